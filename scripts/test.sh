@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Everything from a fresh Debian 12 machine to a full test run: packages, a
+# normal build with its tests, then the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang), which also builds and runs the fuzzers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DLOMBERHAL_SANITIZE=ON -DLOMBERHAL_FUZZ=ON
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
