@@ -9,4 +9,4 @@ if [ -x build/src/app/lomberhal ]; then
   exec build/src/app/lomberhal "$@"
 fi
 # Until a window front-end is built, the headless demo plays a whole season.
-exec build/tools/lomberhal_demo "$@"
+exec build/tools/demo/lomberhal_demo "$@"
