@@ -1,0 +1,355 @@
+// The scripted player. Each primitive is one thing a player does in the
+// garage or at the desk, expressed as the calls the front-ends make.
+#include "autoplay.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace lomberhal {
+namespace {
+
+constexpr float kRealSecondsPerMinute = Season::RealSecondsPerDay / Season::DayMinutes;
+// A guard against a policy that stops making progress; a season never needs it.
+constexpr int kMaxStepsPerDay = 20000;
+
+std::vector<Booking*> JobsOf(const Season& s) {
+  std::vector<Booking*> out;
+  for (const auto& j : s.Jobs) out.push_back(j.get());
+  return out;
+}
+
+bool KitLoaded(const Booking& j) {
+  for (int i = 0; i < 3; ++i)
+    if (j.KitCount(i) != (i < static_cast<int>(j.Loaded.size()) ? j.Loaded[i] : 0)) return false;
+  return true;
+}
+
+// The highest price change the customer still accepts: private pickups up to
+// 0, 5 or 10 percent above list, everyone else 5 more.
+std::int32_t AcceptedPercent(const Booking& j) {
+  const std::int32_t base = (j.IsPickup && !j.IsBusiness) ? 0 : 5;
+  return base + (j.Id % 3) * 5;
+}
+
+}  // namespace
+
+// ---- SeasonHand --------------------------------------------------------------
+
+void SeasonHand::Wait(float minutes) {
+  float real = minutes * kRealSecondsPerMinute / (s_.FastClock ? 3.0f : 1.0f);
+  // Frames of at most half a second, as a front-end would deliver them.
+  while (real > 0.0f && !s_.Finished) {
+    const float step = std::min(real, 0.5f);
+    s_.AdvanceTime(step);
+    real -= step;
+  }
+}
+
+void SeasonHand::WaitUntil(std::int32_t minute) {
+  const std::int32_t day = s_.Day;
+  for (int guard = 0; guard < kMaxStepsPerDay && !s_.Finished && s_.Day == day && s_.WorkMinutes < minute;
+       ++guard)
+    Wait(std::min(1.0f, static_cast<float>(minute) - s_.WorkMinutes));
+}
+
+bool SeasonHand::Quote(Booking* job, std::int32_t percent) {
+  while (job->PricePercent < percent && s_.AdjustOffer(job, 5)) {
+  }
+  while (job->PricePercent > percent && s_.AdjustOffer(job, -5)) {
+  }
+  if (!s_.PaperQuote(job)) return false;
+  ++tally.quotes;
+  return true;
+}
+
+bool SeasonHand::Book(Booking* job) {
+  if (job == nullptr || job->Stage != Stage::Offer || !job->Approved() || job->QuoteDay == 0) return false;
+  const std::int32_t first = s_.FirstSlotForOffer(job);
+  const std::int32_t slot = (first + 14) / 15 * 15;
+  if (!s_.BookOnCoaster(job, slot)) return false;
+  ++tally.appointments;
+  return true;
+}
+
+bool SeasonHand::LoadAndPack(Booking* job) {
+  if (job == nullptr || job->Stage != Stage::Booked) return false;
+  const std::int32_t perWalk = s_.HasCart ? 2 : 1;
+  for (std::int32_t item = 0; item < 3; ++item) {
+    while (job->Loaded[item] < job->KitCount(item)) {
+      const std::int32_t pieces = std::min(perWalk, job->KitCount(item) - job->Loaded[item]);
+      if (!s_.Unload(job, item, pieces)) return false;
+    }
+  }
+  return KitLoaded(*job) && s_.Work(job);
+}
+
+bool SeasonHand::Depart(Booking* job) {
+  if (job == nullptr || job->Stage != Stage::Packed) return false;
+  if (job->PlannedDay == s_.Day) WaitUntil(job->PlannedMinute);
+  if (s_.NeedsFuelCode(job)) s_.RequestFuelCode(job);
+  if (!s_.Work(job)) return false;
+  ++tally.departures;
+  return true;
+}
+
+bool SeasonHand::DriveLeg(Booking* job) {
+  const ProductionStep leg = job->Production;
+  for (int guard = 0; guard < kMaxStepsPerDay && job->Production == leg && job->Driving() && !s_.Finished;
+       ++guard) {
+    // One kilometre a minute, always in the lane after the blocked one.
+    Wait(1.0f);
+    if (job->Production != leg) break;  // the chauffeur may have arrived meanwhile
+    const std::int32_t lane = (job->BarrierLane() + 1) % 3;
+    if (!s_.Drive(job, 1.0f, lane) && job->Production == leg) ++tally.barriersStopped;
+  }
+  return job->Production != leg;
+}
+
+bool SeasonHand::RunOnSite(Booking* job) {
+  for (int guard = 0; guard < kMaxStepsPerDay && !s_.Finished; ++guard) {
+    switch (job->Production) {
+      case ProductionStep::Outbound:
+      case ProductionStep::Inbound:
+        DriveLeg(job);
+        break;
+      case ProductionStep::Setup:
+      case ProductionStep::Strike:
+      case ProductionStep::Unloading:
+        Wait(3.0f);
+        s_.ProductionAction(job);
+        break;
+      case ProductionStep::Show:
+        if (s_.BetweenShows(job)) return false;  // the next show is tomorrow
+        Wait(3.0f);
+        if (job->Production == ProductionStep::Show && s_.ProductionAction(job)) ++tally.cues;
+        break;
+      case ProductionStep::Complete:
+        ++tally.productionsDone;
+        return true;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+bool SeasonHand::RunProduction(Booking* job) {
+  if (job->Stage == Stage::Booked && !LoadAndPack(job)) return false;
+  if (job->Stage == Stage::Packed && !Depart(job)) return false;
+  return RunOnSite(job);
+}
+
+bool SeasonHand::HandOver(Booking* job) {
+  if (job == nullptr || !job->IsPickup || job->Stage != Stage::Packed) return false;
+  if (!s_.Work(job)) return false;
+  ++tally.handovers;
+  return true;
+}
+
+bool SeasonHand::ServeReturn() {
+  Booking* j = s_.NextReturn();
+  if (j == nullptr) return false;
+  if (j->Stage == Stage::Away && !s_.ReceiveReturn(j)) return false;
+  while (j->Stage == Stage::Inspection && j->InspectionItem() >= 0) {
+    if (!s_.Examine(j) || !s_.SortReturn(j, s_.HasDamage(j))) return false;
+    ++tally.inspections;
+  }
+  if (j->Stage == Stage::Inspection && j->AwaitingRefund() && s_.SettleDeposit(j, true)) ++tally.deposits;
+  return j->Stage == Stage::Returned;
+}
+
+void SeasonHand::SendInvoices() {
+  for (Booking* j : JobsOf(s_)) {
+    if (!j->Billable() || !j->OnAccount()) continue;
+    if (j->InvoiceDay == 0) s_.MakeInvoice(j);
+    if (j->InvoiceDay != 0 && j->InvoiceSentDay == 0 && s_.SendInvoice(j)) ++tally.invoicesSent;
+  }
+}
+
+bool SeasonHand::CareForOne() {
+  const std::int32_t code = s_.NextCare();
+  if (code <= 0) return false;
+  const std::int32_t item = (code - 1) % 3;
+  const CareKind kind = Season::StaffCareKind(code);
+  if (!s_.TakeLooseItem(item)) return false;
+  if (!s_.StartCare(kind)) {
+    s_.ReturnLooseItem(item);
+    return false;
+  }
+  const std::int32_t day = s_.Day;
+  for (int guard = 0; guard < 100 && s_.HandItem != 0 && s_.Day == day; ++guard) Wait(1.0f);
+  if (s_.HandItem != 0) return false;
+  ++tally.careDone;
+  return true;
+}
+
+// ---- Autoplay: the garage career ---------------------------------------------
+
+void Autoplay::QuoteOpenRequests() {
+  Season& s = hand_.season();
+  for (Booking* j : JobsOf(s)) {
+    if (j->Stage != Stage::Offer || !s.CanOffer(j)) continue;
+    if (j->QuoteDay == 0)
+      hand_.Quote(j, AcceptedPercent(*j));
+    else if (j->Reply == QuoteReply::Revise)
+      hand_.Quote(j, j->PricePercent - 5);
+  }
+}
+
+void Autoplay::BookAcceptedOffers() {
+  Season& s = hand_.season();
+  const bool festivalTaken = std::any_of(s.Jobs.begin(), s.Jobs.end(), [](const auto& j) {
+    return j->Headliner && (Season::HoldsReservation(j.get()) || j->Stage == Stage::Returned);
+  });
+  std::vector<Booking*> offers;
+  for (Booking* j : JobsOf(s))
+    if (j->Stage == Stage::Offer && j->QuoteDay > 0 && j->Reply == QuoteReply::Accepted) offers.push_back(j);
+  // The festival first, then the best paid jobs.
+  std::stable_sort(offers.begin(), offers.end(), [](const Booking* a, const Booking* b) {
+    if (a->Headliner != b->Headliner) return a->Headliner;
+    return a->Fee > b->Fee;
+  });
+  for (Booking* j : offers) {
+    // Keep the festival days free for the headliner until it is booked.
+    if (!j->Headliner && !j->IsPickup && !festivalTaken && s.Day >= 9 && j->WorkDay() >= 11) continue;
+    if (s.Block(j).empty()) hand_.Book(j);
+  }
+}
+
+void Autoplay::HireCrew() {
+  Season& s = hand_.season();
+  if (!s.StaffUnlocked()) return;
+  for (std::int32_t role : {1, 0}) {  // a chauffeur first, then a stagehand
+    if (s.Employees & (1 << role)) continue;
+    const std::int32_t price = 3 * Season::Salary[role];
+    if (s.FreeCash() > 1200 + price && s.AssignWorker(role, true)) ++hand_.tally.crewHired;
+  }
+}
+
+void Autoplay::PrepareForFestival() {
+  Season& s = hand_.season();
+  if (s.ActiveProduction() != nullptr) return;
+  // Every event kit fits a car with a trailer; the festival needs a lorry.
+  if (!(s.FleetMask & (1 << 1)) && s.FreeCash() > 520 + 300 && s.ChooseVehicle(1)) ++hand_.tally.purchases;
+  if (s.Day >= 6 && !(s.FleetMask & (1 << 3)) && s.FreeCash() > 2800 + 400 && s.ChooseVehicle(3))
+    ++hand_.tally.purchases;
+  if (s.Day >= 6) {
+    static constexpr std::int32_t kFestivalKit[3] = {4, 4, 2};
+    for (std::int32_t i = 0; i < 3; ++i)
+      while (s.Stock[i] < kFestivalKit[i] && s.FreeCash() > Season::Prices[i] + 400 && s.Buy(i))
+        ++hand_.tally.purchases;
+  }
+}
+
+bool Autoplay::RunTodaysProduction() {
+  Season& s = hand_.season();
+  Booking* j = s.ActiveProduction();
+  if (j == nullptr) return false;
+  if (j->Stage == Stage::Booked) return hand_.LoadAndPack(j);
+  if (j->Stage == Stage::Packed) {
+    if (j->PlannedDay == s.Day && s.WorkMinutes < j->PlannedMinute) return false;
+    return hand_.Depart(j);
+  }
+  if (j->Production == ProductionStep::Show && s.BetweenShows(j)) return false;
+  return hand_.RunOnSite(j) || j->Production != ProductionStep::Show;
+}
+
+bool Autoplay::ServeCounter() {
+  Season& s = hand_.season();
+  for (Booking* j : JobsOf(s)) {
+    if (!j->IsPickup) continue;
+    if (j->Stage == Stage::Booked) return hand_.LoadAndPack(j);
+    if (j->Stage == Stage::Packed && s.WorkMinutes >= j->PickupMinute) return hand_.HandOver(j);
+  }
+  Booking* r = s.NextReturn();
+  if (r != nullptr && (r->Stage == Stage::Inspection || s.WorkMinutes >= s.ReturnAppointment(r)))
+    return hand_.ServeReturn();
+  return false;
+}
+
+void Autoplay::PlayGarageDay() {
+  Season& s = hand_.season();
+  const std::int32_t day = s.Day;
+  if (s.Day == 1 && !s.OpeningCallMade) {
+    // The first quote is interrupted by Fenne's call; say yes to her.
+    for (Booking* j : JobsOf(s)) {
+      if (j->IsPickup || j->Stage != Stage::Offer) continue;
+      if (Booking* fenne = s.StartOpeningCall(j)) {
+        if (s.AgreeOpeningPickup(fenne)) ++hand_.tally.appointments;
+        s.OpeningCallRinging = false;
+      }
+      break;
+    }
+  }
+  HireCrew();
+  PrepareForFestival();
+  bool cared = false;
+  for (int guard = 0; guard < kMaxStepsPerDay && !s.Finished && s.Day == day; ++guard) {
+    QuoteOpenRequests();
+    BookAcceptedOffers();
+    if (ServeCounter()) continue;
+    if (RunTodaysProduction()) continue;
+    hand_.SendInvoices();
+    if (!cared && s.WorkMinutes > 320 && s.WorkMinutes < 500 && s.ActiveProduction() == nullptr)
+      cared = hand_.CareForOne();
+    if (s.CanDoCableWork()) s.DoCableWork();
+    hand_.Wait(5.0f);
+  }
+}
+
+void Autoplay::PlayGarageSeason() {
+  Season& s = hand_.season();
+  s.EnterGarageCareer();
+  s.EnsurePickupBoard();
+  while (!s.Finished) PlayGarageDay();
+}
+
+// ---- Autoplay: the desk ---------------------------------------------------------
+
+void Autoplay::PlayDeskDay() {
+  Season& s = hand_.season();
+  for (std::int32_t i = 0; i < 3; ++i)
+    while (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.Repair(i)) ++hand_.tally.purchases;
+  bool moved = true;
+  for (int guard = 0; guard < 200 && moved && !s.Finished; ++guard) {
+    moved = false;
+    for (Booking* j : s.Board()) {
+      if (!s.Block(j).empty()) {
+        // A short kit: buy the missing piece when the cash allows it.
+        if (j->Stage == Stage::Offer && s.Block(j).rfind("Tekort: ", 0) == 0)
+          for (std::int32_t i = 0; i < 3; ++i)
+            if (s.Free(i) < j->KitCount(i) && s.Cash > Season::Prices[i] + 600 && s.Buy(i)) moved = true;
+        continue;
+      }
+      switch (j->Stage) {
+        case Stage::Offer:
+          if (s.Crew < s.CrewLimit && (j->IsPickup || s.Trips < s.Vans)) moved |= s.Work(j);
+          break;
+        case Stage::Booked:
+          for (std::int32_t i = 0; i < 3; ++i)
+            while (j->Loaded[i] < j->KitCount(i) && s.Pick(j, i, +1)) {
+            }
+          moved |= s.Work(j);
+          break;
+        case Stage::Packed:
+          if (s.Work(j)) {
+            moved = true;
+            if (j->IsPickup) ++hand_.tally.handovers;
+            else ++hand_.tally.departures;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  if (s.Vans < 3 && s.Cash > 2500 && s.Upgrade(true)) ++hand_.tally.purchases;
+  s.EndDay();
+}
+
+void Autoplay::PlayDeskSeason() {
+  Season& s = hand_.season();
+  while (!s.Finished) PlayDeskDay();
+}
+
+}  // namespace lomberhal
