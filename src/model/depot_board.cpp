@@ -1,0 +1,215 @@
+// The depot board: which bookings the desk lists, why a booking cannot move on
+// (the one Dutch reason every screen shows), the "work" step, packing piece by
+// piece, stock counts and the depot's own purchases.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/season.h"
+
+namespace lomberhal {
+
+namespace {
+
+// Entry i of a per-item array, 0 when a damaged record holds fewer entries.
+std::int32_t Entry(const std::vector<std::int32_t>& counts, std::int32_t i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= counts.size()) return 0;
+  return counts[static_cast<std::size_t>(i)];
+}
+
+std::int32_t Clamp32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+bool ValidItem(std::int32_t i) { return i >= 0 && i <= 2; }
+
+// Comparing a clock minute with the float clock in double keeps every int exact.
+bool ClockBefore(float workMinutes, std::int32_t minute) {
+  return static_cast<double>(workMinutes) < static_cast<double>(minute);
+}
+
+bool ClockAtOrAfter(float workMinutes, std::int32_t minute) {
+  return static_cast<double>(workMinutes) >= static_cast<double>(minute);
+}
+
+std::string CrewFull() { return "De ploeg is vandaag volledig ingepland."; }
+std::string NoPickupTime() { return "Te weinig tijd voor een afhaalafspraak."; }
+
+}  // namespace
+
+std::int32_t Season::Free(std::int32_t i) const {
+  if (!ValidItem(i)) return 0;
+  std::int64_t free = Entry(Stock, i);
+  for (const auto& job : Jobs) {
+    if (!job) continue;
+    // Pieces under inspection or being unloaded are back on the shelf one by one.
+    if (job->Stage == Stage::Inspection || job->Production == ProductionStep::Unloading)
+      free -= job->Remaining(i);
+    else if (job->Stage == Stage::Booked || job->Stage == Stage::Packed || job->Stage == Stage::Away)
+      free -= job->KitCount(i);
+  }
+  free -= InWorkshop(i);
+  free -= Entry(Broken, i);
+  return Clamp32(free);
+}
+
+std::vector<Booking*> Season::Board() const {
+  std::vector<Booking*> board;
+  for (const auto& job : Jobs) {
+    if (!job) continue;
+    const Stage st = job->Stage;
+    const bool holding = st == Stage::Booked || st == Stage::Packed || st == Stage::Away ||
+                         st == Stage::Inspection || st == Stage::Scheduled;
+    const bool current = st != Stage::Missed && (job->Created == Day || Day < job->WorkDay());
+    if (holding || current) board.push_back(job.get());
+  }
+  // Headliners first, deliveries on the road last, otherwise by job number.
+  auto key = [](const Booking* j) { return j->Stage == Stage::Away ? 2 : (j->Headliner ? 0 : 1); };
+  std::stable_sort(board.begin(), board.end(), [&](const Booking* a, const Booking* b) {
+    if (key(a) != key(b)) return key(a) < key(b);
+    return a->Id < b->Id;
+  });
+  return board;
+}
+
+std::string Season::Block(Booking* j) const {
+  if (Finished) return "Het seizoen is afgelopen.";
+  if (!Owns(j)) return "Kies een aanvraag.";
+
+  const Stage st = j->Stage;
+  const bool workDayCome = j->WorkDay() <= Day;
+  if (j->DeadlineMinute >= 1 && j->WorkDay() == Day && ClockAtOrAfter(WorkMinutes, j->DeadlineMinute) &&
+      (st == Stage::Offer || st == Stage::Booked || st == Stage::Packed))
+    return j->IsPickup ? "Het afhaalvenster is gesloten." : "De soundcheck is begonnen.";
+
+  switch (st) {
+    case Stage::Offer: {
+      if (j->Reply == QuoteReply::Revise) return "De klant vraagt om een lagere prijs.";
+      if (j->Reply == QuoteReply::Waiting) return "De klant bekijkt je offerte.";
+      const bool pickupTooLate = j->IsPickup && static_cast<std::int64_t>(Appointment(j)) + 45 >= 600;
+      if (Career) {
+        if (workDayCome && ActiveProduction() != nullptr) return "Rond eerst je lopende productie af.";
+        if (workDayCome) {
+          for (const auto& other : Jobs)
+            if (other && (other->Stage == Stage::Booked || other->Stage == Stage::Packed))
+              return "Maak eerst je lopende paklijst af.";
+        }
+        if (pickupTooLate) return NoPickupTime();
+        if (!j->IsPickup) {
+          // A vehicle index outside the fleet carries nothing: the player picks a real one.
+          const std::int32_t capacity =
+              SelectedVehicle >= 0 && static_cast<std::size_t>(SelectedVehicle) < VehicleCapacity.size()
+                  ? VehicleCapacity[static_cast<std::size_t>(SelectedVehicle)]
+                  : 0;
+          if (j->CaseCount() > capacity) return "Te weinig laadruimte. Kies groter vervoer bij Bedrijf.";
+        }
+      } else {
+        if (pickupTooLate) return NoPickupTime();
+        if (!j->IsPickup && Trips >= Vans) return "Alle ritten van vandaag zijn vertrokken.";
+      }
+      if (workDayCome && Crew >= CrewLimit) return CrewFull();
+      if (j->Headliner && Reputation <= 64) return "Minimaal 65 reputatie nodig.";
+      if (Career) return CalendarConflict(j);
+      for (std::int32_t i = 0; i < 3; ++i) {
+        const std::int32_t free = Free(i);
+        const std::int32_t need = j->KitCount(i);
+        if (free < need)
+          return "Tekort: " + std::to_string(static_cast<std::int64_t>(need) - free) + " × " +
+                 Items[static_cast<std::size_t>(i)] + ".";
+      }
+      return {};
+    }
+    case Stage::Booked:
+      return Crew < CrewLimit ? std::string{} : CrewFull();
+    case Stage::Packed: {
+      if (j->IsPickup) {
+        // The desk has no clock, so its customer is at the counter as soon as
+        // the order is packed; only the garage waits for the agreed time.
+        if (Career && ClockBefore(WorkMinutes, j->PickupMinute))
+          return "Klant verwacht om " + ClockText(j->PickupMinute) + ".";
+        return {};
+      }
+      if (j->Production == ProductionStep::None && Trips >= Vans) return "Alle bussen zijn vandaag onderweg.";
+      if (j->Production == ProductionStep::Loading && j->PlannedDay == Day &&
+          ClockBefore(WorkMinutes, j->PlannedMinute))
+        return "Vertrek gepland om " + ClockText(j->PlannedMinute) + ".";
+      if (j->FuelCode == 0 && Cash < j->Travel()) return "Onvoldoende saldo voor de rit.";
+      return {};
+    }
+    case Stage::Away:
+      if (!j->IsPickup) return "Retour en betaling op dag " + std::to_string(j->Due) + ".";
+      return "Retour aan de balie op dag " + std::to_string(j->Due) + " om " + ClockText(j->ReturnMinute()) +
+             ".";
+    case Stage::Inspection:
+      return "Materieel in controle bij de afhaalbalie.";
+    case Stage::Scheduled:
+      return "Vertrek op dag " + std::to_string(j->WorkDay()) + " om " + ClockText(j->PlannedMinute) + ".";
+    case Stage::Returned:
+    case Stage::Missed:
+      break;
+  }
+  // Returned, missed, or a stage no rule knows: nothing more to do with it.
+  return "Afgehandeld.";
+}
+
+bool Season::Work(Booking* j) {
+  // A price the player has touched goes through the quote, not the board.
+  if (Career && Owns(j) && j->Stage == Stage::Offer && j->ReferenceFee > 0) return false;
+  return Transition(j, true);
+}
+
+bool Season::Pick(Booking* j, std::int32_t item, std::int32_t delta) {
+  if (Finished || !Owns(j) || !ValidItem(item) || j->Stage != Stage::Booked) return false;
+  if (delta != 1 && delta != -1) return false;
+  if (static_cast<std::size_t>(item) >= j->Loaded.size()) return false;
+  const std::int64_t n = static_cast<std::int64_t>(j->Loaded[static_cast<std::size_t>(item)]) + delta;
+  if (n < 0 || n > j->KitCount(item)) return false;
+  j->Loaded[static_cast<std::size_t>(item)] = static_cast<std::int32_t>(n);
+  return true;
+}
+
+bool Season::Buy(std::int32_t i) {
+  if (!ValidItem(i) || Finished) return false;
+  const std::size_t k = static_cast<std::size_t>(i);
+  if (k >= Stock.size() || Stock[k] == std::numeric_limits<std::int32_t>::max()) return false;
+  const std::int32_t price = Prices[k];
+  if (!CanSpend(price, 0, false)) return false;
+  Stock[k] += 1;
+  Spend(price);
+  Log(Items[k] + " ingekocht en direct beschikbaar.");
+  return true;
+}
+
+bool Season::Repair(std::int32_t i) {
+  if (!ValidItem(i) || Finished) return false;
+  const std::size_t k = static_cast<std::size_t>(i);
+  // A negative count from a damaged record is not a broken piece either.
+  if (k >= Broken.size() || Broken[k] <= 0 || Crew >= CrewLimit) return false;
+  const std::int32_t price = RepairPrices[k];
+  if (Cash < price) return false;
+  Broken[k] -= 1;
+  Crew += 1;
+  Spend(price);
+  Log(Items[k] + " gerepareerd en terug in de voorraad.");
+  return true;
+}
+
+bool Season::Upgrade(bool van) {
+  if (Finished) return false;
+  const std::int32_t price = van ? 590 : 420;
+  const std::int32_t extraDaily = van ? 25 : 15;
+  if (!CanSpend(price, extraDaily, false)) return false;
+  if (van ? Vans >= 3 : CrewLimit >= 5) return false;
+  if (van)
+    Vans += 1;
+  else
+    CrewLimit += 1;
+  Spend(price);
+  Log(van ? "Een extra bus staat klaar voor vertrek." : "Een extra medewerker draait vanaf vandaag mee.");
+  return true;
+}
+
+}  // namespace lomberhal
