@@ -11,12 +11,10 @@ bool Season::Drive(Booking* /*job*/, float /*distance*/, std::int32_t /*lane*/) 
 bool Season::Unload(Booking* /*j*/, std::int32_t /*item*/, std::int32_t /*pieces*/) { return {}; }
 bool Season::Staffed(Booking* /*job*/) const { return {}; }
 bool Season::BetweenShows(Booking* /*job*/) const { return {}; }
-Booking* Season::ActiveProduction() const { return nullptr; }
 bool Season::AtGarage(const Booking* /*job*/) { return {}; }
 void Season::CrewTick(float /*minutes*/) {}
 bool Season::NeedsFuelCode(Booking* /*job*/) const { return {}; }
 bool Season::RequestFuelCode(Booking* /*job*/) { return {}; }
-void Season::Miss(Booking* /*j*/) {}
 Booking* Season::NextReturn() const { return nullptr; }
 bool Season::ReceiveReturn(Booking* /*job*/) { return {}; }
 bool Season::Examine(Booking* /*job*/) { return {}; }
