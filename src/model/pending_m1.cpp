@@ -7,9 +7,6 @@ namespace lomberhal {
 std::int32_t Season::ClockRate() const { return {}; }
 void Season::AdvanceTime(float /*realSeconds*/) {}
 void Season::EndDay() {}
-std::string Season::ClockText(std::int32_t /*elapsed*/) { return {}; }
-std::string Season::Money(std::int32_t /*v*/) { return {}; }
-void Season::Log(std::string_view /*entry*/) {}
 std::int32_t Season::Completed() const { return {}; }
 bool Season::FestivalDone() const { return {}; }
 bool Season::Won() const { return {}; }
@@ -45,42 +42,5 @@ bool Season::HasShiftStaff() const { return {}; }
 bool Season::SetOfflineShift(bool /*enable*/) { return {}; }
 void Season::MarkAway(std::int64_t /*utcTicks*/) {}
 bool Season::ResumeShift(std::int64_t /*utcTicks*/) { return {}; }
-std::int32_t Booking::WorkDay() const { return {}; }
-std::int32_t Booking::CaseCount() const { return {}; }
-std::int32_t Booking::InvoiceAmount() const { return {}; }
-std::int32_t Booking::Travel() const { return {}; }
-std::int32_t Booking::BasePrice() const { return {}; }
-std::int32_t Booking::ProposedPrice() const { return {}; }
-std::int32_t Booking::CustomerBudget() const { return {}; }
-std::int32_t Booking::EquipmentLine(std::int32_t /*item*/) const { return {}; }
-std::int32_t Booking::TransportLine() const { return {}; }
-std::int32_t Booking::ServiceLine() const { return {}; }
-std::int32_t Booking::SpecialtyHire() const { return {}; }
-std::int32_t Booking::QuotedDeposit() const { return {}; }
-std::int32_t Booking::RecoverableDamage() const { return {}; }
-bool Booking::OnAccount() const { return {}; }
-bool Booking::Settled() const { return {}; }
-bool Booking::Approved() const { return {}; }
-bool Booking::ByMail() const { return {}; }
-bool Booking::FirstConcert() const { return {}; }
-bool Booking::OnSite() const { return {}; }
-bool Booking::Driving() const { return {}; }
-CrewRole Booking::Role() const { return {}; }
-std::int32_t Booking::BarrierLane() const { return {}; }
-float Booking::BarrierKm() const { return {}; }
-std::int32_t Booking::ReturnItem() const { return {}; }
-std::int32_t Booking::DriveMinutes() const { return {}; }
-std::int32_t Booking::SetupMinutes() const { return {}; }
-std::string Booking::DurationText() const { return {}; }
-std::string Booking::QuoteNumber() const { return {}; }
-std::int32_t Booking::RequestedMinute() const { return {}; }
-std::int32_t Booking::LastSlot() const { return {}; }
-std::int32_t Booking::ReturnMinute() const { return {}; }
-bool Booking::Billable() const { return {}; }
-std::int32_t Booking::Remaining(std::int32_t /*item*/) const { return {}; }
-std::int32_t Booking::InspectionItem() const { return {}; }
-bool Booking::AwaitingRefund() const { return {}; }
-std::int32_t Booking::KitCount(std::int32_t /*item*/) const { return {}; }
-std::string JobNumber(std::int32_t) { return {}; }
 
 }  // namespace lomberhal
