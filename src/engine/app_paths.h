@@ -1,0 +1,27 @@
+// Where the game keeps its files: the persistent data directory (command
+// line "--data-dir DIR", else the platform's per-user folder) and the assets.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace lomberhal::engine {
+
+struct AppPaths {
+  std::filesystem::path dataDir;
+  std::filesystem::path assetsDir;
+
+  // The per-user folder "Lomberhal/Tourbrix Zorvan" of the platform (created);
+  // the working directory when the platform gives none.
+  static std::filesystem::path DefaultDataDir();
+  // The assets next to the program, else the source tree's assets folder.
+  static std::filesystem::path DefaultAssetsDir();
+  // Defaults, then "--data-dir DIR" and "--assets DIR" from the arguments.
+  static AppPaths FromArguments(std::span<char* const> args);
+};
+
+// The value after `option` in the arguments ("--scene desk"), or `fallback`.
+std::string OptionValue(std::span<char* const> args, std::string_view option, std::string fallback = {});
+
+}  // namespace lomberhal::engine

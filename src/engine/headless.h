@@ -1,0 +1,96 @@
+// The headless driver: runs a scene with SDL's offscreen video driver, the
+// software renderer, the dummy audio driver and a fake clock in a window of
+// fixed size, plays input as a player would and takes screenshots. Tests
+// script scenes with it in-process; tools/driver runs scripts from files.
+//
+// Script format (one step a line; "#" starts a comment; coordinates are
+// window pixels, origin top-left):
+//   click X Y            left press, one frame, release at the same point
+//   tap X Y              a finger down, one frame, up at the same point
+//   press X Y            left button down at X Y
+//   drag X Y             move there with the button held
+//   release X Y          left button up at X Y
+//   move X Y             pointer moves with no button held
+//   key NAME             a key down, one frame, up (return, escape, space,
+//                        tab, backspace, e, w, a, s, d, up, down, left, right)
+//   keydown NAME / keyup NAME
+//   wait SECONDS         frames at the target rate until that much fake time passed
+//   frames N             N frames
+//   focus lost | focus gained
+//   pause | resume       the system sends the app to the background and back
+//   screenshot NAME      writes NAME.png into the output folder
+//   quit                 ends the run (also the end of the script)
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/keys.h"
+#include "engine/runtime.h"
+
+namespace lomberhal::engine {
+
+struct HeadlessOptions {
+  int width = 1280, height = 800;
+  // Frames per second of fake time when the scene asks for no rate.
+  int defaultFps = 45;
+  AppPaths paths{};  // dataDir empty: a fresh temporary folder, removed at the end
+};
+
+class Headless {
+ public:
+  explicit Headless(HeadlessOptions options = {});
+  ~Headless();
+
+  Runtime& Engine() { return *runtime_; }
+  Scene& GetScene() { return runtime_->GetScene(); }
+  FakeClock& GetClock() { return clock_; }
+  const std::filesystem::path& DataDir() const { return dataDir_; }
+
+  // Each of these runs the frames it needs; false once the game has quit.
+  bool Frames(int n = 1);
+  bool Wait(double seconds);
+  bool Click(float x, float y);
+  bool Tap(float x, float y);
+  void Press(float x, float y, MouseButton b = MouseButton::Left);
+  void Drag(float x, float y);
+  void Release(float x, float y, MouseButton b = MouseButton::Left);
+  void Move(float x, float y);
+  bool PressKey(Key k);
+  void KeyDown(Key k);
+  void KeyUp(Key k);
+  void FocusLost();
+  void FocusGained();
+  void Pause();
+  void Resume();
+  void Quit();  // runs the closing frame: OnQuit and OnDestroy
+
+  // The frame just drawn (every frame is kept).
+  const Runtime::Capture& Frame() const { return runtime_->LastFrame(); }
+  Rgba8 Pixel(int x, int y) const { return Frame().At(x, y); }
+  bool Screenshot(const std::filesystem::path& png) const { return runtime_->SaveLastFrame(png); }
+
+ private:
+  void Push(const SDL_Event& e);
+  double FrameSeconds() const;
+
+  FakeClock clock_;
+  std::filesystem::path dataDir_;
+  bool ownDataDir_ = false;
+  std::unique_ptr<Runtime> runtime_;
+  glm::vec2 pointer_{0.0f};
+  std::int64_t nextFinger_ = 1;
+};
+
+// Plays a script (format above) and writes its screenshots into `outDir`.
+// Returns the empty text on success, else the first problem with its line.
+std::string RunScript(Headless& run, std::string_view script, const std::filesystem::path& outDir);
+// The key of a script name ("return", "w", ...), Key::None when unknown.
+Key KeyFromName(std::string_view name);
+
+}  // namespace lomberhal::engine

@@ -1,0 +1,28 @@
+// The keys and buttons the game listens to, in the engine's own names.
+#pragma once
+
+namespace lomberhal::engine {
+
+enum class Key {
+  None,  // any key the game does not know
+  Return,
+  Escape,
+  Space,
+  Tab,
+  Backspace,
+  E,
+  W,
+  A,
+  S,
+  D,
+  Up,
+  Down,
+  Left,
+  Right,
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::Right) + 1;
+
+enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
+inline constexpr int kMouseButtonCount = 3;
+
+}  // namespace lomberhal::engine
