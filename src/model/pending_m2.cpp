@@ -4,17 +4,6 @@
 
 namespace lomberhal {
 
-void Season::Arrivals() {}
-void Season::EnsurePickupBoard() {}
-void Season::AddPickup(bool /*business*/) {}
-void Season::DateNewProductions() {}
-void Season::AddSpecialtyRequest(std::int32_t /*index*/) {}
-void Season::OfferConcertFollowup() {}
-Booking* Season::StartOpeningCall(Booking* /*draft*/) { return nullptr; }
-bool Season::AgreeOpeningPickup(Booking* /*job*/) { return {}; }
-bool Season::CanMoveFenne(Booking* /*j*/) const { return {}; }
-bool Season::MoveFenne(Booking* /*j*/) { return {}; }
-bool Season::HasPickupOffer() const { return {}; }
 bool Season::CanOffer(Booking* /*job*/) const { return {}; }
 bool Season::AdjustOffer(Booking* /*job*/, std::int32_t /*delta*/) { return {}; }
 bool Season::MakeQuote(Booking* /*job*/) { return {}; }
