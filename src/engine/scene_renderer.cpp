@@ -1,0 +1,337 @@
+// The scene renderer. Sections:
+//   1. Converting meshes: world transform, lighting per vertex, projection,
+//      back faces, clipping at the near plane.
+//   2. Painting order: every mesh is convex, so it is enough to order whole
+//      meshes. Two meshes that overlap on screen are ordered by a plane that
+//      separates their world boxes (the one on the camera's side comes last);
+//      meshes whose boxes interlock fall back to the depth of their middles.
+//   3. Drawing: one SDL_RenderGeometry call in that order.
+#include "engine/scene_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/light.h"
+#include "engine/mesh.h"
+
+namespace lomberhal::engine {
+
+namespace {
+
+// World units by which two boxes may overlap and still count as touching.
+constexpr float kTouching = 1e-3f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Normals follow the cofactor matrix, which stays defined when an axis is
+// scaled to nothing (a box flattened into a floor tile keeps its top face).
+glm::mat3 NormalMatrix(const glm::mat4& m) {
+  const glm::vec3 a(m[0]), b(m[1]), c(m[2]);
+  glm::mat3 cofactor(glm::cross(b, c), glm::cross(c, a), glm::cross(a, b));
+  if (glm::dot(a, glm::cross(b, c)) < 0.0f) cofactor = -cofactor;
+  return cofactor;
+}
+
+}  // namespace
+
+struct SceneRenderer::Frame {
+  struct Drawable {
+    glm::vec3 worldMin, worldMax;
+    glm::vec2 screenMin, screenMax;
+    float depth;  // of the middle of the world box
+    int firstIndex, indexCount;
+  };
+
+  // The camera of this frame.
+  glm::vec3 eye, right, up, forward;
+  float perPixel = 1, halfWidth = 0, halfHeight = 0, nearClip = 0, farClip = 0;
+
+  Lighting lighting;
+  std::vector<Drawable> drawables;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<float> depth;   // per vertex, along forward
+  std::vector<float> facing;  // per vertex: its normal along forward
+  std::vector<int> indices;   // per drawable, in drawable order
+  std::vector<int> painted;   // all indices, in painting order
+
+  std::vector<int> byLeft;                 // drawables by left screen edge
+  std::vector<std::pair<int, int>> edges;  // (painted first, painted later)
+  std::vector<int> edgeStart, edgeTarget, incoming, heap, order;
+  std::vector<char> placed;
+
+  glm::vec3 Project(glm::vec3 world) const {
+    const glm::vec3 d = world - eye;
+    return {halfWidth + glm::dot(d, right) / perPixel, halfHeight - glm::dot(d, up) / perPixel,
+            glm::dot(d, forward)};
+  }
+
+  void Convert(const SceneObject& object, const MeshRenderer& renderer);
+  void ClipNear(int a, int b, int c);
+  int Compare(const Drawable& a, const Drawable& b) const;
+  void Order();
+};
+
+// ---- 1. Converting meshes ----------------------------------------------------
+
+void SceneRenderer::Frame::Convert(const SceneObject& object, const MeshRenderer& renderer) {
+  const Mesh& mesh = *renderer.mesh;
+  const glm::mat4 m = object.WorldMatrix();
+
+  // Skip meshes wholly outside the picture before touching their vertices.
+  glm::vec2 screenMin(INFINITY), screenMax(-INFINITY);
+  float nearest = INFINITY, farthest = -INFINITY;
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner =
+        glm::mix(mesh.boundsMin, mesh.boundsMax, glm::vec3(i & 1, (i >> 1) & 1, (i >> 2) & 1));
+    const glm::vec3 s = Project(glm::vec3(m * glm::vec4(corner, 1.0f)));
+    screenMin = glm::min(screenMin, glm::vec2(s));
+    screenMax = glm::max(screenMax, glm::vec2(s));
+    nearest = std::min(nearest, s.z);
+    farthest = std::max(farthest, s.z);
+  }
+  if (screenMax.x < 0 || screenMax.y < 0 || screenMin.x > 2 * halfWidth || screenMin.y > 2 * halfHeight ||
+      farthest < nearClip || nearest > farClip)
+    return;
+
+  const glm::mat3 normals = NormalMatrix(m);
+  const int base = static_cast<int>(vertices.size());
+  glm::vec3 worldMin(INFINITY), worldMax(-INFINITY);
+  const Color& c = renderer.color;
+  for (const MeshVertex& v : mesh.vertices) {
+    const glm::vec3 w(m * glm::vec4(v.position, 1.0f));
+    glm::vec3 n = normals * v.normal;
+    const float length = glm::length(n);
+    n = length > 1e-12f ? n / length : glm::vec3(0.0f);
+    const glm::vec3 light = renderer.unlit ? glm::vec3(1.0f) : lighting.At(w, n);
+    const glm::vec3 s = Project(w);
+    SDL_Vertex out{};
+    out.position = {s.x, s.y};
+    out.color = {Channel(c.r * light.r), Channel(c.g * light.g), Channel(c.b * light.b), Channel(c.a)};
+    vertices.push_back(out);
+    depth.push_back(s.z);
+    facing.push_back(glm::dot(n, forward));
+    worldMin = glm::min(worldMin, w);
+    worldMax = glm::max(worldMax, w);
+  }
+
+  const int first = static_cast<int>(indices.size());
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const int a = base + static_cast<int>(mesh.indices[t]);
+    const int b = base + static_cast<int>(mesh.indices[t + 1]);
+    const int cc = base + static_cast<int>(mesh.indices[t + 2]);
+    // A face whose normals point away from the camera is a back face.
+    if (facing[a] + facing[b] + facing[cc] >= -1e-5f) continue;
+    const float za = depth[a], zb = depth[b], zc = depth[cc];
+    if ((za < nearClip && zb < nearClip && zc < nearClip) || (za > farClip && zb > farClip && zc > farClip))
+      continue;
+    if (za < nearClip || zb < nearClip || zc < nearClip)
+      ClipNear(a, b, cc);
+    else
+      indices.insert(indices.end(), {a, b, cc});
+  }
+  const int count = static_cast<int>(indices.size()) - first;
+  if (count == 0) return;
+  const glm::vec3 middle = (worldMin + worldMax) * 0.5f;
+  drawables.push_back(
+      {worldMin, worldMax, screenMin, screenMax, glm::dot(middle - eye, forward), first, count});
+}
+
+// Keeps the part of triangle a b c that lies beyond the near plane: one or two
+// triangles over new vertices. Orthographic screen positions are linear in
+// depth, so the cut points interpolate exactly.
+void SceneRenderer::Frame::ClipNear(int a, int b, int c) {
+  int kept[4];
+  int n = 0;
+  const int corners[3] = {a, b, c};
+  for (int i = 0; i < 3; ++i) {
+    const int p = corners[i], q = corners[(i + 1) % 3];
+    const bool pIn = depth[p] >= nearClip, qIn = depth[q] >= nearClip;
+    if (pIn) kept[n++] = p;
+    if (pIn != qIn) {
+      const float t = (nearClip - depth[p]) / (depth[q] - depth[p]);
+      const SDL_Vertex& vp = vertices[p];
+      const SDL_Vertex& vq = vertices[q];
+      auto mixChannel = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+      SDL_Vertex cut{};
+      cut.position = {vp.position.x + (vq.position.x - vp.position.x) * t,
+                      vp.position.y + (vq.position.y - vp.position.y) * t};
+      cut.color = {mixChannel(vp.color.r, vq.color.r), mixChannel(vp.color.g, vq.color.g),
+                   mixChannel(vp.color.b, vq.color.b), mixChannel(vp.color.a, vq.color.a)};
+      kept[n++] = static_cast<int>(vertices.size());
+      vertices.push_back(cut);
+      depth.push_back(nearClip);
+      facing.push_back(facing[p]);
+    }
+  }
+  for (int i = 1; i + 1 < n; ++i) indices.insert(indices.end(), {kept[0], kept[i], kept[i + 1]});
+}
+
+// ---- 2. Painting order -------------------------------------------------------
+
+// −1 when a is painted before b, +1 when after.
+int SceneRenderer::Frame::Compare(const Drawable& a, const Drawable& b) const {
+  float bestScore = 0.0f;
+  int result = 0;
+  for (int k = 0; k < 3; ++k) {
+    const float f = forward[k];
+    if (std::abs(f) < 1e-6f) continue;
+    // a below b along k: with the camera looking up that axis b is farther.
+    const float gapAB = b.worldMin[k] - a.worldMax[k] + kTouching;
+    if (gapAB > 0.0f && gapAB * std::abs(f) > bestScore) {
+      bestScore = gapAB * std::abs(f);
+      result = f > 0 ? 1 : -1;
+    }
+    const float gapBA = a.worldMin[k] - b.worldMax[k] + kTouching;
+    if (gapBA > 0.0f && gapBA * std::abs(f) > bestScore) {
+      bestScore = gapBA * std::abs(f);
+      result = f > 0 ? -1 : 1;
+    }
+  }
+  if (result != 0) return result;
+  return a.depth >= b.depth ? -1 : 1;
+}
+
+void SceneRenderer::Frame::Order() {
+  const int n = static_cast<int>(drawables.size());
+  byLeft.resize(n);
+  for (int i = 0; i < n; ++i) byLeft[i] = i;
+  std::sort(byLeft.begin(), byLeft.end(),
+            [&](int x, int y) { return drawables[x].screenMin.x < drawables[y].screenMin.x; });
+  edges.clear();
+  for (int i = 0; i < n; ++i) {
+    const Drawable& a = drawables[byLeft[i]];
+    for (int j = i + 1; j < n; ++j) {
+      const Drawable& b = drawables[byLeft[j]];
+      if (b.screenMin.x >= a.screenMax.x) break;
+      if (b.screenMin.y >= a.screenMax.y || a.screenMin.y >= b.screenMax.y) continue;
+      if (Compare(a, b) < 0)
+        edges.emplace_back(byLeft[i], byLeft[j]);
+      else
+        edges.emplace_back(byLeft[j], byLeft[i]);
+    }
+  }
+
+  edgeStart.assign(n + 1, 0);
+  incoming.assign(n, 0);
+  for (const auto& [from, to] : edges) {
+    ++edgeStart[from + 1];
+    ++incoming[to];
+  }
+  for (int i = 0; i < n; ++i) edgeStart[i + 1] += edgeStart[i];
+  edgeTarget.resize(edges.size());
+  order.assign(edgeStart.begin(), edgeStart.end() - 1);  // fill positions
+  for (const auto& [from, to] : edges) edgeTarget[order[from]++] = to;
+
+  // Among the meshes free to go, paint the farthest first.
+  auto farther = [&](int x, int y) { return drawables[x].depth < drawables[y].depth; };
+  heap.clear();
+  placed.assign(n, 0);
+  for (int i = 0; i < n; ++i)
+    if (incoming[i] == 0) heap.push_back(i);
+  std::make_heap(heap.begin(), heap.end(), farther);
+  order.clear();
+  while (static_cast<int>(order.size()) < n) {
+    int next = -1;
+    if (!heap.empty()) {
+      std::pop_heap(heap.begin(), heap.end(), farther);
+      next = heap.back();
+      heap.pop_back();
+    } else {
+      // A ring of meshes each in front of the next: break it at the farthest.
+      for (int i = 0; i < n; ++i)
+        if (!placed[i] && (next < 0 || drawables[i].depth > drawables[next].depth)) next = i;
+    }
+    placed[next] = 1;
+    order.push_back(next);
+    for (int e = edgeStart[next]; e < edgeStart[next + 1]; ++e) {
+      const int to = edgeTarget[e];
+      if (!placed[to] && --incoming[to] == 0) {
+        heap.push_back(to);
+        std::push_heap(heap.begin(), heap.end(), farther);
+      }
+    }
+  }
+}
+
+// ---- 3. Drawing --------------------------------------------------------------
+
+SceneRenderer::SceneRenderer() : frame_(std::make_unique<Frame>()) {}
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene) {
+  Camera* camera = FindCamera(scene);
+  return camera == nullptr || Render(renderer, scene, *camera);
+}
+
+bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& camera) {
+  stats_ = {};
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  if (viewport.w <= 0 || viewport.h <= 0) SDL_GetRendererOutputSize(renderer, &viewport.w, &viewport.h);
+  camera.SetViewport(viewport.w, viewport.h);
+
+  Uint8 oldR, oldG, oldB, oldA;
+  SDL_BlendMode oldBlend;
+  SDL_GetRenderDrawColor(renderer, &oldR, &oldG, &oldB, &oldA);
+  SDL_GetRenderDrawBlendMode(renderer, &oldBlend);
+  bool ok = true;
+  if (camera.clear) {
+    const Color& b = camera.background;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Channel(b.r), Channel(b.g), Channel(b.b), Channel(b.a));
+    ok = SDL_RenderFillRect(renderer, nullptr) == 0;
+  }
+
+  Frame& f = *frame_;
+  f.eye = camera.Position();
+  f.right = camera.Right();
+  f.up = camera.Up();
+  f.forward = camera.Forward();
+  f.perPixel = camera.UnitsPerPixel();
+  f.halfWidth = camera.Viewport().x * 0.5f;
+  f.halfHeight = camera.Viewport().y * 0.5f;
+  f.nearClip = camera.nearClip;
+  f.farClip = camera.farClip;
+  f.lighting.Gather(scene, defaultAmbient);
+  f.drawables.clear();
+  f.vertices.clear();
+  f.depth.clear();
+  f.facing.clear();
+  f.indices.clear();
+  f.painted.clear();
+
+  bool translucent = false;
+  for (const auto& object : scene.Objects()) {
+    if (!object->ActiveInHierarchy()) continue;
+    for (const auto& component : object->Components()) {
+      const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get());
+      if (mesh == nullptr || !mesh->enabled || !mesh->mesh || mesh->mesh->indices.empty()) continue;
+      const std::size_t before = f.drawables.size();
+      f.Convert(*object, *mesh);
+      if (f.drawables.size() > before && mesh->color.a < 1.0f) translucent = true;
+    }
+  }
+
+  f.Order();
+  for (const int d : f.order) {
+    const auto& drawable = f.drawables[d];
+    f.painted.insert(f.painted.end(), f.indices.begin() + drawable.firstIndex,
+                     f.indices.begin() + drawable.firstIndex + drawable.indexCount);
+  }
+  stats_.meshes = static_cast<int>(f.drawables.size());
+  stats_.triangles = static_cast<int>(f.painted.size() / 3);
+
+  if (!f.painted.empty()) {
+    SDL_SetRenderDrawBlendMode(renderer, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    ok = SDL_RenderGeometry(renderer, nullptr, f.vertices.data(), static_cast<int>(f.vertices.size()),
+                            f.painted.data(), static_cast<int>(f.painted.size())) == 0 &&
+         ok;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, oldBlend);
+  SDL_SetRenderDrawColor(renderer, oldR, oldG, oldB, oldA);
+  return ok;
+}
+
+}  // namespace lomberhal::engine
