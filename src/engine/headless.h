@@ -55,19 +55,21 @@ class Headless {
   // Each of these runs the frames it needs; false once the game has quit.
   bool Frames(int n = 1);
   bool Wait(double seconds);
+  // Every step below pushes its events and runs one frame (click, tap and
+  // key run two: down, then up).
   bool Click(float x, float y);
   bool Tap(float x, float y);
-  void Press(float x, float y, MouseButton b = MouseButton::Left);
-  void Drag(float x, float y);
-  void Release(float x, float y, MouseButton b = MouseButton::Left);
-  void Move(float x, float y);
+  bool Press(float x, float y, MouseButton b = MouseButton::Left);
+  bool Drag(float x, float y);
+  bool Release(float x, float y, MouseButton b = MouseButton::Left);
+  bool Move(float x, float y);
   bool PressKey(Key k);
-  void KeyDown(Key k);
-  void KeyUp(Key k);
-  void FocusLost();
-  void FocusGained();
-  void Pause();
-  void Resume();
+  bool KeyDown(Key k);
+  bool KeyUp(Key k);
+  bool FocusLost();
+  bool FocusGained();
+  bool Pause();
+  bool Resume();
   void Quit();  // runs the closing frame: OnQuit and OnDestroy
 
   // The frame just drawn (every frame is kept).
@@ -76,8 +78,9 @@ class Headless {
   bool Screenshot(const std::filesystem::path& png) const { return runtime_->SaveLastFrame(png); }
 
  private:
-  void Push(const SDL_Event& e);
-  double FrameSeconds() const;
+  void PushMouse(std::uint32_t type, float x, float y, int button, std::uint32_t which);
+  void PushKey(std::uint32_t type, Key k);
+  void PushWindow(std::uint8_t event);
 
   FakeClock clock_;
   std::filesystem::path dataDir_;
@@ -85,6 +88,8 @@ class Headless {
   std::unique_ptr<Runtime> runtime_;
   glm::vec2 pointer_{0.0f};
   std::int64_t nextFinger_ = 1;
+  std::uint32_t buttonsHeld_ = 0;  // SDL button mask
+  int defaultFps_ = 45;
 };
 
 // Plays a script (format above) and writes its screenshots into `outDir`.

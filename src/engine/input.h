@@ -68,6 +68,7 @@ class Input {
   std::array<State, kMouseButtonCount> buttons_{};
   std::array<State, kKeyCount> keys_{};
   std::vector<Touch> touches_;
+  std::vector<std::int64_t> endNextFrame_;  // fingers that lifted in the frame they touched
 };
 
 }  // namespace lomberhal::engine

@@ -1,0 +1,314 @@
+// Immediate-mode drawing on the SDL renderer.
+//
+//   pixels ........ snapping GUI rectangles to whole pixels, tint and blits
+//   rectangles .... FillRect, DrawTexture, DrawTextureUV, DrawRounded
+//   boxes ......... nine-slice drawing shared by DrawBox and DrawRounded
+//   text .......... Label and MeasureText through the text cache
+#include "engine/gui.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/fonts.h"
+#include "engine/text_cache.h"
+
+namespace lomberhal::engine {
+
+// White rounded-rectangle masks, one per corner radius in pixels: (2r + 1)
+// texels square, nine-sliced with r-texel borders, so a corner is drawn one
+// texel to one pixel and always looks the same.
+class CornerMasks {
+ public:
+  explicit CornerMasks(SDL_Renderer* renderer) : renderer_(renderer) {}
+  const Texture& ForRadius(int r) {
+    auto it = masks_.find(r);
+    if (it != masks_.end()) return it->second;
+    const int n = 2 * r + 1;
+    std::vector<Rgba8> px(static_cast<std::size_t>(n) * n);
+    const float half = n / 2.0f;
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const float dx = std::max(0.0f, std::abs(x + 0.5f - half) - (half - r));
+        const float dy = std::max(0.0f, std::abs(y + 0.5f - half) - (half - r));
+        const float inside = r - std::sqrt(dx * dx + dy * dy);
+        const float a = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+        px[static_cast<std::size_t>(y) * n + x] = {255, 255, 255,
+                                                   static_cast<std::uint8_t>(std::lround(a * 255))};
+      }
+    ++created_;
+    return masks_.emplace(r, Texture::FromPixels(renderer_, n, n, px)).first->second;
+  }
+  std::uint64_t created_ = 0;
+
+ private:
+  SDL_Renderer* renderer_;
+  std::map<int, Texture> masks_;
+};
+
+namespace {
+
+struct PixelRect {
+  int x0, y0, x1, y1;
+  int W() const { return x1 - x0; }
+  int H() const { return y1 - y0; }
+};
+
+// Rounds the edges, not the size, so rectangles that touch in GUI units
+// touch in pixels too.
+PixelRect Snap(const Rect& r) {
+  float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  auto round = [](float v) { return static_cast<int>(std::clamp(std::floor(v + 0.5f), -1e8f, 1e8f)); };
+  return {round(x0), round(y0), round(x1), round(y1)};
+}
+
+std::uint8_t Byte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+void Modulate(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+void Copy(SDL_Renderer* r, SDL_Texture* t, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
+  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+  const SDL_Rect src{sx, sy, sw, sh}, dst{dx, dy, dw, dh};
+  SDL_RenderCopy(r, t, &src, &dst);
+}
+
+// Splits a length into start border, middle and end border, shrinking the
+// borders evenly when they do not fit.
+struct Split {
+  int a, b;  // border sizes in pixels
+};
+Split Borders(int total, float a, float b) {
+  a = std::max(0.0f, a);
+  b = std::max(0.0f, b);
+  if (a + b > total && a + b > 0) {
+    const float k = total / (a + b);
+    a *= k;
+    b *= k;
+  }
+  const int ia = static_cast<int>(std::lround(a));
+  return {ia, std::min(total - ia, static_cast<int>(std::lround(b)))};
+}
+
+// Draws a texture into a pixel rectangle as nine slices: texel borders
+// sl, sr, st, sb become pixel borders dl, dr, dt, db.
+void NineSlice(SDL_Renderer* r, const Texture& t, const PixelRect& d, int sl, int sr, int st, int sb,
+               float dl, float dr, float dt, float db) {
+  sl = std::clamp(sl, 0, t.Width());
+  sr = std::clamp(sr, 0, t.Width() - sl);
+  st = std::clamp(st, 0, t.Height());
+  sb = std::clamp(sb, 0, t.Height() - st);
+  const Split h = Borders(d.W(), sl ? dl : 0, sr ? dr : 0);
+  const Split v = Borders(d.H(), st ? dt : 0, sb ? db : 0);
+  const int sx[3] = {0, sl, t.Width() - sr}, sw[3] = {sl, t.Width() - sl - sr, sr};
+  const int sy[3] = {0, st, t.Height() - sb}, sh[3] = {st, t.Height() - st - sb, sb};
+  const int dx[3] = {d.x0, d.x0 + h.a, d.x1 - h.b}, dw[3] = {h.a, d.W() - h.a - h.b, h.b};
+  const int dy[3] = {d.y0, d.y0 + v.a, d.y1 - v.b}, dh[3] = {v.a, d.H() - v.a - v.b, v.b};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      Copy(r, t.Native(), sx[col], sy[row], sw[col], sh[row], dx[col], dy[row], dw[col], dh[row]);
+}
+
+int VerticalSlot(Anchor a) { return static_cast<int>(a) / 3; }
+int HorizontalSlot(Anchor a) { return static_cast<int>(a) % 3; }
+
+}  // namespace
+
+Gui::Gui(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer),
+      fonts_(fonts),
+      texts_(std::make_unique<TextCache>(renderer)),
+      corners_(std::make_unique<CornerMasks>(renderer)) {
+  const std::vector<Rgba8> white(16, Rgba8{255, 255, 255, 255});
+  white_ = Texture::FromPixels(renderer, 4, 4, white);
+  if (white_) SDL_SetTextureScaleMode(white_.Native(), SDL_ScaleModeNearest);
+}
+
+Gui::~Gui() = default;
+
+void Gui::BeginPass(const GuiEvent& e) {
+  event_ = e;
+  inPass_ = true;
+  transform_ = {};
+  tint_ = {};
+}
+
+void Gui::EndPass() {
+  inPass_ = false;
+  event_ = {};
+}
+
+void Gui::EndFrame() { texts_->EndFrame(); }
+
+std::size_t Gui::CachedTextCount() const { return texts_->Size(); }
+
+std::uint64_t Gui::TexturesCreated() const { return texts_->TexturesCreated() + corners_->created_; }
+
+Texture Gui::CreateTexture(int width, int height, std::span<const Rgba8> pixels) {
+  return Texture::FromPixels(renderer_, width, height, pixels);
+}
+
+// --- rectangles ---
+
+void Gui::FillRect(const Rect& r, Color c) {
+  const Color saved = tint_;
+  tint_ = tint_ * c;
+  DrawTexture(r, white_);
+  tint_ = saved;
+}
+
+void Gui::DrawTexture(const Rect& r, const Texture& t, ScaleMode mode) {
+  if (!Painting() || !t) return;
+  const float tw = static_cast<float>(t.Width()), th = static_cast<float>(t.Height());
+  Rect target = r;
+  Rect uv{0, 0, 1, 1};
+  const float rectAspect = r.h != 0 ? r.w / r.h : 0, texAspect = tw / th;
+  if (mode == ScaleMode::ScaleToFit && r.w > 0 && r.h > 0) {
+    if (texAspect > rectAspect) {
+      target.h = r.w / texAspect;
+      target.y = r.y + (r.h - target.h) / 2;
+    } else {
+      target.w = r.h * texAspect;
+      target.x = r.x + (r.w - target.w) / 2;
+    }
+  } else if (mode == ScaleMode::ScaleAndCrop && r.w > 0 && r.h > 0) {
+    if (texAspect > rectAspect) {
+      uv.w = rectAspect / texAspect;
+      uv.x = (1 - uv.w) / 2;
+    } else {
+      uv.h = texAspect / rectAspect;
+      uv.y = (1 - uv.h) / 2;
+    }
+  }
+  DrawTextureUV(target, t, uv);
+}
+
+void Gui::DrawTextureUV(const Rect& r, const Texture& t, const Rect& uv) {
+  if (!Painting() || !t) return;
+  const PixelRect d = Snap(transform_.Apply(r));
+  if (d.W() <= 0 || d.H() <= 0) return;
+  float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;
+  const bool flipX = u1 < u0, flipY = v1 < v0;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  // v runs up from the bottom row; SDL's rows run down from the top.
+  const float tw = static_cast<float>(t.Width()), th = static_cast<float>(t.Height());
+  const int sx0 = static_cast<int>(std::lround(std::clamp(u0, 0.0f, 1.0f) * tw));
+  const int sx1 = static_cast<int>(std::lround(std::clamp(u1, 0.0f, 1.0f) * tw));
+  const int sy0 = static_cast<int>(std::lround((1 - std::clamp(v1, 0.0f, 1.0f)) * th));
+  const int sy1 = static_cast<int>(std::lround((1 - std::clamp(v0, 0.0f, 1.0f)) * th));
+  if (sx1 <= sx0 || sy1 <= sy0) return;
+  Modulate(t.Native(), tint_);
+  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0}, dst{d.x0, d.y0, d.W(), d.H()};
+  // Flipping in screen space: a texture drawn with v upside down shows its rows
+  // top to bottom, which is SDL's vertical flip.
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0)
+    SDL_RenderCopy(renderer_, t.Native(), &src, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, t.Native(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Gui::DrawRounded(const Rect& r, Color c, float radius) {
+  if (!Painting()) return;
+  const PixelRect d = Snap(transform_.Apply(r));
+  if (d.W() <= 0 || d.H() <= 0) return;
+  const float scale = std::min(std::abs(transform_.scale.x), std::abs(transform_.scale.y));
+  const float maxRadius = std::min(d.W(), d.H()) / 2.0f;
+  const int px = static_cast<int>(std::lround(std::clamp(radius * scale, 0.0f, std::min(maxRadius, 256.0f))));
+  if (px <= 0) {
+    FillRect(r, c);
+    return;
+  }
+  const Texture& mask = corners_->ForRadius(px);
+  if (!mask) return;
+  Modulate(mask.Native(), tint_ * c);
+  NineSlice(renderer_, mask, d, px, px, px, px, static_cast<float>(px), static_cast<float>(px),
+            static_cast<float>(px), static_cast<float>(px));
+}
+
+// --- boxes ---
+
+void Gui::DrawBox(const Rect& r, const BoxStyle& style) {
+  if (!Painting() || style.background == nullptr || !*style.background) return;
+  const PixelRect d = Snap(transform_.Apply(r));
+  if (d.W() <= 0 || d.H() <= 0) return;
+  const Texture& t = *style.background;
+  Modulate(t.Native(), tint_);
+  const float sx = std::abs(transform_.scale.x), sy = std::abs(transform_.scale.y);
+  NineSlice(renderer_, t, d, style.left, style.right, style.top, style.bottom, style.left * sx,
+            style.right * sx, style.top * sy, style.bottom * sy);
+}
+
+// --- text ---
+
+void Gui::Label(const Rect& r, std::string_view text, const TextStyle& style) {
+  if (!Painting() || text.empty()) return;
+  const Font* font = style.font ? style.font : fonts_.Default();
+  if (font == nullptr) return;
+  // Text is rasterised at its size on screen, so a scaled canvas stays sharp.
+  const float scale = std::abs(transform_.scale.y);
+  const int size = style.fontSize > 0 ? style.fontSize : font->baseSize;
+  const int px = static_cast<int>(std::lround(size * scale));
+  TTF_Font* ttf = fonts_.Open(*font, px, style.bold);
+  if (ttf == nullptr) return;
+  const PixelRect box = Snap(transform_.Apply(r));
+  const int wrap = style.wordWrap ? std::max(1, box.W()) : 0;
+  TextLayout& layout = texts_->Get(ttf, wrap, text, true);
+
+  SDL_Rect savedClip{};
+  const bool hadClip = SDL_RenderIsClipEnabled(renderer_);
+  if (hadClip) SDL_RenderGetClipRect(renderer_, &savedClip);
+  if (style.clip) {
+    SDL_Rect clip{box.x0, box.y0, std::max(0, box.W()), std::max(0, box.H())};
+    if (hadClip && !SDL_IntersectRect(&clip, &savedClip, &clip)) clip = {0, 0, 0, 0};
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+
+  const int blockHeight = layout.Height();
+  const int vslot = VerticalSlot(style.anchor), hslot = HorizontalSlot(style.anchor);
+  int y = box.y0;
+  if (vslot == 1) y = box.y0 + (box.H() - blockHeight) / 2;
+  if (vslot == 2) y = box.y1 - blockHeight;
+  const Color color = tint_ * style.color;
+  for (const TextLine& line : layout.lines) {
+    if (line.texture) {
+      const int w = line.texture.Width(), h = line.texture.Height();
+      int x = box.x0;
+      if (hslot == 1) x = box.x0 + (box.W() - line.width) / 2;
+      if (hslot == 2) x = box.x1 - line.width;
+      Modulate(line.texture.Native(), color);
+      const SDL_Rect dst{x, y, w, h};
+      SDL_RenderCopy(renderer_, line.texture.Native(), nullptr, &dst);
+    }
+    y += layout.lineSkip;
+  }
+
+  if (style.clip) SDL_RenderSetClipRect(renderer_, hadClip ? &savedClip : nullptr);
+}
+
+glm::vec2 Gui::MeasureText(std::string_view text, const TextStyle& style, float width) {
+  const Font* font = style.font ? style.font : fonts_.Default();
+  if (font == nullptr || text.empty()) return {0, 0};
+  const float scale = std::abs(transform_.scale.y) > 0 ? std::abs(transform_.scale.y) : 1.0f;
+  const int size = style.fontSize > 0 ? style.fontSize : font->baseSize;
+  TTF_Font* ttf = fonts_.Open(*font, static_cast<int>(std::lround(size * scale)), style.bold);
+  if (ttf == nullptr) return {0, 0};
+  const int wrap =
+      style.wordWrap && width > 0 ? std::max(1, static_cast<int>(std::lround(width * scale))) : 0;
+  const TextLayout& layout = texts_->Get(ttf, wrap, text, false);
+  return {layout.width / scale, layout.Height() / scale};
+}
+
+}  // namespace lomberhal::engine

@@ -1,0 +1,101 @@
+// Reading and playing driver scripts (the format is in headless.h).
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/headless.h"
+
+namespace lomberhal::engine {
+
+namespace {
+
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {
+    {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape},
+    {"space", Key::Space},   {"tab", Key::Tab},      {"backspace", Key::Backspace},
+    {"e", Key::E},           {"w", Key::W},          {"a", Key::A},
+    {"s", Key::S},           {"d", Key::D},          {"up", Key::Up},
+    {"down", Key::Down},     {"left", Key::Left},    {"right", Key::Right},
+};
+
+bool Number(const std::string& word, double& out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// A screenshot name is a plain file name: no folders, nothing outside the output folder.
+bool PlainName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
+}
+
+}  // namespace
+
+Key KeyFromName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const auto& [n, k] : kKeyNames)
+    if (n == lower) return k;
+  return Key::None;
+}
+
+std::string RunScript(Headless& run, std::string_view script, const std::filesystem::path& outDir) {
+  std::istringstream lines{std::string(script)};
+  std::string line;
+  int number = 0;
+  bool running = true;
+  while (running && std::getline(lines, line)) {
+    ++number;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.empty()) continue;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    const std::string& op = w[0];
+    auto point = [&](double& x, double& y) { return w.size() == 3 && Number(w[1], x) && Number(w[2], y); };
+    double x = 0, y = 0;
+    if (op == "click" || op == "tap" || op == "press" || op == "drag" || op == "release" || op == "move") {
+      if (!point(x, y)) return where + op + " needs X Y";
+      const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      if (op == "click") running = run.Click(fx, fy);
+      if (op == "tap") running = run.Tap(fx, fy);
+      if (op == "press") running = run.Press(fx, fy);
+      if (op == "drag") running = run.Drag(fx, fy);
+      if (op == "release") running = run.Release(fx, fy);
+      if (op == "move") running = run.Move(fx, fy);
+    } else if (op == "key" || op == "keydown" || op == "keyup") {
+      const Key k = w.size() == 2 ? KeyFromName(w[1]) : Key::None;
+      if (k == Key::None) return where + op + " needs a known key name";
+      running = op == "key" ? run.PressKey(k) : op == "keydown" ? run.KeyDown(k) : run.KeyUp(k);
+    } else if (op == "wait") {
+      if (w.size() != 2 || !Number(w[1], x) || x < 0 || x > 86400)
+        return where + "wait needs seconds (0 to 86400)";
+      running = run.Wait(x);
+    } else if (op == "frames") {
+      if (w.size() != 2 || !Number(w[1], x) || x < 0 || x > 1e6 || x != std::floor(x))
+        return where + "frames needs a whole count";
+      running = run.Frames(static_cast<int>(x));
+    } else if (op == "focus") {
+      if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return where + "focus lost | focus gained";
+      running = w[1] == "lost" ? run.FocusLost() : run.FocusGained();
+    } else if (op == "pause" || op == "resume") {
+      running = op == "pause" ? run.Pause() : run.Resume();
+    } else if (op == "screenshot") {
+      if (w.size() != 2 || !PlainName(w[1])) return where + "screenshot needs a plain file name";
+      std::error_code ec;
+      std::filesystem::create_directories(outDir, ec);
+      if (!run.Screenshot(outDir / (w[1] + ".png"))) return where + "could not write " + w[1] + ".png";
+    } else if (op == "quit") {
+      run.Quit();
+      running = false;
+    } else {
+      return where + "unknown step \"" + op + "\"";
+    }
+  }
+  if (running) run.Quit();
+  return {};
+}
+
+}  // namespace lomberhal::engine

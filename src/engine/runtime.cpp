@@ -1,0 +1,364 @@
+// The frame loop: window and renderer, the behaviours' callbacks in their
+// order, the translation of the system's events, pacing and frame capture.
+//
+//   set-up and shutdown ... Runtime(), ~Runtime, Shutdown
+//   behaviours ............ Attach, Detach, ForEach, StartPending
+//   one frame ............. RunFrame, RenderScene, GuiPass, ReadFrame
+//   system events ......... HandleEvent
+#include "engine/runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/behaviour.h"
+#include "engine/camera.h"
+#include "engine/render_layers.h"
+#include "engine/sdl_translate.h"
+#ifdef LOMBERHAL_HAS_SCENE_RENDERER
+#include "engine/scene_renderer.h"
+#endif
+
+namespace lomberhal::engine {
+
+#ifndef LOMBERHAL_HAS_SCENE_RENDERER
+class SceneRenderer {};
+#endif
+
+// --- set-up and shutdown ---
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+  clock_ = options_.clock;
+  if (clock_ == nullptr) {
+    ownClock_ = std::make_unique<SystemClock>();
+    clock_ = ownClock_.get();
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+  IMG_Init(IMG_INIT_PNG);
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options_.hidden) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
+  if (window_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("window: " + error);
+  }
+  SDL_SetWindowMinimumSize(window_, options_.minWidth, options_.minHeight);
+  if (!options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw std::runtime_error("renderer: " + error);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetVSync(renderer_, 0);
+  fonts_ = std::make_unique<FontLibrary>();
+  gui_ = std::make_unique<Gui>(renderer_, *fonts_);
+  audio_ = std::make_unique<AudioMixer>(options_.audio);
+  resources_ = std::make_unique<Resources>(renderer_, options_.paths.assetsDir);
+#ifdef LOMBERHAL_HAS_SCENE_RENDERER
+  sceneRenderer_ = std::make_unique<SceneRenderer>();
+#endif
+  scene_.onAttach = [this](Component& c) { Attach(c); };
+  scene_.onDetach = [this](Component& c) { Detach(c); };
+  UpdateScreenSize();
+}
+
+Runtime::~Runtime() {
+  // Behaviours go first, while everything they use still exists.
+  std::vector<SceneObject*> roots;
+  for (const auto& o : scene_.Objects())
+    if (o->Parent() == nullptr) roots.push_back(o.get());
+  for (SceneObject* o : roots) scene_.Destroy(o);
+  scene_.onAttach = nullptr;
+  scene_.onDetach = nullptr;
+  resources_.reset();
+  sceneRenderer_.reset();
+  gui_.reset();
+  audio_.reset();
+  fonts_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  IMG_Quit();
+  SDL_Quit();
+}
+
+void Runtime::Shutdown() {
+  ForEach([](Behaviour& b) { b.OnQuit(); }, "OnQuit");
+  std::vector<SceneObject*> roots;
+  for (const auto& o : scene_.Objects())
+    if (o->Parent() == nullptr) roots.push_back(o.get());
+  for (SceneObject* o : roots) scene_.Destroy(o);
+  doomed_.clear();
+  quit_ = true;
+}
+
+void Runtime::SetVsync(bool on) {
+  vsync_ = on;
+  SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+// --- behaviours ---
+
+void Runtime::Attach(Component& c) {
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    b->runtime_ = this;
+    behaviours_.push_back(b);
+  }
+}
+
+void Runtime::Detach(Component& c) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (b == nullptr) return;
+  std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+  if (b->created_ && !b->destroyed_) {
+    b->destroyed_ = true;
+    if (trace) trace(*b, "OnDestroy");
+    b->OnDestroy();
+  }
+}
+
+// Calls every created, enabled behaviour of an active object, in creation
+// order. Reads the list by index: callbacks may add behaviours (they start
+// next round) or destroy objects (their entries turn null).
+template <class F>
+void Runtime::ForEach(F&& call, const char* name) {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b == nullptr || !b->created_ || b->destroyed_ || !b->enabled || !b->Owner()->ActiveInHierarchy())
+      continue;
+    if (trace) trace(*b, name);
+    call(*b);
+  }
+}
+
+void Runtime::StartPending() {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b == nullptr || b->created_ || !b->Owner()->ActiveInHierarchy()) continue;
+    b->created_ = true;
+    if (trace) trace(*b, "OnCreate");
+    b->OnCreate();
+  }
+}
+
+void Runtime::DestroyLater(SceneObject* object) {
+  if (object && std::find(doomed_.begin(), doomed_.end(), object) == doomed_.end()) doomed_.push_back(object);
+}
+
+// --- one frame ---
+
+bool Runtime::RunFrame() {
+  if (quit_) return false;
+  const double now = clock_->RealSeconds();
+  time_.unscaledDelta = time_.frame == 0 ? 0.0 : std::max(0.0, now - frameStart_);
+  time_.realSeconds = now;
+  frameStart_ = now;
+  ++time_.frame;
+
+  input_.BeginFrame();
+  guiEvents_.clear();
+  UpdateScreenSize();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (quitRequested_) {
+    Shutdown();
+    return false;
+  }
+
+  StartPending();
+  ForEach([](Behaviour& b) { b.Update(); }, "Update");
+  ForEach([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+  RenderScene();
+  GuiPass();
+  if (capture_) ReadFrame();
+  SDL_RenderPresent(renderer_);
+  gui_->EndFrame();
+
+  // Destructions asked for during the frame; a parent may take its children along.
+  while (!doomed_.empty()) {
+    SceneObject* o = doomed_.front();
+    doomed_.erase(doomed_.begin());
+    const bool alive = std::any_of(scene_.Objects().begin(), scene_.Objects().end(),
+                                   [o](const auto& p) { return p.get() == o; });
+    if (!alive) continue;
+    std::erase_if(doomed_, [o](SceneObject* d) {
+      for (SceneObject* p = d; p; p = p->Parent())
+        if (p == o) return true;
+      return false;
+    });
+    scene_.Destroy(o);
+  }
+  std::erase(behaviours_, nullptr);
+
+  if (targetFps_ > 0 && !vsync_) {
+    const double wait = frameStart_ + 1.0 / targetFps_ - clock_->RealSeconds();
+    if (wait > 0) clock_->Wait(wait);
+  }
+  return true;
+}
+
+void Runtime::Run() {
+  while (RunFrame()) {
+  }
+}
+
+void Runtime::RenderScene() {
+  Camera* camera = FindCamera(scene_);
+  const auto* layers = camera ? camera->Owner()->Get<RenderLayers>() : nullptr;
+  const bool drawWorld = camera != nullptr && (layers == nullptr || layers->cullingMask != 0);
+  const Color clear = camera && camera->clear ? camera->background : Color{0, 0, 0, 1};
+  const Rgba8 c = clear.ToBytes();
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+#ifdef LOMBERHAL_HAS_SCENE_RENDERER
+  if (drawWorld) sceneRenderer_->Render(renderer_, scene_, *camera);
+#else
+  (void)drawWorld;
+#endif
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Runtime::GuiPass() {
+  auto round = [this](const GuiEvent& e) {
+    gui_->BeginPass(e);
+    ForEach([this](Behaviour& b) { b.OnGui(gui_->CurrentEvent()); }, "OnGui");
+    gui_->EndPass();
+  };
+  for (const GuiEvent& e : guiEvents_) round(e);
+  GuiEvent repaint;
+  repaint.type = GuiEventType::Repaint;
+  repaint.mousePosition = input_.MousePosition();
+  round(repaint);
+}
+
+void Runtime::ReadFrame() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  lastFrame_.width = w;
+  lastFrame_.height = h;
+  lastFrame_.pixels.resize(static_cast<std::size_t>(w) * h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastFrame_.pixels.data(), w * 4) != 0)
+    lastFrame_.pixels.assign(lastFrame_.pixels.size(), Rgba8{0, 0, 0, 0});
+}
+
+bool Runtime::SaveLastFrame(const std::filesystem::path& png) const {
+  if (lastFrame_.pixels.empty()) return false;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(lastFrame_.pixels.data()), lastFrame_.width,
+                                         lastFrame_.height, 32, lastFrame_.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (s == nullptr) return false;
+  const bool ok = IMG_SavePNG(s, png.string().c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void Runtime::PushEvent(const SDL_Event& e) {
+  SDL_Event copy = e;
+  SDL_PushEvent(&copy);
+}
+
+void Runtime::UpdateScreenSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  screen_.SetSize(w, h);
+  input_.SetScreenHeight(h);
+}
+
+// Window points to renderer pixels (they differ on high-density screens).
+glm::vec2 Runtime::ToPixels(float x, float y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const float sx = ww > 0 ? static_cast<float>(screen_.Width()) / ww : 1.0f;
+  const float sy = wh > 0 ? static_cast<float>(screen_.Height()) / wh : 1.0f;
+  return {x * sx, y * sy};
+}
+
+// --- system events ---
+
+void Runtime::HandleEvent(const SDL_Event& e) {
+  auto queue = [this](GuiEventType type, glm::vec2 at) -> GuiEvent& {
+    GuiEvent g;
+    g.type = type;
+    g.mousePosition = at;
+    guiEvents_.push_back(g);
+    return guiEvents_.back();
+  };
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quitRequested_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND: {
+      const bool pause = e.type == SDL_APP_WILLENTERBACKGROUND;
+      if (pause == paused_) break;
+      paused_ = pause;
+      if (pause) input_.CancelAll();
+      ForEach([pause](Behaviour& b) { b.OnPause(pause); }, "OnPause");
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        const bool focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        if (focus == hasFocus_) break;
+        hasFocus_ = focus;
+        if (!focus) input_.CancelAll();
+        ForEach([focus](Behaviour& b) { b.OnFocus(focus); }, "OnFocus");
+      } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        quitRequested_ = true;
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        UpdateScreenSize();
+      }
+      break;
+    case SDL_MOUSEMOTION: {
+      const glm::vec2 at = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      input_.MouseMoved(at);
+      queue(e.motion.state != 0 ? GuiEventType::MouseDrag : GuiEventType::MouseMove, at);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const auto button = ButtonFromSdl(e.button.button);
+      if (!button) break;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      const glm::vec2 at = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      input_.MouseButtonChanged(*button, down, at);
+      queue(down ? GuiEventType::MouseDown : GuiEventType::MouseUp, at).button = *button;
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const Key key = KeyFromSdl(e.key.keysym.sym);
+      const bool down = e.type == SDL_KEYDOWN;
+      if (!e.key.repeat) input_.KeyChanged(key, down);
+      GuiEvent& g = queue(down ? GuiEventType::KeyDown : GuiEventType::KeyUp, input_.MousePosition());
+      g.key = key;
+      g.repeat = e.key.repeat != 0;
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions come normalised to the window.
+      const glm::vec2 at{e.tfinger.x * static_cast<float>(screen_.Width()),
+                         e.tfinger.y * static_cast<float>(screen_.Height())};
+      const std::int64_t id = e.tfinger.fingerId;
+      if (e.type == SDL_FINGERDOWN) input_.FingerDown(id, at);
+      if (e.type == SDL_FINGERMOTION) input_.FingerMoved(id, at);
+      if (e.type == SDL_FINGERUP) input_.FingerUp(id, at);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace lomberhal::engine

@@ -1,0 +1,50 @@
+// Textures on the renderer, and run-time textures from bottom-up pixel rows.
+#include "engine/texture.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace lomberhal::engine {
+
+Texture::Texture(SDL_Texture* native) : native_(native) {
+  if (native_) SDL_QueryTexture(native_, nullptr, nullptr, &width_, &height_);
+}
+
+Texture& Texture::operator=(Texture&& o) noexcept {
+  if (this != &o) {
+    Reset();
+    native_ = o.native_;
+    width_ = o.width_;
+    height_ = o.height_;
+    o.native_ = nullptr;
+  }
+  return *this;
+}
+
+void Texture::Reset() {
+  if (native_) SDL_DestroyTexture(native_);
+  native_ = nullptr;
+  width_ = height_ = 0;
+}
+
+Texture Texture::FromPixels(SDL_Renderer* renderer, int width, int height, std::span<const Rgba8> pixels) {
+  if (renderer == nullptr || width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return {};
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (t == nullptr) return {};
+  // The game gives row 0 as the bottom row; SDL wants the top row first.
+  std::vector<Rgba8> flipped(pixels.size());
+  for (int row = 0; row < height; ++row) {
+    const auto* src = pixels.data() + static_cast<std::size_t>(height - 1 - row) * width;
+    std::copy(src, src + width, flipped.data() + static_cast<std::size_t>(row) * width);
+  }
+  SDL_UpdateTexture(t, nullptr, flipped.data(), width * static_cast<int>(sizeof(Rgba8)));
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return Texture(t);
+}
+
+}  // namespace lomberhal::engine
