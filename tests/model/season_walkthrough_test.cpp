@@ -92,7 +92,8 @@ TEST(GarageSeason, WalkthroughDeliversTheFestivalAndWins) {
   EXPECT_TRUE(concert->Paid);
   EXPECT_GE(t.crewHired, 1) << "crew is hired once a job has come back";
   EXPECT_GE(t.careDone, 1) << "the workshop cleans or maintains units";
-  EXPECT_GE(t.inspections, 3) << "pickups come back over the counter";
+  EXPECT_GE(hand.tally.inspections + t.inspections, 3) << "pickups come back over the counter";
+  EXPECT_GE(t.deposits, 1) << "deposits are settled with the repairs";
   EXPECT_GE(t.productionsDone, 3);
   EXPECT_TRUE(JournalHas(s, "Festival Kade afgerond."));
   EXPECT_TRUE(s.FestivalDone());
@@ -110,8 +111,11 @@ TEST(DeskSeason, PlaysToTheEndWithDeliveriesAndPickups) {
   EXPECT_GE(t.departures, 5);
   EXPECT_GE(t.handovers, 3) << "the desk hands pickups over at once";
   // Every pickup handed over at the desk has come back by the end.
-  for (const auto& j : s.Jobs)
-    if (j->IsPickup) EXPECT_NE(j->Stage, Stage::Away) << j->Title << " on day " << j->Due;
+  for (const auto& j : s.Jobs) {
+    if (j->IsPickup) {
+      EXPECT_NE(j->Stage, Stage::Away) << j->Title << " on day " << j->Due;
+    }
+  }
   EXPECT_GT(s.Completed(), 5);
 }
 

@@ -210,8 +210,11 @@ void Autoplay::BookAcceptedOffers() {
     return a->Fee > b->Fee;
   });
   for (Booking* j : offers) {
-    // Keep the festival days free for the headliner until it is booked.
-    if (!j->Headliner && !j->IsPickup && !festivalTaken && s.Day >= 9 && j->WorkDay() >= 11) continue;
+    // Keep the crew and the gear free for the festival (offered from day 10,
+    // played from day 11) until it is booked.
+    const std::int32_t lastDay = j->WorkDay() + j->Nights - 1;
+    if (!j->Headliner && !j->IsPickup && !festivalTaken && s.Day >= 7 && lastDay >= 11) continue;
+    if (j->Headliner) MakeRoomForFestival(j);
     if (s.Block(j).empty()) hand_.Book(j);
   }
 }
@@ -226,19 +229,68 @@ void Autoplay::HireCrew() {
   }
 }
 
+void Autoplay::RepairBroken() {
+  Season& s = hand_.season();
+  for (std::int32_t i = 0; i < 3; ++i)
+    while (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.FreeCash() > Season::RepairPrices[i] + 200 &&
+           s.Repair(i))
+      ++hand_.tally.purchases;
+}
+
+void Autoplay::MakeRoomForFestival(Booking* festival) {
+  Season& s = hand_.season();
+  // Short of a piece on the festival day: repair one, or buy one.
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const std::string shortage = "Onvoldoende " + Season::Items[i] + " ";
+    for (int tries = 0; tries < 4 && s.Block(festival).rfind(shortage, 0) == 0; ++tries) {
+      if (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.Repair(i)) continue;
+      if (s.FreeCash() < Season::Prices[i] && s.CreditAvailable() >= Season::Prices[i])
+        s.Borrow(Season::Prices[i]);
+      if (!s.Buy(i)) break;
+      ++hand_.tally.purchases;
+    }
+  }
+}
+
+void Autoplay::SecureTodaysKit() {
+  Season& s = hand_.season();
+  const auto scheduled = std::find_if(s.Jobs.begin(), s.Jobs.end(), [&s](const auto& j) {
+    return j->Stage == Stage::Scheduled && j->WorkDay() == s.Day;
+  });
+  if (scheduled == s.Jobs.end()) return;
+  // Repair what is broken first; buy what repairs cannot bring back in time.
+  for (std::int32_t i = 0; i < 3; ++i) {
+    while (s.Free(i) < (*scheduled)->KitCount(i)) {
+      if (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.Repair(i)) continue;
+      if (s.FreeCash() < Season::Prices[i] && s.CreditAvailable() >= Season::Prices[i])
+        s.Borrow(Season::Prices[i]);
+      if (!s.Buy(i)) break;
+      ++hand_.tally.purchases;
+    }
+  }
+}
+
 void Autoplay::PrepareForFestival() {
   Season& s = hand_.season();
+  // Vehicles can only be changed while no production runs.
   if (s.ActiveProduction() != nullptr) return;
-  // Every event kit fits a car with a trailer; the festival needs a lorry.
+  // Every event kit fits a car with a trailer; the festival needs a lorry,
+  // bought on credit if need be: the festival pays it back.
   if (!(s.FleetMask & (1 << 1)) && s.FreeCash() > 520 + 300 && s.ChooseVehicle(1)) ++hand_.tally.purchases;
-  if (s.Day >= 6 && !(s.FleetMask & (1 << 3)) && s.FreeCash() > 2800 + 400 && s.ChooseVehicle(3))
-    ++hand_.tally.purchases;
+  constexpr std::int32_t kLorry = 3;
+  if (s.Day >= 8 && !(s.FleetMask & (1 << kLorry))) {
+    const std::int32_t wanted = Season::VehiclePrice[kLorry] + 300 - s.FreeCash();
+    if (wanted > 0 && s.CreditAvailable() >= wanted) s.Borrow(wanted);
+    if (s.FreeCash() >= Season::VehiclePrice[kLorry] && s.ChooseVehicle(kLorry)) ++hand_.tally.purchases;
+  }
   if (s.Day >= 6) {
     static constexpr std::int32_t kFestivalKit[3] = {4, 4, 2};
     for (std::int32_t i = 0; i < 3; ++i)
       while (s.Stock[i] < kFestivalKit[i] && s.FreeCash() > Season::Prices[i] + 400 && s.Buy(i))
         ++hand_.tally.purchases;
   }
+  // Pay the bank back as soon as the cash allows, to stop the interest.
+  if (s.Loan > 0 && s.FreeCash() > 300) s.Repay(std::min(s.Loan, s.FreeCash() - 300));
 }
 
 bool Autoplay::RunTodaysProduction() {
@@ -282,9 +334,11 @@ void Autoplay::PlayGarageDay() {
     }
   }
   HireCrew();
-  PrepareForFestival();
+  RepairBroken();
   bool cared = false;
   for (int guard = 0; guard < kMaxStepsPerDay && !s.Finished && s.Day == day; ++guard) {
+    SecureTodaysKit();
+    PrepareForFestival();
     QuoteOpenRequests();
     BookAcceptedOffers();
     if (ServeCounter()) continue;
@@ -308,8 +362,13 @@ void Autoplay::PlayGarageSeason() {
 
 void Autoplay::PlayDeskDay() {
   Season& s = hand_.season();
-  for (std::int32_t i = 0; i < 3; ++i)
-    while (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.Repair(i)) ++hand_.tally.purchases;
+  RepairBroken();
+  // Book only what today's vans and crew hours can still carry.
+  const auto waiting = [&s](bool pickups) {
+    return std::count_if(s.Jobs.begin(), s.Jobs.end(), [&](const auto& j) {
+      return (j->Stage == Stage::Booked || j->Stage == Stage::Packed) && (pickups || !j->IsPickup);
+    });
+  };
   bool moved = true;
   for (int guard = 0; guard < 200 && moved && !s.Finished; ++guard) {
     moved = false;
@@ -323,7 +382,8 @@ void Autoplay::PlayDeskDay() {
       }
       switch (j->Stage) {
         case Stage::Offer:
-          if (s.Crew < s.CrewLimit && (j->IsPickup || s.Trips < s.Vans)) moved |= s.Work(j);
+          if (s.Crew + waiting(true) < s.CrewLimit && (j->IsPickup || s.Trips + waiting(false) < s.Vans))
+            moved |= s.Work(j);
           break;
         case Stage::Booked:
           for (std::int32_t i = 0; i < 3; ++i)
@@ -334,8 +394,10 @@ void Autoplay::PlayDeskDay() {
         case Stage::Packed:
           if (s.Work(j)) {
             moved = true;
-            if (j->IsPickup) ++hand_.tally.handovers;
-            else ++hand_.tally.departures;
+            if (j->IsPickup)
+              ++hand_.tally.handovers;
+            else
+              ++hand_.tally.departures;
           }
           break;
         default:

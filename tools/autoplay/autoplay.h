@@ -87,6 +87,9 @@ class Autoplay {
   void QuoteOpenRequests();
   void BookAcceptedOffers();
   void PrepareForFestival();
+  void RepairBroken();
+  void SecureTodaysKit();
+  void MakeRoomForFestival(Booking* festival);
   void HireCrew();
   bool RunTodaysProduction();
   bool ServeCounter();

@@ -12,12 +12,13 @@ void Report(const char* title, const lomberhal::Season& s, const lomberhal::Play
   std::printf("==== %s ====\n", title);
   for (auto it = s.Journal.rbegin(); it != s.Journal.rend(); ++it) std::printf("%s\n", it->c_str());
   std::printf("\nDag %d  ·  Kas %s  ·  Lening %s  ·  Reputatie %d  ·  Afgerond %d\n", s.Day,
-              lomberhal::Season::Money(s.Cash).c_str(), lomberhal::Season::Money(s.Loan).c_str(), s.Reputation,
-              s.Completed());
-  std::printf("Offertes %d, afspraken %d, vertrekken %d, cues %d, producties %d, uitgiftes %d, "
-              "inspecties %d, borgen %d, facturen %d, personeel %d, onderhoud %d, aankopen %d\n",
-              t.quotes, t.appointments, t.departures, t.cues, t.productionsDone, t.handovers, t.inspections,
-              t.deposits, t.invoicesSent, t.crewHired, t.careDone, t.purchases);
+              lomberhal::Season::Money(s.Cash).c_str(), lomberhal::Season::Money(s.Loan).c_str(),
+              s.Reputation, s.Completed());
+  std::printf(
+      "Offertes %d, afspraken %d, vertrekken %d, cues %d, producties %d, uitgiftes %d, "
+      "inspecties %d, borgen %d, facturen %d, personeel %d, onderhoud %d, aankopen %d\n",
+      t.quotes, t.appointments, t.departures, t.cues, t.productionsDone, t.handovers, t.inspections,
+      t.deposits, t.invoicesSent, t.crewHired, t.careDone, t.purchases);
   std::printf("Festival Kade %s  ·  Seizoen %s\n\n", s.FestivalDone() ? "geleverd" : "niet geleverd",
               s.Won() ? "gewonnen" : "verloren");
 }
