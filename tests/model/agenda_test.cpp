@@ -11,6 +11,18 @@
 namespace lomberhal {
 namespace {
 
+// Every field of one row but its booking.
+void ExpectRow(const AgendaEntry& row, AgendaAction action, const std::string& title,
+               const std::string& detail, std::int32_t priority, std::int32_t day, std::int32_t minute,
+               const char* name = "") {
+  EXPECT_EQ(row.Action, action) << name;
+  EXPECT_EQ(row.Title, title) << name;
+  EXPECT_EQ(row.Detail, detail) << name;
+  EXPECT_EQ(row.Priority, priority) << name;
+  EXPECT_EQ(row.Day, day) << name;
+  EXPECT_EQ(row.Minute, minute) << name;
+}
+
 class AgendaTest : public ::testing::Test {
  protected:
   AgendaTest() {
@@ -162,12 +174,8 @@ TEST_F(AgendaTest, PickupReturnIsReadyFromItsTime) {
   s.WorkMinutes = 179.5f;
   auto rows = RowsOf(j);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].Action, AgendaAction::Return);
-  EXPECT_EQ(rows[0].Title, "Retour aan de afhaalbalie");
-  EXPECT_EQ(rows[0].Detail, "Studio Haven · 11:00 · borg € 280");
-  EXPECT_EQ(rows[0].Priority, 7);
-  EXPECT_EQ(rows[0].Day, 3);
-  EXPECT_EQ(rows[0].Minute, 180);
+  ExpectRow(rows[0], AgendaAction::Return, "Retour aan de afhaalbalie", "Studio Haven · 11:00 · borg € 280",
+            7, 3, 180);
   s.WorkMinutes = 180.0f;
   rows = RowsOf(j);
   EXPECT_EQ(rows[0].Title, "Neem de retour aan bij de balie");
@@ -191,12 +199,7 @@ TEST_F(AgendaTest, ScheduledDepartureRow) {
   j->PlannedMinute = 60;
   const auto rows = RowsOf(j);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].Action, AgendaAction::Scheduled);
-  EXPECT_EQ(rows[0].Title, "Vertrek naar Gouda");
-  EXPECT_EQ(rows[0].Detail, "09:00 · rit € 58");
-  EXPECT_EQ(rows[0].Priority, 7);
-  EXPECT_EQ(rows[0].Day, 5);
-  EXPECT_EQ(rows[0].Minute, 60);
+  ExpectRow(rows[0], AgendaAction::Scheduled, "Vertrek naar Gouda", "09:00 · rit € 58", 7, 5, 60);
 }
 
 TEST_F(AgendaTest, InvoiceRowsForJobsOnAccount) {
@@ -301,12 +304,7 @@ TEST_F(AgendaTest, OfferRowsFromPlanToFirstQuote) {
     c.setup(s, *j);
     const auto rows = RowsOf(j);
     ASSERT_EQ(rows.size(), 1u) << c.name;
-    EXPECT_EQ(rows[0].Action, c.action) << c.name;
-    EXPECT_EQ(rows[0].Title, c.title) << c.name;
-    EXPECT_EQ(rows[0].Detail, c.detail) << c.name;
-    EXPECT_EQ(rows[0].Priority, c.priority) << c.name;
-    EXPECT_EQ(rows[0].Day, c.day) << c.name;
-    EXPECT_EQ(rows[0].Minute, c.minute) << c.name;
+    ExpectRow(rows[0], c.action, c.title, c.detail, c.priority, c.day, c.minute, c.name);
   }
 }
 
@@ -330,10 +328,8 @@ TEST_F(AgendaTest, TheFirstConcertsPaymentIsCelebratedThatDay) {
   j->PaidDay = 2;
   const auto rows = RowsOf(j);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].Action, AgendaAction::Receipt);
-  EXPECT_EQ(rows[0].Title, "Je eerste concert is betaald");
-  EXPECT_EQ(rows[0].Detail, "Podium aan de Maas · € 353 ontvangen");
-  EXPECT_EQ(rows[0].Priority, 7);
+  ExpectRow(rows[0], AgendaAction::Receipt, "Je eerste concert is betaald",
+            "Podium aan de Maas · € 353 ontvangen", 7, 2, 0);
   s.Day = 3;
   EXPECT_TRUE(RowsOf(j).empty());
 }

@@ -31,6 +31,22 @@ Booking* AddJob(Season& s, std::vector<std::int32_t> kit, Stage stage, bool pick
 
 std::vector<std::int32_t> FreeAll(const Season& s) { return {s.Free(0), s.Free(1), s.Free(2)}; }
 
+// A table of Block cases: each sets up one fresh season around one booking.
+struct BlockCase {
+  const char* name;
+  std::function<void(Season&, Booking&)> setup;
+  std::string reason;
+};
+
+void ExpectReasons(const std::vector<BlockCase>& cases, const std::vector<std::int32_t>& kit, Stage stage) {
+  for (const BlockCase& c : cases) {
+    Season s;
+    Booking* j = AddJob(s, kit, stage);
+    c.setup(s, *j);
+    EXPECT_EQ(s.Block(j), c.reason) << c.name;
+  }
+}
+
 // ---- Free --------------------------------------------------------------------
 
 TEST(DepotFree, BookedKitsLeaveTheShelf) {
@@ -133,12 +149,7 @@ TEST(DepotBlock, RefusesAFinishedSeasonAndBookingsItDoesNotOwn) {
 }
 
 TEST(DepotBlock, DeskOfferReasonsInOrder) {
-  struct Case {
-    const char* name;
-    std::function<void(Season&, Booking&)> setup;
-    std::string reason;
-  };
-  const Case cases[] = {
+  const std::vector<BlockCase> cases = {
       {"free", [](Season&, Booking&) {}, ""},
       {"soundcheck",
        [](Season& s, Booking& j) {
@@ -202,12 +213,7 @@ TEST(DepotBlock, DeskOfferReasonsInOrder) {
        },
        "Tekort: 1 × Podiumdeel."},
   };
-  for (const Case& c : cases) {
-    Season s;
-    Booking* j = AddJob(s, {1, 1, 0}, Stage::Offer);
-    c.setup(s, *j);
-    EXPECT_EQ(s.Block(j), c.reason) << c.name;
-  }
+  ExpectReasons(cases, {1, 1, 0}, Stage::Offer);
 }
 
 TEST(DepotBlock, ASecondRequestFindsTheStockTaken) {
@@ -278,13 +284,8 @@ TEST(DepotBlock, GaragePackedPickupWaitsForItsCustomer) {
 }
 
 TEST(DepotBlock, PackedProductionReasons) {
-  struct Case {
-    const char* name;
-    std::function<void(Season&, Booking&)> setup;
-    std::string reason;
-  };
   // Travel of the test job: Transport 0, 10 km → 38.
-  const Case cases[] = {
+  const std::vector<BlockCase> cases = {
       {"ready", [](Season&, Booking&) {}, ""},
       {"all vans out", [](Season& s, Booking&) { s.Trips = 1; }, "Alle bussen zijn vandaag onderweg."},
       {"no cash", [](Season& s, Booking&) { s.Cash = 37; }, "Onvoldoende saldo voor de rit."},
@@ -319,12 +320,7 @@ TEST(DepotBlock, PackedProductionReasons) {
        },
        ""},
   };
-  for (const Case& c : cases) {
-    Season s;
-    Booking* j = AddJob(s, {1, 0, 0}, Stage::Packed);
-    c.setup(s, *j);
-    EXPECT_EQ(s.Block(j), c.reason) << c.name;
-  }
+  ExpectReasons(cases, {1, 0, 0}, Stage::Packed);
 }
 
 TEST(DepotBlock, LaterStagesExplainWhereTheJobIs) {
