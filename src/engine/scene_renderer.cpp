@@ -172,24 +172,37 @@ void SceneRenderer::Frame::ClipNear(int a, int b, int c) {
 
 // −1 when a is painted before b, +1 when after.
 int SceneRenderer::Frame::Compare(const Drawable& a, const Drawable& b) const {
+  // Apart (or touching) along an axis the camera looks along: the box on the
+  // camera's side of that gap is in front. Of several gaps the widest counts.
   float bestScore = 0.0f;
   int result = 0;
+  // Interlocking boxes (a figure's feet sunk into the floor): the axis where
+  // they overlap least tells which one sits on top, by their middles.
+  float leastOverlap = INFINITY;
+  int fallback = 0;
   for (int k = 0; k < 3; ++k) {
     const float f = forward[k];
     if (std::abs(f) < 1e-6f) continue;
-    // a below b along k: with the camera looking up that axis b is farther.
-    const float gapAB = b.worldMin[k] - a.worldMax[k] + kTouching;
+    const float gapAB = b.worldMin[k] - a.worldMax[k] + kTouching;  // a below b along k
+    const float gapBA = a.worldMin[k] - b.worldMax[k] + kTouching;
+    // Looking up axis k (f > 0), the higher box is the farther one.
     if (gapAB > 0.0f && gapAB * std::abs(f) > bestScore) {
       bestScore = gapAB * std::abs(f);
       result = f > 0 ? 1 : -1;
     }
-    const float gapBA = a.worldMin[k] - b.worldMax[k] + kTouching;
     if (gapBA > 0.0f && gapBA * std::abs(f) > bestScore) {
       bestScore = gapBA * std::abs(f);
       result = f > 0 ? -1 : 1;
     }
+    const float overlap = -std::max(gapAB, gapBA);
+    const float middleA = a.worldMin[k] + a.worldMax[k], middleB = b.worldMin[k] + b.worldMax[k];
+    if (overlap < leastOverlap && middleA != middleB) {
+      leastOverlap = overlap;
+      fallback = (middleA < middleB) == (f > 0) ? 1 : -1;
+    }
   }
   if (result != 0) return result;
+  if (fallback != 0) return fallback;
   return a.depth >= b.depth ? -1 : 1;
 }
 
@@ -262,7 +275,11 @@ SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene) {
   Camera* camera = FindCamera(scene);
-  return camera == nullptr || Render(renderer, scene, *camera);
+  if (camera == nullptr) {
+    stats_ = {};
+    return true;
+  }
+  return Render(renderer, scene, *camera);
 }
 
 bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& camera) {
