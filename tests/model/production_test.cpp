@@ -499,6 +499,25 @@ TEST_F(ProductionRun, WithoutTheRightCrewNothingMoves) {
 
 // ---- Pickups and desk deliveries ---------------------------------------------
 
+// A desk-mode job of today: a counter pickup for Fenne or the garden wedding
+// in Delft, packed (every case loaded) or still a request.
+Booking* AddDeskJob(Season& s, std::int32_t id, bool pickup, std::vector<std::int32_t> kit, Stage stage) {
+  auto b = std::make_unique<Booking>();
+  b->Id = id;
+  b->IsPickup = pickup;
+  b->Title = pickup ? "Verhuur Afhaalbalie" : "Tuinbruiloft";
+  b->Client = pickup ? "Fenne" : "Atelier Bloem";
+  b->Place = pickup ? "Afhaalbalie" : "Delft";
+  b->Kit = kit;
+  if (stage == Stage::Packed) b->Loaded = kit;
+  b->Nights = 1;
+  b->Created = s.Day;
+  b->Stage = stage;
+  Booking* j = b.get();
+  s.Jobs.push_back(std::move(b));
+  return j;
+}
+
 struct PickupWindowCase {
   bool business;
   std::int32_t lead;
@@ -516,17 +535,9 @@ TEST(PickupTransition, BookingSetsTheCollectionWindow) {
   for (const auto& c : cases) {
     Season s;
     s.WorkMinutes = c.clock;
-    auto b = std::make_unique<Booking>();
-    b->Id = 4;
-    b->IsPickup = true;
-    b->IsBusiness = c.business;
-    b->Title = "Verhuur Afhaalbalie";
-    b->Client = "Fenne";
-    b->Kit = {1, 0, 0};
-    b->LeadMinutes = c.lead;
-    b->Created = 1;
-    Booking* j = b.get();
-    s.Jobs.push_back(std::move(b));
+    Booking* j = AddDeskJob(s, 4, true, {1, 0, 0}, Stage::Offer);
+    j->IsBusiness = c.business;
+    j->LeadMinutes = c.lead;
     ASSERT_TRUE(s.Transition(j, false)) << s.Block(j);
     EXPECT_EQ(j->Stage, Stage::Booked);
     EXPECT_EQ(j->PickupMinute, c.pickup);
@@ -539,20 +550,9 @@ class PickupHandover : public ::testing::Test {
  protected:
   void SetUp() override {
     s.Day = 2;
-    auto b = std::make_unique<Booking>();
-    b->Id = 5;
-    b->IsPickup = true;
-    b->Title = "Verhuur Afhaalbalie";
-    b->Client = "Fenne";
-    b->Place = "Afhaalbalie";
-    b->Kit = {1, 1, 0};
-    b->Loaded = {1, 1, 0};
-    b->Fee = 115;
-    b->Nights = 2;
-    b->Created = 2;
-    b->Stage = Stage::Packed;
-    j = b.get();
-    s.Jobs.push_back(std::move(b));
+    j = AddDeskJob(s, 5, true, {1, 1, 0}, Stage::Packed);
+    j->Fee = 115;
+    j->Nights = 2;
   }
   Season s;
   Booking* j = nullptr;
@@ -581,20 +581,9 @@ TEST_F(PickupHandover, ABusinessOnAccountOnlyLeavesTheDeposit) {
 TEST(DeskDelivery, LeavesAsAVanTripWithItsReturnDay) {
   Season s;
   s.Day = 2;
-  auto b = std::make_unique<Booking>();
-  b->Id = 3;
-  b->Title = "Tuinbruiloft";
-  b->Place = "Delft";
-  b->Client = "Atelier Bloem";
-  b->Kit = {1, 1, 0};
-  b->Loaded = {1, 1, 0};
-  b->Distance = 15;
-  b->Fee = 250;
-  b->Nights = 1;
-  b->Created = 2;
-  b->Stage = Stage::Packed;
-  Booking* j = b.get();
-  s.Jobs.push_back(std::move(b));
+  Booking* j = AddDeskJob(s, 3, false, {1, 1, 0}, Stage::Packed);
+  j->Distance = 15;
+  j->Fee = 250;
   ASSERT_TRUE(s.Transition(j, true));
   EXPECT_EQ(j->Stage, Stage::Away);
   EXPECT_EQ(j->Production, ProductionStep::None);

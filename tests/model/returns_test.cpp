@@ -311,25 +311,9 @@ TEST_F(Counter, ClosingAPickupStillOutSettlesItWholeWithoutDamage) {
   EXPECT_TRUE(Identical(before, s));
 }
 
-TEST(DeskPickup, ComesBackAtTheCloseOfItsReturnDayWithItsDepositReleased) {
-  Season s;
-  s.Day = 2;
-  auto b = std::make_unique<Booking>();
-  b->Id = 4;
-  b->IsPickup = true;
-  b->Title = "Verhuur Afhaalbalie";
-  b->Client = "Fenne";
-  b->Kit = {1, 1, 0};
-  b->Loaded = {1, 1, 0};
-  b->Fee = 115;
-  b->Nights = 1;
-  b->Created = 1;
-  b->Stage = Stage::Away;
-  b->Due = 2;
-  b->Paid = true;
-  b->DepositReceived = 80;
-  Booking* j = b.get();
-  s.Jobs.push_back(std::move(b));
+TEST_F(Counter, ADeskPickupComesBackAtTheCloseOfItsReturnDayWithItsDepositReleased) {
+  Booking* j = AddPickup(4, 4, false, {1, 1, 0});
+  j->Paid = true;
   ASSERT_EQ(s.HeldDeposits(), 80);
 
   s.EndDay();
