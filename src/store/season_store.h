@@ -1,0 +1,46 @@
+// The season file store: one season in "seizoen.xml" in a directory of its
+// own, with a backup of the previous good document and a lock file that keeps
+// a second running copy of the game from writing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "model/season.h"
+
+namespace lomberhal {
+
+class SeasonStore {
+ public:
+  // Creates the directory if needed and takes the lock. When either fails,
+  // Message says why and the store reads but never writes.
+  explicit SeasonStore(std::filesystem::path directory);
+  ~SeasonStore();
+  SeasonStore(const SeasonStore&) = delete;
+  SeasonStore& operator=(const SeasonStore&) = delete;
+
+  // The stored season, else its backup, else a new season saved at once.
+  Season Load();
+  // One document read and checked; nothing when it is missing, unreadable,
+  // malformed, too long or refused by the checks.
+  std::optional<Season> Read(const std::filesystem::path& source);
+  // Writes the season through a flushed temporary file that then replaces the
+  // document in one rename, the old document becoming the backup. Sets Message.
+  void Save(const Season& game);
+  // Releases the lock; the lock file itself stays.
+  void Dispose();
+
+  const std::string& Message() const { return message_; }
+
+  // The user's local application-data folder, then "Lomberhal", then "Tourbrix Zorvan".
+  static std::filesystem::path WindowsDirectory();
+
+ private:
+  std::filesystem::path path_;
+  int lease_ = -1;
+  bool recovered_ = false;
+  std::string message_;
+};
+
+}  // namespace lomberhal

@@ -1,0 +1,69 @@
+// A second copy of the game for the storage tests: it opens a season store in
+// the directory it is given and, depending on its first argument, holds the
+// lock, tries one save, or saves numbered seasons until it is killed.
+//
+//   store_child hold DIR         take the lock, print the message, wait for stdin to close
+//   store_child save DIR         load, change, save once; print both messages
+//   store_child loop DIR         save NumberedSeason(n), n+1, ... printing each n once saved
+//   store_child nobody MODE DIR  drop to uid/gid 65534 first (when run as root), then MODE
+#include <grp.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "numbered_season.h"
+#include "store/season_store.h"
+
+namespace {
+
+void Say(const std::string& line) {
+  const std::string text = line + "\n";
+  if (::write(1, text.data(), text.size()) < 0) _exit(4);
+}
+
+std::string Shown(const std::string& message) { return message.empty() ? "-" : message; }
+
+int Run(const std::string& mode, const char* dir) {
+  lomberhal::SeasonStore store(dir);
+  Say(Shown(store.Message()));
+  if (mode == "hold") {
+    char c;
+    while (::read(0, &c, 1) > 0) {
+    }
+    return 0;
+  }
+  if (mode == "save") {
+    lomberhal::Season s = store.Load();
+    s.Cash += 1;
+    store.Save(s);
+    Say(Shown(store.Message()));
+    return 0;
+  }
+  if (mode == "loop") {
+    lomberhal::Season s = store.Load();
+    std::int32_t n = s.Cash - lomberhal::testing::kNumberedBase;
+    for (;;) {
+      ++n;
+      store.Save(lomberhal::testing::NumberedSeason(n));
+      if (!store.Message().empty()) return 3;
+      Say(std::to_string(n));
+    }
+  }
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "nobody") == 0) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      Say("cannot drop privileges");
+      return 5;
+    }
+    return Run(argv[2], argv[3]);
+  }
+  if (argc >= 3) return Run(argv[1], argv[2]);
+  return 2;
+}
