@@ -1,28 +1,33 @@
 // Subtractive generator (Knuth), seeded and sampled exactly as the arrivals
-// expect. All sums stay within signed 32 bits by construction.
+// expect; differences wrap around in 32 bits.
 #include "model/season_random.h"
 
 namespace lomberhal {
 namespace {
 constexpr std::int32_t kBig = 2147483647;
 constexpr std::int32_t kSeed = 161803398;
+
+// The generator's sums wrap around in 32 bits, as its reference values expect.
+std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
 }  // namespace
 
 SeasonRandom::SeasonRandom(std::int32_t seed) {
   const std::int32_t t = seed == INT32_MIN ? kBig : (seed < 0 ? -seed : seed);
-  std::int32_t mj = kSeed - t;
+  std::int32_t mj = WrapSub(kSeed, t);
   state_[55] = mj;
   std::int32_t mk = 1;
   for (int i = 1; i < 55; ++i) {
     const int ii = (21 * i) % 55;
     state_[ii] = mk;
-    mk = mj - mk;
+    mk = WrapSub(mj, mk);
     if (mk < 0) mk += kBig;
     mj = state_[ii];
   }
   for (int k = 0; k < 4; ++k) {
     for (int i = 1; i < 56; ++i) {
-      state_[i] -= state_[1 + (i + 30) % 55];
+      state_[i] = WrapSub(state_[i], state_[1 + (i + 30) % 55]);
       if (state_[i] < 0) state_[i] += kBig;
     }
   }
@@ -33,7 +38,7 @@ SeasonRandom::SeasonRandom(std::int32_t seed) {
 std::int32_t SeasonRandom::Draw() {
   if (++inext_ >= 56) inext_ = 1;
   if (++inextp_ >= 56) inextp_ = 1;
-  std::int32_t r = state_[inext_] - state_[inextp_];
+  std::int32_t r = WrapSub(state_[inext_], state_[inextp_]);
   if (r == kBig) r = kBig - 1;
   if (r < 0) r += kBig;
   state_[inext_] = r;
