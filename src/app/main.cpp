@@ -1,0 +1,40 @@
+// The game's launcher: "lomberhal [--scene garage|desk] [--data-dir DIR]".
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "app/scenes.h"
+#include "engine/app_paths.h"
+#include "engine/runtime.h"
+
+int main(int argc, char** argv) {
+  using namespace lomberhal;
+  const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string a = args[i];
+    if (a == "--help" || a == "-h") {
+      std::puts("lomberhal [--scene garage|desk] [--data-dir DIR] [--assets DIR]");
+      return 0;
+    }
+  }
+  try {
+    engine::RuntimeOptions options;
+    options.paths = engine::AppPaths::FromArguments(args);
+    std::error_code ec;
+    std::filesystem::create_directories(options.paths.dataDir, ec);
+    engine::Runtime runtime(options);
+    const std::string problem = app::LoadScene(runtime, engine::OptionValue(args, "--scene", "garage"));
+    if (!problem.empty()) {
+      std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
+      return 2;
+    }
+    runtime.Run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lomberhal: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
