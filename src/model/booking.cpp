@@ -146,8 +146,13 @@ std::string Booking::DurationText() const {
 }
 
 std::string Booking::QuoteNumber() const {
-  std::string number = "OFF-" + JobNumber(Id);
-  if (QuoteRevision >= 2) number += "." + std::to_string(QuoteRevision);
+  // Appended piece by piece: GCC 12 warns falsely on literal + string here.
+  std::string number = "OFF-";
+  number += JobNumber(Id);
+  if (QuoteRevision >= 2) {
+    number += '.';
+    number += std::to_string(QuoteRevision);
+  }
   return number;
 }
 

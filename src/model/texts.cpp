@@ -37,7 +37,9 @@ std::string Season::ClockText(std::int32_t elapsed) {
 }
 
 void Season::Log(std::string_view entry) {
-  std::string line = "D" + Padded(Day, 2) + "   ";
+  std::string line = "D";
+  line += Padded(Day, 2);
+  line += "   ";
   line += entry;
   Journal.insert(Journal.begin(), std::move(line));
 }
