@@ -5,15 +5,11 @@
 #include <limits>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
 namespace {
-
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 // Fixed costs of one day plus an optional extra, as charged at the close.
 std::int64_t DailyCosts(const Season& s, std::int64_t extra) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
@@ -114,7 +115,7 @@ bool Season::OpenWarehouse() {
   Spend(WarehousePrice);
   HasWarehouse = true;
   for (std::size_t i = 0; i < Stock.size() && i < Items.size(); ++i)
-    if (Stock[i] < INT32_MAX) ++Stock[i];
+    Stock[i] = Clamp32(std::int64_t{Stock[i]} + 1);
   Vans = std::max(Vans, 2);
   Log("De garage is naar achteren uitgebouwd. De langere stellingen bieden ruimte voor drie extra "
       "verhuurstukken.");

@@ -5,30 +5,13 @@
 #include <climits>
 
 #include "model/season.h"
+#include "season_builders.h"
 
 namespace lomberhal {
 namespace {
 
-Booking* AddJob(Season& s, std::int32_t id, Stage stage) {
-  auto b = std::make_unique<Booking>();
-  b->Id = id;
-  b->Title = "Klus " + std::to_string(id);
-  b->Client = "Klant " + std::to_string(id);
-  b->Kit = {1, 0, 0};
-  b->Stage = stage;
-  b->Created = s.Day;
-  Booking* raw = b.get();
-  s.Jobs.push_back(std::move(b));
-  return raw;
-}
-
-// Runs a call that must be refused and checks that it changed nothing.
-template <typename Call>
-void ExpectRefused(Season& s, Call call, const char* what) {
-  const Season before(s);
-  EXPECT_FALSE(call()) << what;
-  EXPECT_TRUE(Identical(before, s)) << what;
-}
+using testing::AddJob;
+using testing::ExpectRefused;
 
 TEST(Cash, SpendAndPay) {
   Season s;

@@ -8,24 +8,13 @@
 #include <limits>
 
 #include "model/season.h"
+#include "season_builders.h"
 
 namespace lomberhal {
 namespace {
 
-Booking* AddJob(Season& s, std::int32_t id, Stage stage) {
-  auto b = std::make_unique<Booking>();
-  b->Id = id;
-  b->Title = "Klus " + std::to_string(id);
-  b->Client = "Klant " + std::to_string(id);
-  b->Place = "Rotterdam";
-  b->Kit = {1, 1, 0};
-  b->Stage = stage;
-  b->Created = s.Day;
-  b->Nights = 1;
-  Booking* raw = b.get();
-  s.Jobs.push_back(std::move(b));
-  return raw;
-}
+using testing::AddJob;
+using testing::ExpectRefused;
 
 bool HasLine(const Season& s, const std::string& text) {
   return std::any_of(s.Journal.begin(), s.Journal.end(),

@@ -5,31 +5,13 @@
 #include <climits>
 
 #include "model/season.h"
+#include "season_builders.h"
 
 namespace lomberhal {
 namespace {
 
-Booking* AddJob(Season& s, std::int32_t id, Stage stage, bool pickup = false) {
-  auto b = std::make_unique<Booking>();
-  b->Id = id;
-  b->Title = "Klus " + std::to_string(id);
-  b->Client = "Klant " + std::to_string(id);
-  b->Kit = {1, 0, 0};
-  b->Stage = stage;
-  b->IsPickup = pickup;
-  b->Created = s.Day;
-  b->Nights = 1;
-  Booking* raw = b.get();
-  s.Jobs.push_back(std::move(b));
-  return raw;
-}
-
-template <typename Call>
-void ExpectRefused(Season& s, Call call, const char* what) {
-  const Season before(s);
-  EXPECT_FALSE(call()) << what;
-  EXPECT_TRUE(Identical(before, s)) << what;
-}
+using testing::AddJob;
+using testing::ExpectRefused;
 
 // A garage-career season on day 5 with nothing booked: one day of fixed
 // costs (65) is held back.
@@ -123,8 +105,11 @@ TEST(GarageCareer, NewSeasonTakenOverDatesItsProductions) {
   s.EnterGarageCareer();
   EXPECT_TRUE(s.Career);
   EXPECT_EQ(s.FleetMask, 1);
-  for (const auto& j : s.Jobs)
-    if (!j->IsPickup) EXPECT_GT(j->ServiceDay, 1) << j->Title;
+  for (const auto& j : s.Jobs) {
+    if (!j->IsPickup) {
+      EXPECT_GT(j->ServiceDay, 1) << j->Title;
+    }
+  }
 }
 
 TEST(Vehicles, ChooseOwnedForFreeBuyTheRest) {

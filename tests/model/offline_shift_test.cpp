@@ -5,27 +5,16 @@
 #include <climits>
 
 #include "model/season.h"
+#include "season_builders.h"
 
 namespace lomberhal {
 namespace {
 
+using testing::AddJob;
+using testing::ExpectRefused;
+
 constexpr std::int64_t kSecond = 10'000'000;             // UTC ticks
 constexpr std::int64_t kLeft = 638'000'000'000'000'000;  // some moment in our century
-
-Booking* AddJob(Season& s, std::int32_t id, Stage stage, bool pickup = false) {
-  auto b = std::make_unique<Booking>();
-  b->Id = id;
-  b->Title = "Klus " + std::to_string(id);
-  b->Client = "Klant " + std::to_string(id);
-  b->Kit = {1, 1, 0};
-  b->Stage = stage;
-  b->IsPickup = pickup;
-  b->Created = s.Day;
-  b->Nights = 1;
-  Booking* raw = b.get();
-  s.Jobs.push_back(std::move(b));
-  return raw;
-}
 
 // Day 4 of a garage career at 10:00, a permanent chauffeur employed (so the
 // workshop has someone to clean with), the shift switched on and the player gone.

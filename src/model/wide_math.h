@@ -1,0 +1,16 @@
+// Money and counts are 32-bit in the season, but a stored season can hold any
+// value: sums are taken in 64 bits and brought back into range here.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace lomberhal {
+
+inline std::int32_t Clamp32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace lomberhal
