@@ -26,6 +26,12 @@ std::int64_t Whole(float minutes) {
   return static_cast<std::int64_t>(std::clamp(minutes, -1.0e9f, 1.0e9f));
 }
 
+// A count of quarter hours as a clock minute; a wild count stays a multiple of 15.
+std::int32_t Quarters(std::int64_t count) {
+  constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max() / 15;
+  return static_cast<std::int32_t>(std::clamp(count, -most, most) * 15);
+}
+
 std::int32_t Deadline(const Booking& j) {
   return j.DeadlineMinute > 0 ? j.DeadlineMinute : Season::DayMinutes;
 }
@@ -41,8 +47,7 @@ std::int32_t Season::FirstSlotForOffer(Booking* job) const {
   if (job != nullptr && Day < job->WorkDay()) return 60;  // a later day opens at 09:00
   // The customer needs his travel time before he can be at the counter.
   const float lead = job != nullptr && job->IsPickup ? static_cast<float>(job->LeadMinutes) : 0.0f;
-  const float quarters = std::ceil((WorkMinutes + lead) / 15.0f);
-  return Clamp32(std::clamp<std::int64_t>(Whole(quarters), -100'000'000, 100'000'000) * 15);
+  return Quarters(Whole(std::ceil((WorkMinutes + lead) / 15.0f)));
 }
 
 std::int32_t Season::FirstSlot(Booking* job) const {
@@ -50,7 +55,7 @@ std::int32_t Season::FirstSlot(Booking* job) const {
   // A booked pickup cannot be moved before the time the customer was given.
   std::int64_t m = Whole(std::ceil(WorkMinutes));
   m = std::max<std::int64_t>(m, job != nullptr && job->IsPickup ? job->PickupMinute : 0);
-  return Clamp32((m + 14) / 15 * 15);
+  return Quarters((m + 14) / 15);
 }
 
 bool Season::ConfirmAppointment(Booking* job, std::int32_t minute, bool paper) {
@@ -155,14 +160,13 @@ std::string Season::CalendarConflict(Booking* job) const {
     for (const Other& o : others)
       if (!o.job->IsPickup) return "Je staat op deze speeldag al op een andere productie.";
 
-  // The pieces in use only change on the days a reservation starts or ends
-  // (and today counts the workshop too), so only those days need a look; a
-  // stored job with a huge number of nights is checked just as quickly.
-  std::vector<std::int64_t> days{start, std::int64_t{Day}, std::int64_t{Day} + 1};
-  for (const Other& o : others) {
-    days.push_back(o.from);
-    days.push_back(o.through + 1);
-  }
+  // A day can only be the first short one when a reservation starts on it,
+  // or it is the first day, or today with the workshop: on any other day no
+  // more pieces are out than the day before. Looking at those days alone finds
+  // the same first shortage, and a stored job with a huge number of nights is
+  // checked just as quickly.
+  std::vector<std::int64_t> days{start, std::int64_t{Day}};
+  for (const Other& o : others) days.push_back(o.from);
   std::sort(days.begin(), days.end());
   days.erase(std::unique(days.begin(), days.end()), days.end());
   for (const std::int64_t d : days) {
