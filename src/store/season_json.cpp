@@ -65,6 +65,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 void AppendJsonFloat(std::string& out, float value) {
+  // "-0" would be read as the integer 0 and lose its sign.
+  if (value == 0.0f && std::signbit(value)) {
+    out += "-0.0";
+    return;
+  }
   if (std::isfinite(value)) return AppendFloat(out, value);
   if (std::isinf(value)) {
     out += value < 0 ? "\"-INF\"" : "\"INF\"";
