@@ -77,10 +77,28 @@ void Modulate(SDL_Texture* t, Color c) {
   SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
-void Copy(SDL_Renderer* r, SDL_Texture* t, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
-  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-  const SDL_Rect src{sx, sy, sw, sh}, dst{dx, dy, dw, dh};
-  SDL_RenderCopy(r, t, &src, &dst);
+// Copies with the destination cut to the picture: the software renderer
+// would otherwise scale the whole texture to a rectangle of any size first.
+// The source is cut by the same fractions (mirrored when flipped).
+void Copy(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_Rect dst, int flip, int outW, int outH) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  const int x0 = std::max(dst.x, 0), y0 = std::max(dst.y, 0);
+  const int x1 = std::min(dst.x + dst.w, outW), y1 = std::min(dst.y + dst.h, outH);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 != dst.x || y0 != dst.y || x1 != dst.x + dst.w || y1 != dst.y + dst.h) {
+    double left = double(x0 - dst.x) / dst.w, right = double(dst.x + dst.w - x1) / dst.w;
+    double top = double(y0 - dst.y) / dst.h, bottom = double(dst.y + dst.h - y1) / dst.h;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(left, right);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(top, bottom);
+    const int cl = static_cast<int>(left * src.w), cr = static_cast<int>(right * src.w);
+    const int ct = static_cast<int>(top * src.h), cb = static_cast<int>(bottom * src.h);
+    src = {src.x + cl, src.y + ct, std::max(1, src.w - cl - cr), std::max(1, src.h - ct - cb)};
+    dst = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (flip == 0)
+    SDL_RenderCopy(r, t, &src, &dst);
+  else
+    SDL_RenderCopyEx(r, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 // Splits a length into start border, middle and end border, shrinking the
@@ -103,7 +121,7 @@ Split Borders(int total, float a, float b) {
 // Draws a texture into a pixel rectangle as nine slices: texel borders
 // sl, sr, st, sb become pixel borders dl, dr, dt, db.
 void NineSlice(SDL_Renderer* r, const Texture& t, const PixelRect& d, int sl, int sr, int st, int sb,
-               float dl, float dr, float dt, float db) {
+               float dl, float dr, float dt, float db, int outW, int outH) {
   sl = std::clamp(sl, 0, t.Width());
   sr = std::clamp(sr, 0, t.Width() - sl);
   st = std::clamp(st, 0, t.Height());
@@ -116,7 +134,8 @@ void NineSlice(SDL_Renderer* r, const Texture& t, const PixelRect& d, int sl, in
   const int dy[3] = {d.y0, d.y0 + v.a, d.y1 - v.b}, dh[3] = {v.a, d.H() - v.a - v.b, v.b};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col)
-      Copy(r, t.Native(), sx[col], sy[row], sw[col], sh[row], dx[col], dy[row], dw[col], dh[row]);
+      Copy(r, t.Native(), {sx[col], sy[row], sw[col], sh[row]}, {dx[col], dy[row], dw[col], dh[row]}, 0, outW,
+           outH);
 }
 
 int VerticalSlot(Anchor a) { return static_cast<int>(a) / 3; }
@@ -141,6 +160,7 @@ void Gui::BeginPass(const GuiEvent& e) {
   inPass_ = true;
   transform_ = {};
   tint_ = {};
+  SDL_GetRendererOutputSize(renderer_, &outWidth_, &outHeight_);
 }
 
 void Gui::EndPass() {
@@ -209,14 +229,10 @@ void Gui::DrawTextureUV(const Rect& r, const Texture& t, const Rect& uv) {
   const int sy1 = static_cast<int>(std::lround((1 - std::clamp(v0, 0.0f, 1.0f)) * th));
   if (sx1 <= sx0 || sy1 <= sy0) return;
   Modulate(t.Native(), tint_);
-  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0}, dst{d.x0, d.y0, d.W(), d.H()};
-  // Flipping in screen space: a texture drawn with v upside down shows its rows
-  // top to bottom, which is SDL's vertical flip.
+  // A texture drawn with v upside down shows its rows top to bottom: SDL's vertical flip.
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0)
-    SDL_RenderCopy(renderer_, t.Native(), &src, &dst);
-  else
-    SDL_RenderCopyEx(renderer_, t.Native(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  Copy(renderer_, t.Native(), {sx0, sy0, sx1 - sx0, sy1 - sy0}, {d.x0, d.y0, d.W(), d.H()}, flip, outWidth_,
+       outHeight_);
 }
 
 void Gui::DrawRounded(const Rect& r, Color c, float radius) {
@@ -233,8 +249,8 @@ void Gui::DrawRounded(const Rect& r, Color c, float radius) {
   const Texture& mask = corners_->ForRadius(px);
   if (!mask) return;
   Modulate(mask.Native(), tint_ * c);
-  NineSlice(renderer_, mask, d, px, px, px, px, static_cast<float>(px), static_cast<float>(px),
-            static_cast<float>(px), static_cast<float>(px));
+  const float border = static_cast<float>(px);
+  NineSlice(renderer_, mask, d, px, px, px, px, border, border, border, border, outWidth_, outHeight_);
 }
 
 // --- boxes ---
@@ -247,7 +263,7 @@ void Gui::DrawBox(const Rect& r, const BoxStyle& style) {
   Modulate(t.Native(), tint_);
   const float sx = std::abs(transform_.scale.x), sy = std::abs(transform_.scale.y);
   NineSlice(renderer_, t, d, style.left, style.right, style.top, style.bottom, style.left * sx,
-            style.right * sx, style.top * sy, style.bottom * sy);
+            style.right * sx, style.top * sy, style.bottom * sy, outWidth_, outHeight_);
 }
 
 // --- text ---
@@ -289,8 +305,7 @@ void Gui::Label(const Rect& r, std::string_view text, const TextStyle& style) {
       if (hslot == 1) x = box.x0 + (box.W() - line.width) / 2;
       if (hslot == 2) x = box.x1 - line.width;
       Modulate(line.texture.Native(), color);
-      const SDL_Rect dst{x, y, w, h};
-      SDL_RenderCopy(renderer_, line.texture.Native(), nullptr, &dst);
+      Copy(renderer_, line.texture.Native(), {0, 0, w, h}, {x, y, w, h}, 0, outWidth_, outHeight_);
     }
     y += layout.lineSkip;
   }

@@ -86,14 +86,12 @@ class Gui {
   std::uint64_t TexturesCreated() const;
 
  private:
-  void Blit(const Texture& t, float sx, float sy, float sw, float sh, const Rect& dst, Color c, bool flipX,
-            bool flipY);
-
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   GuiEvent event_{};
   bool inPass_ = false;
   GuiTransform transform_{};
+  int outWidth_ = 0, outHeight_ = 0;  // the renderer's pixels, read at each pass
   Color tint_{};
   Texture white_;
   std::unique_ptr<TextCache> texts_;

@@ -109,6 +109,20 @@ TEST_F(TextureRows, UvPartsCountFromTheBottomAndNegativeSizesFlip) {
   EXPECT_TRUE(SameColor(f.At(59, 4), kBlue));
 }
 
+// Partly outside the window, a texture is cut, not squeezed into what shows.
+TEST_F(TextureRows, ATextureHangingOffTheWindowKeepsItsPlace) {
+  const auto& f = paint.Draw([&](Gui& gui) {
+    Texture t = MakeQuad(gui);
+    gui.DrawTexture({-10, -10, 20, 20}, t);                 // only its bottom-right cell shows
+    gui.DrawTextureUV({54, 38, 20, 20}, t, {1, 0, -1, 1});  // mirrored; its top-left cell shows
+  });
+  EXPECT_TRUE(SameColor(f.At(0, 0), kGreen));
+  EXPECT_TRUE(SameColor(f.At(9, 9), kGreen));
+  EXPECT_TRUE(SameColor(f.At(10, 10), kBlack));
+  EXPECT_TRUE(SameColor(f.At(55, 39), {255, 255, 255, 255}));
+  EXPECT_TRUE(SameColor(f.At(63, 47), {255, 255, 255, 255}));
+}
+
 TEST_F(TextureRows, WrongPixelCountGivesAnEmptyTexture) {
   bool empty = false;
   paint.Draw([&](Gui& gui) {

@@ -1,0 +1,84 @@
+// The clocks: the fake clock's arithmetic (UTC ticks, the wrapping tick
+// count), the system clock against the calendar, and the frame loop's delta
+// and pacing driven by the fake clock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/clock.h"
+#include "engine_fixture.h"
+
+namespace lomberhal::engine {
+namespace {
+
+TEST(FakeClock, MovesOnlyWhenTold) {
+  FakeClock clock(kUnixEpochTicks, 500);
+  EXPECT_EQ(clock.RealSeconds(), 0.0);
+  EXPECT_EQ(clock.UtcTicks(), kUnixEpochTicks);
+  EXPECT_EQ(clock.TickCount(), 500);
+  clock.Advance(1.25);
+  clock.Wait(0.5);
+  clock.Advance(-3);  // time never runs back
+  EXPECT_DOUBLE_EQ(clock.RealSeconds(), 1.75);
+  EXPECT_EQ(clock.UtcTicks(), kUnixEpochTicks + 17'500'000);
+  EXPECT_EQ(clock.TickCount(), 2250);
+  clock.ShiftWallClock(36'000'000'000LL);  // one hour
+  EXPECT_EQ(clock.UtcTicks(), kUnixEpochTicks + 36'017'500'000LL);
+  EXPECT_DOUBLE_EQ(clock.RealSeconds(), 1.75);
+}
+
+TEST(FakeClock, TickCountWrapsLikeASigned32BitCounter) {
+  FakeClock clock(kUnixEpochTicks, 2'147'483'000);
+  clock.Advance(1.0);
+  EXPECT_EQ(clock.TickCount(), -2'147'483'000 + 1000 - 1296);  // 2147484000 wrapped
+  EXPECT_LT(clock.TickCount(), 0);
+}
+
+TEST(SystemClock, UtcTicksCountFromYearOne) {
+  // 1970-01-01 is 719162 days after 0001-01-01.
+  EXPECT_EQ(kUnixEpochTicks, 719162LL * 86400 * 10'000'000);
+  SystemClock clock;
+  const auto unixSeconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  EXPECT_NEAR(static_cast<double>((clock.UtcTicks() - kUnixEpochTicks) / 10'000'000), unixSeconds, 2.0);
+  const double before = clock.RealSeconds();
+  clock.Wait(0.01);
+  EXPECT_GE(clock.RealSeconds() - before, 0.009);
+}
+
+class FrameTiming : public ::testing::Test {
+ protected:
+  struct Watch : Behaviour {
+    std::vector<FrameTime> seen;
+    void Update() override { seen.push_back(Engine().Time()); }
+  };
+  FrameTiming() { watch = run.GetScene().Create("w")->Add<Watch>(); }
+  Headless run{HeadlessOptions{16, 16}};
+  Watch* watch;
+};
+
+TEST_F(FrameTiming, TheTargetRatePacesTheFakeClock) {
+  run.Engine().SetTargetFrameRate(45);
+  run.Frames(4);
+  ASSERT_EQ(watch->seen.size(), 4u);
+  EXPECT_EQ(watch->seen[0].unscaledDelta, 0.0);  // the first frame has no predecessor
+  EXPECT_EQ(watch->seen[0].frame, 1);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_NEAR(watch->seen[i].unscaledDelta, 1.0 / 45, 1e-9);
+    EXPECT_NEAR(watch->seen[i].realSeconds, i / 45.0, 1e-9);
+  }
+  EXPECT_TRUE(run.Wait(1.0));
+  EXPECT_NEAR(watch->seen.back().realSeconds, 4 / 45.0 + 1.0 - 1.0 / 45, 1e-6);
+}
+
+TEST_F(FrameTiming, AStallShowsAsOneLongDelta) {
+  run.Engine().SetTargetFrameRate(45);
+  run.Frames(1);
+  run.GetClock().Advance(5.0);  // the device hung for five seconds
+  run.Frames(1);
+  EXPECT_NEAR(watch->seen.back().unscaledDelta, 5.0 + 1.0 / 45, 1e-9);
+}
+
+}  // namespace
+}  // namespace lomberhal::engine

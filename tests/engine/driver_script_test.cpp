@@ -1,0 +1,126 @@
+// Driver scripts: every step does what a player would, screenshots land in
+// the output folder, and a bad line is reported with its number.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "engine_fixture.h"
+
+namespace lomberhal::engine {
+namespace {
+
+using testing_support::Painter;
+
+// Paints the whole window in the colour the last click chose: red after a
+// click in the left half, blue in the right half; counts focus changes.
+class ClickColour : public Behaviour {
+ public:
+  Color colour = Color::FromBytes(0, 0, 0);
+  int focusLost = 0, escapes = 0, quits = 0;
+  void OnGui(GuiEvent& e) override {
+    Gui& gui = Engine().GetGui();
+    if (e.type == GuiEventType::MouseUp)
+      colour = e.mousePosition.x < Engine().GetScreen().Width() / 2 ? Color::FromBytes(255, 0, 0)
+                                                                    : Color::FromBytes(0, 0, 255);
+    if (e.type == GuiEventType::KeyDown && e.key == Key::Escape) ++escapes;
+    if (e.type == GuiEventType::Repaint) gui.FillRect({0, 0, 1e4f, 1e4f}, colour);
+  }
+  void OnFocus(bool focused) override { focusLost += focused ? 0 : 1; }
+  void OnQuit() override { ++quits; }
+};
+
+class Script : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    out = std::filesystem::temp_directory_path() / ("lomberhal-shots-" + std::to_string(::getpid()));
+    scene = run.GetScene().Create("c")->Add<ClickColour>();
+  }
+  void TearDown() override { std::filesystem::remove_all(out); }
+  Headless run{HeadlessOptions{40, 20}};
+  ClickColour* scene;
+  std::filesystem::path out;
+};
+
+TEST_F(Script, PlaysStepsAndWritesScreenshots) {
+  const std::string problem = RunScript(run,
+                                        "# a short walk\n"
+                                        "click 5 5\n"
+                                        "screenshot left   # red\n"
+                                        "tap 35 5\n"
+                                        "screenshot right\n"
+                                        "key escape\n"
+                                        "focus lost\n"
+                                        "focus gained\n"
+                                        "wait 0.5\n"
+                                        "frames 3\n",
+                                        out);
+  EXPECT_EQ(problem, "");
+  EXPECT_TRUE(std::filesystem::exists(out / "left.png"));
+  EXPECT_TRUE(std::filesystem::exists(out / "right.png"));
+  EXPECT_EQ(scene->escapes, 1);
+  EXPECT_EQ(scene->focusLost, 1);
+  EXPECT_TRUE(run.Engine().HasQuit());  // the end of the script quits
+  EXPECT_GE(run.GetClock().RealSeconds(), 0.5);
+}
+
+TEST_F(Script, TheLastFrameShowsTheLastClick) {
+  ASSERT_EQ(RunScript(run, "click 35 10\nframes 1\nscreenshot a\nquit\nclick 5 5\n", out), "");
+  // The run ended at "quit": the later click never happened.
+  EXPECT_EQ(scene->colour, Color::FromBytes(0, 0, 255));
+  EXPECT_EQ(scene->quits, 1);
+}
+
+TEST_F(Script, BadLinesAreReportedWithTheirNumber) {
+  struct Case {
+    const char* script;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"click 5\n", "line 1: click needs X Y"},
+      {"frames 1\n\nkey hyper\n", "line 3: key needs a known key name"},
+      {"jump 3 4\n", "line 1: unknown step \"jump\""},
+      {"wait -1\n", "line 1: wait needs seconds (0 to 86400)"},
+      {"frames 2.5\n", "line 1: frames needs a whole count"},
+      {"screenshot ../escape\n", "line 1: screenshot needs a plain file name"},
+      {"focus maybe\n", "line 1: focus lost | focus gained"},
+  };
+  for (const Case& c : cases) {
+    Headless fresh{HeadlessOptions{8, 8}};
+    EXPECT_EQ(RunScript(fresh, c.script, out), c.problem);
+  }
+  EXPECT_FALSE(std::filesystem::exists(out.parent_path() / "escape.png"));
+}
+
+TEST(ScriptKeys, NamesAreCaseInsensitive) {
+  EXPECT_EQ(KeyFromName("Return"), Key::Return);
+  EXPECT_EQ(KeyFromName("ESCAPE"), Key::Escape);
+  EXPECT_EQ(KeyFromName("w"), Key::W);
+  EXPECT_EQ(KeyFromName("f1"), Key::None);
+}
+
+TEST(HeadlessRun, OwnsAFreshDataFolderAndRemovesIt) {
+  std::filesystem::path dir;
+  {
+    Headless run{HeadlessOptions{8, 8}};
+    dir = run.DataDir();
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    EXPECT_EQ(run.Engine().Paths().dataDir, dir);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+TEST(AppArguments, DataDirAndSceneComeFromTheCommandLine) {
+  const char* argv[] = {"lomberhal", "--scene", "desk", "--data-dir", "/tmp/x y", "--assets"};
+  const std::span<char* const> args(const_cast<char* const*>(argv), 6);
+  EXPECT_EQ(OptionValue(args, "--scene"), "desk");
+  EXPECT_EQ(OptionValue(args, "--assets", "none"), "none");  // no value follows
+  const AppPaths paths = AppPaths::FromArguments(args);
+  EXPECT_EQ(paths.dataDir, "/tmp/x y");
+  const char* bare[] = {"lomberhal"};
+  const AppPaths defaults = AppPaths::FromArguments({const_cast<char* const*>(bare), 1});
+  EXPECT_NE(defaults.dataDir.string().find("Tourbrix Zorvan"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lomberhal::engine
