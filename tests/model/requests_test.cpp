@@ -43,6 +43,23 @@ std::int32_t EventFee(const Booking& j) {
   return j.Nights * 120 + j.Distance * 2 + j.Kit[0] * 87 + j.Kit[1] * 45 + j.Kit[2] * 80 - 10 + j.RushPremium;
 }
 
+// The catalogue figures of one request, checked in one place.
+struct Expected {
+  const char *title, *place, *client;
+  Kit kit;
+  std::int32_t distance, fee;
+};
+
+void ExpectRequest(const Booking& j, const Expected& e) {
+  EXPECT_EQ(j.Title, e.title);
+  EXPECT_EQ(j.Place, e.place) << e.title;
+  EXPECT_EQ(j.Client, e.client) << e.title;
+  EXPECT_EQ(j.Kit, e.kit) << e.title;
+  EXPECT_EQ(j.Distance, e.distance) << e.title;
+  EXPECT_EQ(j.Fee, e.fee) << e.title;
+  EXPECT_EQ(j.Nights, 1) << e.title;
+}
+
 // ---- A new season ----------------------------------------------------------------
 
 TEST(NewSeason, OpensOnDayOneWithTheQuayConcertAndTheBoard) {
@@ -215,13 +232,7 @@ TEST(Arrivals, HavenLiveComesOnOddDaysFromSevenInTheGarageOnly) {
   s.Day = 9;
   s.Arrivals();
   const Booking& haven = *s.Jobs[3];
-  EXPECT_EQ(haven.Title, "Haven Live");
-  EXPECT_EQ(haven.Client, "Stichting Haven Live");
-  EXPECT_EQ(haven.Place, "Dordrecht");
-  EXPECT_EQ(haven.Kit, (Kit{6, 6, 3}));
-  EXPECT_EQ(haven.Distance, 32);
-  EXPECT_EQ(haven.Fee, 2950);
-  EXPECT_EQ(haven.Nights, 1);
+  ExpectRequest(haven, {"Haven Live", "Dordrecht", "Stichting Haven Live", {6, 6, 3}, 32, 2950});
 }
 
 TEST(Arrivals, TheFestivalIsOfferedFromDayTenUntilOneIsTaken) {
@@ -250,12 +261,8 @@ TEST(Arrivals, TheFestivalIsOfferedFromDayTenUntilOneIsTaken) {
   s.Day = 10;
   s.Arrivals();
   const Booking& f = *s.Jobs[3];
-  EXPECT_EQ(f.Title, "Festival Kade");
+  ExpectRequest(f, {"Festival Kade", "Rotterdam", "Festivalbureau Kade", {4, 4, 2}, 26, 2200});
   EXPECT_TRUE(f.Headliner);
-  EXPECT_EQ(f.Client, "Festivalbureau Kade");
-  EXPECT_EQ(f.Kit, (Kit{4, 4, 2}));
-  EXPECT_EQ(f.Distance, 26);
-  EXPECT_EQ(f.Fee, 2200);
 }
 
 TEST(Arrivals, EvenGarageMorningsBringARequestForEachOwnedSpecialty) {
@@ -410,14 +417,8 @@ TEST(SpecialtyRequest, TakesTheFirstDayWithoutAProductionAndPostsTheMail) {
   s.AddSpecialtyRequest(0);
   ASSERT_EQ(s.Jobs.size(), 1u);
   const Booking& j = *s.Jobs[0];
-  EXPECT_EQ(j.Title, "Verhalen aan de Werf");
-  EXPECT_EQ(j.Place, "Werftheater");
-  EXPECT_EQ(j.Client, "Podium De Werf");
-  EXPECT_EQ(j.Kit, (Kit{1, 1, 0}));
-  EXPECT_EQ(j.Distance, 9);
-  EXPECT_EQ(j.Fee, 355);
+  ExpectRequest(j, {"Verhalen aan de Werf", "Werftheater", "Podium De Werf", {1, 1, 0}, 9, 355});
   EXPECT_EQ(j.Specialty, 1);
-  EXPECT_EQ(j.Nights, 1);
   EXPECT_EQ(j.ServiceDay, 5);
   EXPECT_TRUE(j.ByMail());
   EXPECT_EQ(s.Journal.at(0), "D04   Podium De Werf vraagt een offerte voor Verhalen aan de Werf op dag 5.");
@@ -430,12 +431,8 @@ TEST(SpecialtyRequest, TakesTheFirstDayWithoutAProductionAndPostsTheMail) {
   Put(busy, {1, 0, 0}, Stage::Booked, 7, true);
   busy.AddSpecialtyRequest(1);
   const Booking& film = *busy.Jobs.back();
-  EXPECT_EQ(film.Title, "Filmavond onder de sterren");
-  EXPECT_EQ(film.Place, "Parkbioscoop");
-  EXPECT_EQ(film.Client, "Filmclub Buitenbeeld");
-  EXPECT_EQ(film.Kit, (Kit{2, 0, 0}));
-  EXPECT_EQ(film.Distance, 18);
-  EXPECT_EQ(film.Fee, 505);
+  ExpectRequest(film,
+                {"Filmavond onder de sterren", "Parkbioscoop", "Filmclub Buitenbeeld", {2, 0, 0}, 18, 505});
   EXPECT_EQ(film.ServiceDay, 7);
 }
 
@@ -505,13 +502,7 @@ TEST_F(FollowupSeason, IsOfferedOnceAfterTheFirstConcertIsPaid) {
   EXPECT_TRUE(s.FollowupOffered);
   EXPECT_TRUE(j.ConcertEncore);
   EXPECT_EQ(j.ServiceDay, 5);
-  EXPECT_EQ(j.Title, "Toespraak op de kade");
-  EXPECT_EQ(j.Client, "Podium aan de Maas");
-  EXPECT_EQ(j.Place, "Rotterdam");
-  EXPECT_EQ(j.Kit, (Kit{1, 1, 0}));
-  EXPECT_EQ(j.Distance, 12);
-  EXPECT_EQ(j.Fee, 285);
-  EXPECT_EQ(j.Nights, 1);
+  ExpectRequest(j, {"Toespraak op de kade", "Rotterdam", "Podium aan de Maas", {1, 1, 0}, 12, 285});
   EXPECT_EQ(j.Brief,
             "Dank voor het Kadeconcert! We kregen complimenten over het geluid. Kun je onze spreker bij de "
             "volgende toespraak versterken en uitlichten? We ontvangen graag weer een offerte.");
