@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
@@ -17,11 +18,6 @@ namespace {
 std::int32_t Entry(const std::vector<std::int32_t>& counts, std::int32_t i) {
   if (i < 0 || static_cast<std::size_t>(i) >= counts.size()) return 0;
   return counts[static_cast<std::size_t>(i)];
-}
-
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 bool ValidItem(std::int32_t i) { return i >= 0 && i <= 2; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
@@ -20,14 +21,7 @@ constexpr std::int32_t kStrikeActions = 2;
 constexpr float kCrewActionMinutes = 6.0f;
 constexpr float kCrewKmPerMinute = 0.48f;
 
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 // Counters read from a stored season may already sit at the edge of the range.
-void Bump(std::int32_t& counter, std::int64_t by = 1) { counter = Clamp32(std::int64_t{counter} + by); }
-
 std::int32_t LoadedCount(const Booking& j, std::int32_t item) {
   if (item < 0 || static_cast<std::size_t>(item) >= j.Loaded.size()) return 0;
   return j.Loaded[static_cast<std::size_t>(item)];

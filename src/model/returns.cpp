@@ -7,19 +7,13 @@
 #include <string>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
 namespace {
 
 constexpr std::int32_t kMaxReputation = 100;
-
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
-void Bump(std::int32_t& counter, std::int64_t by = 1) { counter = Clamp32(std::int64_t{counter} + by); }
 
 // Ordering of the returns waiting at the counter: earliest day, then earliest
 // hour, then the older job.

@@ -13,4 +13,7 @@ inline std::int32_t Clamp32(std::int64_t v) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
+// Adds to a stored counter without running past the 32-bit range.
+inline void Bump(std::int32_t& counter, std::int64_t by = 1) { counter = Clamp32(std::int64_t{counter} + by); }
+
 }  // namespace lomberhal
