@@ -2,9 +2,13 @@
 //   1. Converting meshes: world transform, lighting per vertex, projection,
 //      back faces, clipping at the near plane.
 //   2. Painting order: every mesh is convex, so it is enough to order whole
-//      meshes. Two meshes that overlap on screen are ordered by a plane that
-//      separates their world boxes (the one on the camera's side comes last);
-//      meshes whose boxes interlock fall back to the depth of their middles.
+//      meshes. Two meshes whose world boxes overlap on screen are ordered by a
+//      plane that separates the boxes (the one on the camera's side comes
+//      last); boxes that interlock go by the axis where they overlap least.
+//      The outline of a box on screen is a hexagon with its edges along the
+//      three world axes, so three projections tell exactly whether two
+//      outlines overlap; testing mere rectangles would tie unrelated meshes
+//      into orders that contradict each other.
 //   3. Drawing: one SDL_RenderGeometry call in that order.
 #include "engine/scene_renderer.h"
 
@@ -42,11 +46,13 @@ struct SceneRenderer::Frame {
     glm::vec2 screenMin, screenMax;
     float depth;  // of the middle of the world box
     int firstIndex, indexCount;
+    glm::vec2 band[3];  // the world box's outline measured across each axis's screen direction
   };
 
   // The camera of this frame.
   glm::vec3 eye, right, up, forward;
   float perPixel = 1, halfWidth = 0, halfHeight = 0, nearClip = 0, farClip = 0;
+  glm::vec2 across[3];  // screen normals of the world axes' screen directions (zero when seen end-on)
 
   Lighting lighting;
   std::vector<Drawable> drawables;
@@ -70,6 +76,7 @@ struct SceneRenderer::Frame {
   void Convert(const SceneObject& object, const MeshRenderer& renderer);
   void ClipNear(int a, int b, int c);
   int Compare(const Drawable& a, const Drawable& b) const;
+  bool OutlinesOverlap(const Drawable& a, const Drawable& b) const;
   void Order();
 };
 
@@ -134,8 +141,22 @@ void SceneRenderer::Frame::Convert(const SceneObject& object, const MeshRenderer
   const int count = static_cast<int>(indices.size()) - first;
   if (count == 0) return;
   const glm::vec3 middle = (worldMin + worldMax) * 0.5f;
-  drawables.push_back(
-      {worldMin, worldMax, screenMin, screenMax, glm::dot(middle - eye, forward), first, count});
+  Drawable& d = drawables.emplace_back();
+  d.worldMin = worldMin;
+  d.worldMax = worldMax;
+  d.screenMin = screenMin;
+  d.screenMax = screenMax;
+  d.depth = glm::dot(middle - eye, forward);
+  d.firstIndex = first;
+  d.indexCount = count;
+  for (int k = 0; k < 3; ++k) d.band[k] = glm::vec2(INFINITY, -INFINITY);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec2 s(Project(glm::mix(worldMin, worldMax, glm::vec3(i & 1, (i >> 1) & 1, (i >> 2) & 1))));
+    for (int k = 0; k < 3; ++k) {
+      const float along = glm::dot(s, across[k]);
+      d.band[k] = {std::min(d.band[k].x, along), std::max(d.band[k].y, along)};
+    }
+  }
 }
 
 // Keeps the part of triangle a b c that lies beyond the near plane: one or two
@@ -206,6 +227,15 @@ int SceneRenderer::Frame::Compare(const Drawable& a, const Drawable& b) const {
   return a.depth >= b.depth ? -1 : 1;
 }
 
+bool SceneRenderer::Frame::OutlinesOverlap(const Drawable& a, const Drawable& b) const {
+  constexpr float kSlack = 0.01f;  // pixels; outlines that only touch do not overlap
+  for (int k = 0; k < 3; ++k)
+    if (across[k] != glm::vec2(0.0f) &&
+        (a.band[k].y <= b.band[k].x + kSlack || b.band[k].y <= a.band[k].x + kSlack))
+      return false;
+  return true;
+}
+
 void SceneRenderer::Frame::Order() {
   const int n = static_cast<int>(drawables.size());
   byLeft.resize(n);
@@ -219,6 +249,7 @@ void SceneRenderer::Frame::Order() {
       const Drawable& b = drawables[byLeft[j]];
       if (b.screenMin.x >= a.screenMax.x) break;
       if (b.screenMin.y >= a.screenMax.y || a.screenMin.y >= b.screenMax.y) continue;
+      if (!OutlinesOverlap(a, b)) continue;
       if (Compare(a, b) < 0)
         edges.emplace_back(byLeft[i], byLeft[j]);
       else
@@ -311,6 +342,11 @@ bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& c
   f.halfHeight = camera.Viewport().y * 0.5f;
   f.nearClip = camera.nearClip;
   f.farClip = camera.farClip;
+  for (int k = 0; k < 3; ++k) {
+    glm::vec2 along(f.right[k], -f.up[k]);  // where world axis k points on screen
+    const float length = glm::length(along);
+    f.across[k] = length > 1e-4f ? glm::vec2(-along.y, along.x) / length : glm::vec2(0.0f);
+  }
   f.lighting.Gather(scene, defaultAmbient);
   f.drawables.clear();
   f.vertices.clear();

@@ -174,6 +174,23 @@ TEST_F(SceneRenderTest, StackedAndNeighbouringBoxesPaintInDepthOrder) {
   ExpectPixel(At({2.0f, 1.8f, 1.9f}), kBlue);             // wall above it all
 }
 
+TEST_F(SceneRenderTest, CasesOnAShelfStayInFrontOfTheBoardTheyStandOn) {
+  // The legs reach a little into the board and stand beside the cases: only
+  // meshes whose outlines truly overlap may be ordered, or the pairs tie into
+  // a ring and one case ends up behind the board.
+  Box("board", {-1.2f, 0.9f, 3.9f}, {3.2f, 0.08f, 0.9f}, {0, 1, 0, 1});
+  for (const float x : {-2.7f, 0.3f}) Box("leg", {x, 0.45f, 3.9f}, {0.1f, 0.9f, 0.9f}, {1, 1, 0, 1});
+  for (const float x : {-2.2f, -1.2f, -0.2f}) Box("case", {x, 1.24f, 3.9f}, {0.7f, 0.6f, 0.6f}, {1, 0, 0, 1});
+  camera->size = 1.6f;
+  Aim(38, -32, {-1.2f, 1.0f, 3.9f});
+  Draw();
+  for (const float x : {-2.2f, -1.2f, -0.2f}) {
+    SCOPED_TRACE(x);
+    ExpectPixel(At({x, 1.0f, 3.6f}), kRed);  // just above each case's bottom front edge
+  }
+  ExpectPixel(At({-1.7f, 0.9f, 3.45f}), {0, 255, 0});
+}
+
 TEST_F(SceneRenderTest, BackFacesAndHiddenMeshesAreLeftOut) {
   SceneObject* box = Box("box", {0, 0, 0}, glm::vec3(1), {1, 0, 0, 1});
   camera->size = 2;
