@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
 namespace {
-
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 // A clock value as whole minutes (toward zero); a stored NaN or a wild value
 // must not make the conversion undefined.
@@ -38,8 +34,6 @@ std::int32_t Deadline(const Booking& j) {
 
 // A counter pickup takes 45 minutes and must be over by 17:45.
 bool PickupFits(std::int64_t minute) { return minute + 45 < Season::DayMinutes; }
-
-std::int32_t PieceCount(const std::vector<std::int32_t>& v, std::size_t k) { return k < v.size() ? v[k] : 0; }
 
 }  // namespace
 
@@ -184,7 +178,7 @@ std::string Season::CalendarConflict(Booking* job) const {
       }
       const std::int64_t inWorkshop = d == Day ? InWorkshop(k) : 0;
       const auto item = static_cast<std::size_t>(k);
-      if (std::int64_t{PieceCount(Stock, item)} - inWorkshop - inUse - PieceCount(Broken, item) < needed)
+      if (std::int64_t{Entry(Stock, k)} - inWorkshop - inUse - Entry(Broken, k) < needed)
         return "Onvoldoende " + Items[item] + " beschikbaar op dag " + std::to_string(d) + ".";
     }
   }

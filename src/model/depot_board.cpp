@@ -14,12 +14,6 @@ namespace lomberhal {
 
 namespace {
 
-// Entry i of a per-item array, 0 when a damaged record holds fewer entries.
-std::int32_t Entry(const std::vector<std::int32_t>& counts, std::int32_t i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= counts.size()) return 0;
-  return counts[static_cast<std::size_t>(i)];
-}
-
 bool ValidItem(std::int32_t i) { return i >= 0 && i <= 2; }
 
 // Comparing a clock minute with the float clock in double keeps every int exact.

@@ -8,17 +8,9 @@
 #include <string>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
-
-namespace {
-
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
-}  // namespace
 
 bool Season::CanOffer(Booking* job) const {
   if (Finished || !Owns(job) || job->Stage != Stage::Offer) return false;

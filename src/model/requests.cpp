@@ -8,15 +8,11 @@
 
 #include "model/season.h"
 #include "model/season_random.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
 namespace {
-
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 // Wrap-around sums, so a stored season with extreme numbers still seeds and
 // numbers its requests without signed overflow.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/season.h"
+#include "model/wide_math.h"
 
 namespace lomberhal {
 
@@ -22,11 +23,6 @@ std::int32_t ItemOfCode(std::int32_t code) { return (code - 1) % 3; }
 
 // Staff work slower than the player: 20 minutes to clean, 30 to maintain.
 float StaffDuration(std::int32_t code) { return code <= 3 ? 20.0f : 30.0f; }
-
-std::int32_t Entry(const std::vector<std::int32_t>& counts, std::int32_t i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= counts.size()) return 0;
-  return counts[static_cast<std::size_t>(i)];
-}
 
 // The staff's code for role r; an array of the wrong length reads as idle,
 // since the workshop re-creates it with zeros before it works again.
