@@ -17,6 +17,7 @@
 #include "engine/camera.h"
 #include "engine/render_layers.h"
 #include "engine/sdl_translate.h"
+#include "store/garage_slot.h"
 #ifdef LOMBERHAL_HAS_SCENE_RENDERER
 #include "engine/scene_renderer.h"
 #endif
@@ -81,6 +82,7 @@ Runtime::~Runtime() {
   scene_.onDetach = nullptr;
   resources_.reset();
   sceneRenderer_.reset();
+  preferences_.reset();
   gui_.reset();
   audio_.reset();
   fonts_.reset();
@@ -98,6 +100,12 @@ void Runtime::Shutdown() {
   for (SceneObject* o : roots) scene_.Destroy(o);
   doomed_.clear();
   quit_ = true;
+}
+
+PreferenceStore& Runtime::Preferences() {
+  if (!preferences_)
+    preferences_ = std::make_unique<FilePreferences>(options_.paths.dataDir / "preferences.json");
+  return *preferences_;
 }
 
 void Runtime::SetVsync(bool on) {

@@ -26,6 +26,10 @@ union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 
+namespace lomberhal {
+class PreferenceStore;
+}
+
 namespace lomberhal::engine {
 
 class Behaviour;
@@ -62,6 +66,9 @@ class Runtime {
   Resources& GetResources() { return *resources_; }
   FontLibrary& Fonts() { return *fonts_; }
   const AppPaths& Paths() const { return options_.paths; }
+  // The key-value preference store: "preferences.json" in the data directory,
+  // read on first use; changes reach the disk on its Flush.
+  PreferenceStore& Preferences();
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Window* Window() const { return window_; }
 
@@ -128,6 +135,7 @@ class Runtime {
   std::unique_ptr<AudioMixer> audio_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
+  std::unique_ptr<PreferenceStore> preferences_;
   FrameTime time_{};
   double frameStart_ = 0.0;
   int targetFps_ = 0;
