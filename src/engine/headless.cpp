@@ -42,6 +42,8 @@ Headless::Headless(HeadlessOptions options) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  // The window's pixels stay in memory: no GL context behind the software renderer.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   AppPaths paths = options.paths;
   if (paths.dataDir.empty()) {
     paths.dataDir = MakeTempDir();
