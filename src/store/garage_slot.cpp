@@ -62,7 +62,8 @@ void FilePreferences::DeleteKey(std::string_view key) {
 bool FilePreferences::Flush() {
   try {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : entries_) std::visit([&](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : entries_)
+      std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     const std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : ".";

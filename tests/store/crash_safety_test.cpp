@@ -4,6 +4,7 @@
 // saved, never a new season and never a damaged one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <sstream>
@@ -31,26 +32,30 @@ TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
   std::mt19937 random(20260101u);
   std::int32_t confirmed = 0;  // the last number the child reported as saved
   int unreported = 0, midSave = 0;
+  double window = 8000;  // microseconds
   for (int kill = 0; kill < kKills; ++kill) {
     {
       Child saver({"loop", dir.path().string()});
-      // Kill mostly within the first saves, now and then right at the start.
-      std::this_thread::sleep_for(std::chrono::microseconds(random() % 12000));
+      // The first line comes once the child has its store; from then on it
+      // loads and saves. Kill at a random moment of the next few saves; the
+      // window follows the speed of this machine and build.
+      std::string first = saver.ReadLine();
+      ASSERT_EQ(first, "-") << "kill " << kill;
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<unsigned>(window)));
       saver.Kill();
       const int status = saver.Wait();
       ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself, status " << status;
-      // The first line is the store's message ("-" for none), then one line
-      // per save; a number whose newline was cut off was maybe not yet
-      // reported, so only whole lines count.
+      // One line per save; a number whose newline was cut off was maybe not
+      // yet reported, so only whole lines count.
       std::istringstream out(saver.ReadAll());
       std::string line;
-      if (std::getline(out, line) && !out.eof()) {
-        ASSERT_EQ(line, "-") << "kill " << kill;
-      }
       std::string last;
+      int saves = 0;
       while (std::getline(out, line))
-        if (!out.eof()) last = line;
+        if (!out.eof()) last = line, ++saves;
       if (!last.empty()) confirmed = std::stoi(last);
+      if (saves == 0) window = std::min(window * 1.3, 500000.0);
+      if (saves > 4) window = std::max(window * 0.8, 1000.0);
     }
     midSave += std::filesystem::exists(dir / "seizoen.xml.tmp");
     SeasonStore store(dir.path());
