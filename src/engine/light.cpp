@@ -20,8 +20,10 @@ void Lighting::Gather(const Scene& scene, glm::vec3 defaultAmbient) {
   bool anyAmbient = false;
   for (const auto& object : scene.Objects()) {
     if (!object->ActiveInHierarchy()) continue;
-    for (const Light* light : object->GetAll<Light>()) {
-      if (!light->enabled) continue;
+    // Components() rather than GetAll: a steady frame allocates nothing.
+    for (const auto& component : object->Components()) {
+      const auto* light = dynamic_cast<const Light*>(component.get());
+      if (light == nullptr || !light->enabled) continue;
       switch (light->kind) {
         case LightKind::Ambient:
           ambient_ += Radiance(*light);

@@ -98,8 +98,9 @@ unsigned CharacterMover::Move(glm::vec3 motion) {
   if (const Scene* scene = owner->OwnerScene())
     for (const auto& object : scene->Objects()) {
       if (!object->ActiveInHierarchy() || IsWithin(object.get(), owner)) continue;
-      for (const BoxCollider* collider : object->GetAll<BoxCollider>())
-        if (collider->enabled)
+      for (const auto& component : object->Components())
+        if (const auto* collider = dynamic_cast<const BoxCollider*>(component.get());
+            collider && collider->enabled)
           if (const Aabb box = collider->WorldBounds(); Overlaps(box, swept)) nearby_.push_back(box);
     }
 

@@ -54,6 +54,7 @@ struct SceneRenderer::Frame {
   float perPixel = 1, halfWidth = 0, halfHeight = 0, nearClip = 0, farClip = 0;
   glm::vec2 across[3];  // screen normals of the world axes' screen directions (zero when seen end-on)
 
+  bool smooth = true;
   Lighting lighting;
   std::vector<Drawable> drawables;
   std::vector<SDL_Vertex> vertices;
@@ -75,6 +76,7 @@ struct SceneRenderer::Frame {
 
   void Convert(const SceneObject& object, const MeshRenderer& renderer);
   void ClipNear(int a, int b, int c);
+  void Emit(int a, int b, int c);
   int Compare(const Drawable& a, const Drawable& b) const;
   bool OutlinesOverlap(const Drawable& a, const Drawable& b) const;
   void Order();
@@ -136,7 +138,7 @@ void SceneRenderer::Frame::Convert(const SceneObject& object, const MeshRenderer
     if (za < nearClip || zb < nearClip || zc < nearClip)
       ClipNear(a, b, cc);
     else
-      indices.insert(indices.end(), {a, b, cc});
+      Emit(a, b, cc);
   }
   const int count = static_cast<int>(indices.size()) - first;
   if (count == 0) return;
@@ -186,7 +188,30 @@ void SceneRenderer::Frame::ClipNear(int a, int b, int c) {
       facing.push_back(facing[p]);
     }
   }
-  for (int i = 1; i + 1 < n; ++i) indices.insert(indices.end(), {kept[0], kept[i], kept[i + 1]});
+  for (int i = 1; i + 1 < n; ++i) Emit(kept[0], kept[i], kept[i + 1]);
+}
+
+// Without smooth shading a triangle whose corners are lit differently gets
+// one colour, their mean, on corners of its own.
+void SceneRenderer::Frame::Emit(int a, int b, int c) {
+  const SDL_Color ca = vertices[a].color, cb = vertices[b].color, cc = vertices[c].color;
+  const bool uniform = ca.r == cb.r && ca.g == cb.g && ca.b == cb.b && ca.a == cb.a && cb.r == cc.r &&
+                       cb.g == cc.g && cb.b == cc.b && cb.a == cc.a;
+  if (smooth || uniform) {
+    indices.insert(indices.end(), {a, b, c});
+    return;
+  }
+  auto mean = [](int x, int y, int z) { return static_cast<Uint8>((x + y + z + 1) / 3); };
+  const SDL_Color one{mean(ca.r, cb.r, cc.r), mean(ca.g, cb.g, cc.g), mean(ca.b, cb.b, cc.b),
+                      mean(ca.a, cb.a, cc.a)};
+  for (const int corner : {a, b, c}) {
+    SDL_Vertex v = vertices[corner];
+    v.color = one;
+    indices.push_back(static_cast<int>(vertices.size()));
+    vertices.push_back(v);
+    depth.push_back(depth[corner]);
+    facing.push_back(facing[corner]);
+  }
 }
 
 // ---- 2. Painting order -------------------------------------------------------
@@ -340,6 +365,7 @@ bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& c
   f.perPixel = camera.UnitsPerPixel();
   f.halfWidth = camera.Viewport().x * 0.5f;
   f.halfHeight = camera.Viewport().y * 0.5f;
+  f.smooth = smoothShading;
   f.nearClip = camera.nearClip;
   f.farClip = camera.farClip;
   for (int k = 0; k < 3; ++k) {

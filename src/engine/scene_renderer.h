@@ -25,6 +25,11 @@ class SceneRenderer {
  public:
   // The light every surface gets when the scene holds no ambient light.
   glm::vec3 defaultAmbient{0.32f, 0.33f, 0.36f};
+  // On, colours blend across each face, so point lights cast soft pools of
+  // light. Off, each triangle takes one colour: the software renderer fills
+  // such triangles about four times faster. Sun and ambient light alone give
+  // every face one colour either way.
+  bool smoothShading = true;
 
   // Sets the camera's viewport to the renderer's current viewport, fills it
   // with the camera's background (when the camera clears) and paints the

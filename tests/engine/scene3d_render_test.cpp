@@ -305,6 +305,22 @@ TEST_F(SceneRenderTest, APointLightBrightensTheFloorNearItAndNothingBeyondItsRan
   ExpectPixel(At({3, 0, 0}), {dark, dark, dark}, 2);
 }
 
+TEST_F(SceneRenderTest, WithoutSmoothShadingEachTriangleUnderALampHasOneColour) {
+  SceneObject* floor = scene.Create("floor");
+  floor->Add<MeshRenderer>(Mesh::Plane({10, 10}, 10), Color{0.5f, 0.5f, 0.5f, 1});
+  AddLight(LightKind::Point, {1, 1, 1, 1}, 1.0f, {-3, 1, 0});
+  camera->size = 6;
+  Aim(90, 0, {0, 0, 0});
+  // Two points of the same triangle of the cell beside the lamp.
+  const glm::vec3 p{-2.9f, 0, 0.7f}, q{-2.6f, 0, 0.8f};
+  Draw();
+  EXPECT_GT(At(p).r - At(q).r, 3);
+  painter.smoothShading = false;
+  Draw();
+  ExpectPixel(At(p), At(q), 0);
+  EXPECT_GT(At(p).r, At({3, 0, 0}).r + 10);  // still lit by the lamp
+}
+
 TEST_F(SceneRenderTest, TranslucentMeshesBlendWithWhatLiesBehind) {
   Box("glass", {0, 0, -2}, glm::vec3(1), {1, 0, 0, 0.5f});
   Box("back", {0, 0, 2}, glm::vec3(1), {0, 0, 1, 1});
