@@ -1,5 +1,6 @@
-// The desk's drawing surface on the engine's immediate-mode GUI: tinted white
-// rectangles, labels in cached text styles and the board's two pictures.
+// The desk's drawing surface on the engine's immediate-mode GUI: solid
+// rectangles in the GUI transform and tint, labels in cached text styles and
+// the board's two pictures.
 #pragma once
 
 #include <cstdint>
