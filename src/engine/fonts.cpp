@@ -22,6 +22,10 @@ constexpr std::string_view kLastResort = "DejaVu Sans";
 
 }  // namespace
 
+// fontconfig keeps a few hundred bytes of its start-up for the whole process
+// and never frees them; leak checks of sanitizer builds must not count them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 FontLibrary::FontLibrary() { ready_ = TTF_Init() == 0 && FcInit(); }
 
 FontLibrary::~FontLibrary() {

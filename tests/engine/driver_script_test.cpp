@@ -2,8 +2,12 @@
 // the output folder, and a bad line is reported with its number.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
+
 #include <filesystem>
+#include <tuple>
 
 #include "engine_fixture.h"
 #include "store/garage_slot.h"
@@ -15,10 +19,17 @@ using testing_support::Painter;
 
 // Paints the whole window in the colour the last click chose: red after a
 // click in the left half, blue in the right half; counts focus changes.
-class ClickColour : public Behaviour {
- public:
+// What it saw outlives it: a script's end destroys the scene.
+struct Seen {
   Color colour = Color::FromBytes(0, 0, 0);
   int focusLost = 0, escapes = 0, quits = 0;
+};
+class ClickColour : public Behaviour {
+ public:
+  explicit ClickColour(Seen& seen)
+      : colour(seen.colour), focusLost(seen.focusLost), escapes(seen.escapes), quits(seen.quits) {}
+  Color& colour;
+  int &focusLost, &escapes, &quits;
   void OnGui(GuiEvent& e) override {
     Gui& gui = Engine().GetGui();
     if (e.type == GuiEventType::MouseUp)
@@ -35,11 +46,11 @@ class Script : public ::testing::Test {
  protected:
   void SetUp() override {
     out = std::filesystem::temp_directory_path() / ("lomberhal-shots-" + std::to_string(::getpid()));
-    scene = run.GetScene().Create("c")->Add<ClickColour>();
+    run.GetScene().Create("c")->Add<ClickColour>(seen);
   }
   void TearDown() override { std::filesystem::remove_all(out); }
   Headless run{HeadlessOptions{40, 20}};
-  ClickColour* scene;
+  Seen seen;
   std::filesystem::path out;
 };
 
@@ -57,10 +68,18 @@ TEST_F(Script, PlaysStepsAndWritesScreenshots) {
                                         "frames 3\n",
                                         out);
   EXPECT_EQ(problem, "");
-  EXPECT_TRUE(std::filesystem::exists(out / "left.png"));
-  EXPECT_TRUE(std::filesystem::exists(out / "right.png"));
-  EXPECT_EQ(scene->escapes, 1);
-  EXPECT_EQ(scene->focusLost, 1);
+  for (const auto& [name, red, blue] : {std::tuple{"left.png", 255, 0}, std::tuple{"right.png", 0, 255}}) {
+    SDL_Surface* shot = IMG_Load((out / name).string().c_str());
+    ASSERT_NE(shot, nullptr) << name;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const std::uint8_t*>(rgba->pixels) + 10 * rgba->pitch + 20 * 4;
+    EXPECT_EQ(px[0], red) << name;
+    EXPECT_EQ(px[2], blue) << name;
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+  }
+  EXPECT_EQ(seen.escapes, 1);
+  EXPECT_EQ(seen.focusLost, 1);
   EXPECT_TRUE(run.Engine().HasQuit());  // the end of the script quits
   EXPECT_GE(run.GetClock().RealSeconds(), 0.5);
 }
@@ -68,8 +87,8 @@ TEST_F(Script, PlaysStepsAndWritesScreenshots) {
 TEST_F(Script, TheLastFrameShowsTheLastClick) {
   ASSERT_EQ(RunScript(run, "click 35 10\nframes 1\nscreenshot a\nquit\nclick 5 5\n", out), "");
   // The run ended at "quit": the later click never happened.
-  EXPECT_EQ(scene->colour, Color::FromBytes(0, 0, 255));
-  EXPECT_EQ(scene->quits, 1);
+  EXPECT_EQ(seen.colour, Color::FromBytes(0, 0, 255));
+  EXPECT_EQ(seen.quits, 1);
 }
 
 TEST_F(Script, BadLinesAreReportedWithTheirNumber) {

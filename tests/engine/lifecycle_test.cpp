@@ -45,8 +45,8 @@ class Lifecycle : public ::testing::Test {
     return run.GetScene().Create(name, parent)->Add<Recorder>(log, name);
   }
   std::vector<std::string> Take() { return std::exchange(log, {}); }
+  std::vector<std::string> log;  // before the run: the run's end still writes to it
   Headless run{HeadlessOptions{32, 32}};
-  std::vector<std::string> log;
 };
 
 using Log = std::vector<std::string>;
