@@ -54,23 +54,25 @@ TEST_F(GuiText, AnchorsPlaceTheTextInTheBox) {
     const Box b = DrawText({0, 0, 200, 60}, "Kassa", c.anchor);
     ASSERT_FALSE(b.Empty());
     const int cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-    if (c.horizontal == 0) {
-      EXPECT_LE(b.x0, 3);
+    switch (c.horizontal) {
+      case 0:
+        EXPECT_LE(b.x0, 3);
+        break;
+      case 1:
+        EXPECT_NEAR(cx, 100, 3);
+        break;
+      default:
+        EXPECT_GE(b.x1, 195);
     }
-    if (c.horizontal == 1) {
-      EXPECT_NEAR(cx, 100, 3);
-    }
-    if (c.horizontal == 2) {
-      EXPECT_GE(b.x1, 195);
-    }
-    if (c.vertical == 0) {
-      EXPECT_LE(b.y0, 8);
-    }
-    if (c.vertical == 1) {
-      EXPECT_NEAR(cy, 30, 4);
-    }
-    if (c.vertical == 2) {
-      EXPECT_GE(b.y1, 52);
+    switch (c.vertical) {
+      case 0:
+        EXPECT_LE(b.y0, 8);
+        break;
+      case 1:
+        EXPECT_NEAR(cy, 30, 4);
+        break;
+      default:
+        EXPECT_GE(b.y1, 52);
     }
     EXPECT_LT(b.x1 - b.x0, 60);  // one short line, not stretched
   }
