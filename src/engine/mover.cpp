@@ -88,8 +88,15 @@ BoxCollider* BoxCollider::FitToMesh(SceneObject& object) {
 unsigned CharacterMover::Move(glm::vec3 motion) {
   lastFlags_ = CollidedNone;
   SceneObject* owner = Owner();
-  if (!enabled || owner == nullptr) return lastFlags_;
+  // A broken frame time can hand over a motion that is not a number; the
+  // figure then stays where it is rather than vanishing.
+  if (!enabled || owner == nullptr || !std::isfinite(motion.x + motion.y + motion.z)) return lastFlags_;
 
+  // Steps of at most half the radius cannot pass a wall of any thickness; a
+  // move longer than kMaxSteps such steps is cut short (jumps are Teleport's).
+  const float longest = std::max(radius * 0.5f, 1e-3f);
+  if (const double length = glm::length(glm::dvec3(motion)); length > longest * kMaxSteps)
+    motion = glm::vec3(glm::dvec3(motion) * (longest * kMaxSteps / length));
   Capsule capsule{owner->WorldPosition() + center, std::max(0.0f, height * 0.5f - radius), radius};
   const glm::vec3 reach(radius + 0.01f, capsule.halfSegment + radius + 0.01f, radius + 0.01f);
   const Aabb swept{glm::min(capsule.middle, capsule.middle + motion) - reach,
@@ -118,8 +125,8 @@ unsigned CharacterMover::Move(glm::vec3 motion) {
     }
   };
 
-  const float longest = std::max(radius * 0.5f, 1e-3f);
-  const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(motion) / longest)), 1, kMaxSteps);
+  const int steps =
+      static_cast<int>(std::clamp(std::ceil(glm::length(motion) / longest), 1.0f, float(kMaxSteps)));
   resolve();
   for (int i = 0; i < steps; ++i) {
     capsule.middle += motion / float(steps);

@@ -48,6 +48,7 @@ class CharacterMover : public Component {
   // Moves the object by motion (world units), stopping at colliders and
   // sliding along them. Starting inside a collider, it is pushed out first.
   // Returns the CollisionFlags met on the way.
+  // One move covers at most 2048 half radii (about 300 units for a person).
   unsigned Move(glm::vec3 motion);
   // Puts the object at a world position at once, without collision.
   void Teleport(glm::vec3 worldPosition);

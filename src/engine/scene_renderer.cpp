@@ -100,6 +100,7 @@ void SceneRenderer::Frame::Convert(const SceneObject& object, const MeshRenderer
     nearest = std::min(nearest, s.z);
     farthest = std::max(farthest, s.z);
   }
+  if (!std::isfinite(screenMin.x + screenMin.y + screenMax.x + screenMax.y + nearest + farthest)) return;
   if (screenMax.x < 0 || screenMax.y < 0 || screenMin.x > 2 * halfWidth || screenMin.y > 2 * halfHeight ||
       farthest < nearClip || nearest > farClip)
     return;
@@ -372,6 +373,11 @@ bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& c
     glm::vec2 along(f.right[k], -f.up[k]);  // where world axis k points on screen
     const float length = glm::length(along);
     f.across[k] = length > 1e-4f ? glm::vec2(-along.y, along.x) / length : glm::vec2(0.0f);
+  }
+  if (!(camera.size > 0.0f) || !std::isfinite(camera.size)) {
+    SDL_SetRenderDrawBlendMode(renderer, oldBlend);
+    SDL_SetRenderDrawColor(renderer, oldR, oldG, oldB, oldA);
+    return ok;  // a camera that shows nothing
   }
   f.lighting.Gather(scene, defaultAmbient);
   f.drawables.clear();

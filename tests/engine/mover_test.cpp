@@ -113,6 +113,16 @@ TEST_F(MoverTest, SwitchedOffItIgnoresMovesAndTeleportPlacesAnywhere) {
   EXPECT_NEAR(player->position.x, -4.0f, kEps);
 }
 
+TEST_F(MoverTest, AMotionThatIsNotANumberLeavesThePlayerWhereItIs) {
+  player->position = {1, 0, 1};
+  EXPECT_EQ(mover->Move({NAN, 0, 0}), CollidedNone);
+  EXPECT_EQ(mover->Move({0, INFINITY, 0}), CollidedNone);
+  EXPECT_EQ(player->position, glm::vec3(1, 0, 1));
+  // A huge but finite one still stops at the wall.
+  mover->Move({1e30f, 0, 0});
+  EXPECT_NEAR(player->position.x, 1.7f, kEps);
+}
+
 TEST_F(MoverTest, TeleportedIntoAWallIsPushedOutTheNearestWay) {
   mover->Teleport({2.2f, 0, 0});  // 0.2 inside the east wall's face
   mover->Move({0, -0.01f, 0});

@@ -330,6 +330,22 @@ TEST_F(SceneRenderTest, TranslucentMeshesBlendWithWhatLiesBehind) {
   ExpectPixel(At(kWidth / 2, kHeight / 2), {128, 0, 127}, 3);
 }
 
+TEST_F(SceneRenderTest, BrokenTransformsAndAnEmptyCameraDrawNothingInstead) {
+  SceneObject* box = Box("box", {0, 0, 0}, glm::vec3(1), {1, 0, 0, 1});
+  Box("lost", {NAN, 0, 0}, glm::vec3(1), {0, 1, 0, 1});
+  camera->size = 2;
+  Aim(0, 0, {0, 0, 0});
+  Draw();
+  EXPECT_EQ(painter.Stats().meshes, 1);
+  ExpectPixel(At(kWidth / 2, kHeight / 2), kRed);
+  box->scale = glm::vec3(0.0f);  // shrunk to a point: nothing to see, nothing to fail
+  Draw();
+  EXPECT_EQ(painter.Stats().triangles, 0);
+  camera->size = 0;
+  Draw();
+  ExpectPixel(At(kWidth / 2, kHeight / 2), {10, 20, 30}, 0);
+}
+
 TEST_F(SceneRenderTest, RendersThroughTheScenesOwnCameraAndSurvivesNone) {
   Box("box", {0, 0, 0}, glm::vec3(1), {1, 0, 0, 1});
   camera->size = 2;
