@@ -130,6 +130,27 @@ TEST_F(DeskInput, AReleaseIsAClickOnlyNearItsOwnPress) {
   EXPECT_EQ(desk.Board().Tab(), 0);
 }
 
+TEST_F(DeskInput, AWindowWithoutHeightHandlesNoInput) {
+  desk.Click(190, 760);
+  ASSERT_EQ(desk.Board().Tab(), 1);
+  desk.run->Engine().GetScreen().SetSize(1280, 0);
+  engine::GuiEvent escape;
+  escape.type = engine::GuiEventType::KeyDown;
+  escape.key = engine::Key::Escape;
+  desk.host->OnGui(escape);
+  EXPECT_EQ(escape.type, engine::GuiEventType::KeyDown);  // not consumed
+  EXPECT_EQ(desk.Board().Tab(), 1);
+  engine::GuiEvent press;
+  press.type = engine::GuiEventType::MouseDown;
+  press.mousePosition = {26, 760};
+  engine::GuiEvent release = press;
+  release.type = engine::GuiEventType::MouseUp;
+  desk.host->OnGui(press);
+  desk.host->OnGui(release);
+  EXPECT_EQ(release.type, engine::GuiEventType::MouseUp);
+  EXPECT_EQ(desk.Board().Tab(), 1);
+}
+
 TEST_F(DeskInput, ScreenShowsHoverAndDisabledColours) {
   EXPECT_EQ(desk.ColorAt(1040, 745), "FFC24A");  // the day-end button
   desk.Hover(1100, 760);
