@@ -346,6 +346,24 @@ TEST_F(SceneRenderTest, BrokenTransformsAndAnEmptyCameraDrawNothingInstead) {
   ExpectPixel(At(kWidth / 2, kHeight / 2), {10, 20, 30}, 0);
 }
 
+TEST_F(SceneRenderTest, CopiedObjectsBringTheirMeshesAndLightsAlong) {
+  SceneObject* floor = scene.Create("floor");
+  floor->Add<MeshRenderer>(Mesh::Plane({10, 10}, 10), Color{0.5f, 0.5f, 0.5f, 1});
+  AddLight(LightKind::Ambient, {1, 1, 1, 1}, 0.1f);
+  SceneObject* lamp = AddLight(LightKind::Point, {1, 1, 1, 1}, 1.0f, {-3, 1, 0});
+  SceneObject* crate = Box("crate", {-3, 0.25f, 3}, glm::vec3(0.5f), {1, 0, 0, 1});
+  camera->size = 6;
+  Aim(90, 0, {0, 0, 0});
+  Draw();
+  const Pixel dark = At({3, 0, 0});
+  scene.Copy(*lamp)->position = {3, 1, 0};
+  scene.Copy(*crate)->position = {3, 0.25f, 3};
+  Draw();
+  EXPECT_EQ(painter.Stats().meshes, 3);
+  EXPECT_GT(At({3, 0, 0}).r, dark.r + 30);
+  ExpectPixel(At({3, 0.5f, 3}), kRed);
+}
+
 TEST_F(SceneRenderTest, RendersThroughTheScenesOwnCameraAndSurvivesNone) {
   Box("box", {0, 0, 0}, glm::vec3(1), {1, 0, 0, 1});
   camera->size = 2;

@@ -95,8 +95,9 @@ void BuildScene(Scene& scene) {
   scene.Create("Ambient")->Add<Light>(LightKind::Ambient, Color{0.55f, 0.6f, 0.7f, 1}, 0.45f);
 
   SceneObject* floor = scene.Create("Floor");
-  floor->Add<MeshRenderer>(Mesh::Plane({9, 7}, 18), Color::FromBytes(150, 146, 138));
-  floor->position = {1, 0, 1};
+  // The floor runs on under the walls, so no seam of background shows where they meet.
+  floor->Add<MeshRenderer>(Mesh::Plane({9.2f, 7.2f}, 18), Color::FromBytes(150, 146, 138));
+  floor->position = {0.9f, 0, 1.1f};
   Solid(scene, "Back wall", {1, 1.3f, 4.6f}, {9, 2.6f, 0.2f}, Color::FromBytes(190, 180, 160))
       ->Get<MeshRenderer>()
       ->mesh = Mesh::Box(glm::vec3(1), 6);
