@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 #include "store/season_check.h"
 #include "store/season_fields.h"
 #include "store/value_text.h"
@@ -23,14 +25,8 @@ constexpr std::string_view kHead =
 // ---- Writing -----------------------------------------------------------------
 
 void AppendEscaped(std::string& out, std::string_view text) {
-  std::string valid;
-  for (unsigned char c : text)
-    if (c >= 0x80) {
-      // Only a text with non-ASCII bytes can be damaged UTF-8.
-      AppendValidUtf8(valid, text);
-      text = valid;
-      break;
-    }
+  std::string scratch;
+  text = ValidUtf8(text, scratch);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -249,6 +245,15 @@ bool Decode(std::string_view raw, std::string& out) {
 // The text content of an element: its character data and CDATA sections.
 bool Content(pugi::xml_node node, std::string& out) {
   out.clear();
+  // Nearly every element holds one plain run of text without references.
+  const pugi::xml_node only = node.first_child();
+  if (only && !only.next_sibling() && only.type() == pugi::node_pcdata) {
+    const char* value = only.value();
+    if (std::strchr(value, '&') == nullptr) {
+      out.assign(value);
+      return true;
+    }
+  }
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_pcdata) {
       if (!Decode(child.value(), out)) return false;
@@ -396,7 +401,7 @@ std::optional<Season> SeasonFromXml(std::string document) {
 
   pugi::xml_document xml;
   constexpr unsigned options =
-      pugi::parse_cdata | pugi::parse_eol | pugi::parse_ws_pcdata | pugi::parse_doctype;
+      pugi::parse_cdata | pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
   const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
       document.data() + offset, document.size() - offset, options, pugi::encoding_utf8);
   if (!parsed) return std::nullopt;

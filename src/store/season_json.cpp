@@ -22,13 +22,8 @@ constexpr std::uint32_t kUsualNaN = 0x7FC00000u;
 // ---- Writing -----------------------------------------------------------------
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  std::string valid;
-  for (unsigned char c : text)
-    if (c >= 0x80) {
-      AppendValidUtf8(valid, text);
-      text = valid;
-      break;
-    }
+  std::string scratch;
+  text = ValidUtf8(text, scratch);
   out += '"';
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -185,4 +185,14 @@ void AppendValidUtf8(std::string& out, std::string_view text) {
   out.append(text, start, i - start);
 }
 
+std::string_view ValidUtf8(std::string_view text, std::string& scratch) {
+  // Only a text with non-ASCII bytes can be damaged.
+  for (unsigned char c : text)
+    if (c >= 0x80) {
+      AppendValidUtf8(scratch, text);
+      return scratch;
+    }
+  return text;
+}
+
 }  // namespace lomberhal::store

@@ -30,5 +30,7 @@ std::size_t Utf8SequenceLength(std::string_view text);
 // Appends `text` with every byte that is not part of well-formed UTF-8
 // replaced by U+FFFD, so that a damaged text can still be saved.
 void AppendValidUtf8(std::string& out, std::string_view text);
+// `text` itself when it is well-formed UTF-8, else its repaired copy in `scratch`.
+std::string_view ValidUtf8(std::string_view text, std::string& scratch);
 
 }  // namespace lomberhal::store
