@@ -38,7 +38,7 @@ struct Point {
 // samples wide, so shapes can be placed with fractional precision.
 class Canvas {
  public:
-  Canvas(int w, int h, int scale, int ss) : w_(w), h_(h), k_(static_cast<float>(scale * ss)), ss_(ss) {
+  Canvas(int w, int h, int scale, int ss) : k_(static_cast<float>(scale * ss)), ss_(ss) {
     sw_ = w * scale * ss;
     sh_ = h * scale * ss;
     px_.assign(static_cast<std::size_t>(sw_) * static_cast<std::size_t>(sh_), Rgb{0, 0, 0});
@@ -148,7 +148,6 @@ class Canvas {
 
  private:
   int Row(float v) const { return static_cast<int>(std::floor(v * k_)); }
-  int w_, h_;
   float k_;
   int ss_;
   int sw_ = 0, sh_ = 0;
