@@ -43,14 +43,12 @@ void WearOnePiece(Season& s, const Booking& j) {
   }
 }
 
-// The desk has no counter: a pickup comes back on its return day as a counter
-// return in which every piece was found sound.
+// The desk has no counter: a pickup comes back on its return day, closed as a
+// counter return in which every piece was found sound.
 void BringBackDeskPickups(Season& s) {
   for (std::size_t i = 0; i < s.Jobs.size(); ++i) {
     Booking* j = s.Jobs[i].get();
-    if (j == nullptr || !j->IsPickup || j->Stage != Stage::Away || s.Day < j->Due) continue;
-    j->InspectedCount = j->CaseCount();
-    s.CloseReturn(j);
+    if (j != nullptr && j->IsPickup && j->Stage == Stage::Away && s.Day >= j->Due) s.CloseReturn(j);
   }
 }
 
