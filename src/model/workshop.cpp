@@ -99,7 +99,7 @@ bool Season::TakeLooseItem(std::int32_t item) {
 
 bool Season::ReturnLooseItem(std::int32_t item) {
   if (static_cast<std::int64_t>(HandItem) != static_cast<std::int64_t>(item) + 1) return false;
-  if (HandTask != CareKind::None || ClockPaused) return false;
+  if (HandTask != CareKind::None || ClockPaused || Finished) return false;
   HandItem = 0;
   return true;
 }

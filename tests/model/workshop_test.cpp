@@ -176,6 +176,12 @@ TEST(WorkshopHand, PutBackUntouched) {
   EXPECT_FALSE(s.ReturnLooseItem(1));
   s.ClockPaused = false;
   EXPECT_TRUE(Identical(before, s));
+  // Once the season is over the piece stays where it is, like every other move.
+  Season over(s);
+  over.Finished = true;
+  const Season overBefore(over);
+  EXPECT_FALSE(over.ReturnLooseItem(1));
+  EXPECT_TRUE(Identical(overBefore, over));
   EXPECT_TRUE(s.ReturnLooseItem(1));
   EXPECT_EQ(s.HandItem, 0);
 }
