@@ -93,7 +93,7 @@ _TTF_Font* FontLibrary::Open(const Font& font, int pixelSize, bool bold) {
   if (!ready_ || pixelSize < 1) return nullptr;
   const bool synthetic = bold && font.boldPath.empty();
   const std::string& path = bold && !synthetic ? font.boldPath : font.regularPath;
-  std::pair<std::string, int> key{synthetic ? path + "\n*" : path, pixelSize};
+  const OpenKey key{path, synthetic, pixelSize};
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
   if (f) {
@@ -101,7 +101,8 @@ _TTF_Font* FontLibrary::Open(const Font& font, int pixelSize, bool bold) {
     TTF_SetFontKerning(f, 1);
     if (synthetic) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   }
-  open_.emplace(std::move(key), f);  // a failure is remembered too: no retry every frame
+  open_.emplace(OwnedKey{path, synthetic, pixelSize},
+                f);  // a failure is remembered too: no retry every frame
   return f;
 }
 

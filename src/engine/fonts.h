@@ -40,12 +40,38 @@ class FontLibrary {
   // An open font at a pixel size, bold or not; null when the file cannot be read.
   // Owned by the library. Hinting is fixed, so glyphs look the same every run.
   _TTF_Font* Open(const Font& font, int pixelSize, bool bold);
+  // Font objects opened so far (failed attempts included); a steady frame adds none.
+  std::size_t OpenedCount() const { return open_.size(); }
 
  private:
   std::string Locate(std::string_view family, bool bold) const;
 
+  // An open font: its file, whether bold is drawn by emboldening, its size.
+  // Looked up by a view of the path, so that finding one allocates nothing.
+  struct OpenKey {
+    std::string_view path;
+    bool synthetic;
+    int size;
+    auto operator<=>(const OpenKey&) const = default;
+  };
+  struct OwnedKey {
+    std::string path;
+    bool synthetic;
+    int size;
+    OpenKey View() const { return {path, synthetic, size}; }
+  };
+  struct KeyLess {
+    using is_transparent = void;
+    static OpenKey View(const OpenKey& k) { return k; }
+    static OpenKey View(const OwnedKey& k) { return k.View(); }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
+
   std::vector<std::unique_ptr<Font>> fonts_;
-  std::map<std::pair<std::string, int>, _TTF_Font*> open_;
+  std::map<OwnedKey, _TTF_Font*, KeyLess> open_;
   bool ready_ = false;
 };
 

@@ -118,24 +118,33 @@ Split Borders(int total, float a, float b) {
   return {ia, std::min(total - ia, static_cast<int>(std::lround(b)))};
 }
 
-// Draws a texture into a pixel rectangle as nine slices: texel borders
+// Where the nine slices of a box come from in the texture and go to in a
+// box of w × h pixels (relative to its top-left corner): texel borders
 // sl, sr, st, sb become pixel borders dl, dr, dt, db.
-void NineSlice(SDL_Renderer* r, const Texture& t, const PixelRect& d, int sl, int sr, int st, int sb,
-               float dl, float dr, float dt, float db, int outW, int outH) {
+struct SliceLayout {
+  int sx[3], sw[3], sy[3], sh[3];
+  int dx[3], dw[3], dy[3], dh[3];
+};
+
+SliceLayout LayOut(const Texture& t, int w, int h, int sl, int sr, int st, int sb, float dl, float dr,
+                   float dt, float db) {
   sl = std::clamp(sl, 0, t.Width());
   sr = std::clamp(sr, 0, t.Width() - sl);
   st = std::clamp(st, 0, t.Height());
   sb = std::clamp(sb, 0, t.Height() - st);
-  const Split h = Borders(d.W(), sl ? dl : 0, sr ? dr : 0);
-  const Split v = Borders(d.H(), st ? dt : 0, sb ? db : 0);
-  const int sx[3] = {0, sl, t.Width() - sr}, sw[3] = {sl, t.Width() - sl - sr, sr};
-  const int sy[3] = {0, st, t.Height() - sb}, sh[3] = {st, t.Height() - st - sb, sb};
-  const int dx[3] = {d.x0, d.x0 + h.a, d.x1 - h.b}, dw[3] = {h.a, d.W() - h.a - h.b, h.b};
-  const int dy[3] = {d.y0, d.y0 + v.a, d.y1 - v.b}, dh[3] = {v.a, d.H() - v.a - v.b, v.b};
+  const Split x = Borders(w, sl ? dl : 0, sr ? dr : 0);
+  const Split y = Borders(h, st ? dt : 0, sb ? db : 0);
+  return {{0, sl, t.Width() - sr},  {sl, t.Width() - sl - sr, sr},
+          {0, st, t.Height() - sb}, {st, t.Height() - st - sb, sb},
+          {0, x.a, w - x.b},        {x.a, w - x.a - x.b, x.b},
+          {0, y.a, h - y.b},        {y.a, h - y.a - y.b, y.b}};
+}
+
+void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, int y0, int outW, int outH) {
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col)
-      Copy(r, t.Native(), {sx[col], sy[row], sw[col], sh[row]}, {dx[col], dy[row], dw[col], dh[row]}, 0, outW,
-           outH);
+      Copy(r, t, {l.sx[col], l.sy[row], l.sw[col], l.sh[row]},
+           {x0 + l.dx[col], y0 + l.dy[row], l.dw[col], l.dh[row]}, 0, outW, outH);
 }
 
 int VerticalSlot(Anchor a) { return static_cast<int>(a) / 3; }
@@ -143,11 +152,148 @@ int HorizontalSlot(Anchor a) { return static_cast<int>(a) % 3; }
 
 }  // namespace
 
+// Nine-slice boxes kept at their drawn size, one texture each. On the
+// software renderer every stretched slice is a blit through a temporary
+// surface; a kept box is a single blit without scaling. A box is kept once it
+// is drawn at the same size in two frames running, so a box that changes size
+// every frame (an animation) is drawn slice by slice and never kept; kept
+// boxes that no frame drew for a while are freed.
+class BoxCache {
+ public:
+  explicit BoxCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    enabled_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+               SDL_RenderTargetSupported(renderer);
+  }
+
+  // The box as one texture, or null when it is to be drawn slice by slice.
+  SDL_Texture* Find(const Texture& t, const SliceLayout& l, int w, int h) {
+    if (!enabled_ || w > kMaxSide || h > kMaxSide) return nullptr;
+    const Key key{t.Id(), w, h, {l.sw[0], l.sw[2], l.sh[0], l.sh[2]}, {l.dw[0], l.dw[2], l.dh[0], l.dh[2]}};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+      entries_.emplace(key, Entry{{}, frame_});
+      return nullptr;
+    }
+    Entry& e = it->second;
+    if (!e.picture && e.lastUsed == frame_ - 1 && pixels_ + std::int64_t{w} * h <= kMaxPixels) {
+      e.picture = Build(t, l, w, h);
+      if (e.picture) {
+        pixels_ += std::int64_t{w} * h;
+        ++created_;
+      }
+    }
+    e.lastUsed = frame_;
+    return e.picture.Native();
+  }
+
+  void EndFrame() {
+    ++frame_;
+    std::erase_if(entries_, [this](auto& entry) {
+      const Entry& e = entry.second;
+      const bool stale = frame_ - e.lastUsed > (e.picture ? kKeepFrames : 1);
+      if (stale && e.picture) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
+      return stale;
+    });
+  }
+
+  std::uint64_t created_ = 0;
+
+ private:
+  static constexpr std::int64_t kKeepFrames = 120;
+  static constexpr int kMaxSide = 4096;
+  static constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept boxes at most
+
+  struct Key {
+    std::uint64_t texture;
+    int w, h;
+    int src[4], dst[4];
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    Texture picture;  // empty until the box has been drawn in two frames running
+    std::int64_t lastUsed;
+  };
+
+  // Draws the slices unblended and untinted into a new transparent target
+  // texture, leaving the renderer as it found it.
+  Texture Build(const Texture& t, const SliceLayout& l, int w, int h) {
+    // In the texture's own pixel format, so that the kept box blends exactly as its slices would.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(t.Native(), &format, nullptr, nullptr, nullptr);
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) || SDL_BYTESPERPIXEL(format) != 4) format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (target == nullptr) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t.Native(), &mode);
+    Uint8 mr, mg, mb, ma;
+    SDL_GetTextureColorMod(t.Native(), &mr, &mg, &mb);
+    SDL_GetTextureAlphaMod(t.Native(), &ma);
+
+    bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      SDL_SetTextureBlendMode(t.Native(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(t.Native(), 255, 255, 255);
+      SDL_SetTextureAlphaMod(t.Native(), 255);
+      DrawSlices(renderer_, t.Native(), l, 0, 0, w, h);
+      SDL_SetTextureBlendMode(t.Native(), mode);
+      SDL_SetTextureColorMod(t.Native(), mr, mg, mb);
+      SDL_SetTextureAlphaMod(t.Native(), ma);
+      ok = SDL_SetRenderTarget(renderer_, previous) == 0;
+    }
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_RenderSetScale(renderer_, scaleX, scaleY);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (!ok) {
+      SDL_DestroyTexture(target);
+      return {};
+    }
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    return Texture(target);
+  }
+
+  SDL_Renderer* renderer_;
+  bool enabled_ = false;
+  std::map<Key, Entry> entries_;
+  std::int64_t frame_ = 0, pixels_ = 0;
+};
+
+namespace {
+
+// A box from its kept texture when there is one, else slice by slice.
+void DrawNineSlice(SDL_Renderer* r, BoxCache& boxes, const PixelRect& d, const Texture& t,
+                   const SliceLayout& l, Color tint, int outW, int outH) {
+  if (SDL_Texture* kept = boxes.Find(t, l, d.W(), d.H())) {
+    // Unscaled: SDL cuts it at the window's edges exactly.
+    Modulate(kept, tint);
+    const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
+    SDL_RenderCopy(r, kept, nullptr, &dst);
+    return;
+  }
+  Modulate(t.Native(), tint);
+  DrawSlices(r, t.Native(), l, d.x0, d.y0, outW, outH);
+}
+
+}  // namespace
+
 Gui::Gui(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer),
       fonts_(fonts),
       texts_(std::make_unique<TextCache>(renderer)),
-      corners_(std::make_unique<CornerMasks>(renderer)) {
+      corners_(std::make_unique<CornerMasks>(renderer)),
+      boxes_(std::make_unique<BoxCache>(renderer)) {
   const std::vector<Rgba8> white(16, Rgba8{255, 255, 255, 255});
   white_ = Texture::FromPixels(renderer, 4, 4, white);
   if (white_) SDL_SetTextureScaleMode(white_.Native(), SDL_ScaleModeNearest);
@@ -168,11 +314,16 @@ void Gui::EndPass() {
   event_ = {};
 }
 
-void Gui::EndFrame() { texts_->EndFrame(); }
+void Gui::EndFrame() {
+  texts_->EndFrame();
+  boxes_->EndFrame();
+}
 
 std::size_t Gui::CachedTextCount() const { return texts_->Size(); }
 
-std::uint64_t Gui::TexturesCreated() const { return texts_->TexturesCreated() + corners_->created_; }
+std::uint64_t Gui::TexturesCreated() const {
+  return texts_->TexturesCreated() + corners_->created_ + boxes_->created_;
+}
 
 Texture Gui::CreateTexture(int width, int height, std::span<const Rgba8> pixels) {
   return Texture::FromPixels(renderer_, width, height, pixels);
@@ -248,9 +399,10 @@ void Gui::DrawRounded(const Rect& r, Color c, float radius) {
   }
   const Texture& mask = corners_->ForRadius(px);
   if (!mask) return;
-  Modulate(mask.Native(), tint_ * c);
   const float border = static_cast<float>(px);
-  NineSlice(renderer_, mask, d, px, px, px, px, border, border, border, border, outWidth_, outHeight_);
+  DrawNineSlice(renderer_, *boxes_, d, mask,
+                LayOut(mask, d.W(), d.H(), px, px, px, px, border, border, border, border), tint_ * c,
+                outWidth_, outHeight_);
 }
 
 // --- boxes ---
@@ -260,10 +412,11 @@ void Gui::DrawBox(const Rect& r, const BoxStyle& style) {
   const PixelRect d = Snap(transform_.Apply(r));
   if (d.W() <= 0 || d.H() <= 0) return;
   const Texture& t = *style.background;
-  Modulate(t.Native(), tint_);
   const float sx = std::abs(transform_.scale.x), sy = std::abs(transform_.scale.y);
-  NineSlice(renderer_, t, d, style.left, style.right, style.top, style.bottom, style.left * sx,
-            style.right * sx, style.top * sy, style.bottom * sy, outWidth_, outHeight_);
+  DrawNineSlice(renderer_, *boxes_, d, t,
+                LayOut(t, d.W(), d.H(), style.left, style.right, style.top, style.bottom, style.left * sx,
+                       style.right * sx, style.top * sy, style.bottom * sy),
+                tint_, outWidth_, outHeight_);
 }
 
 // --- text ---

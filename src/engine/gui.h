@@ -26,6 +26,7 @@ namespace lomberhal::engine {
 class FontLibrary;
 class TextCache;
 class CornerMasks;
+class BoxCache;
 
 enum class ScaleMode {
   StretchToFill,  // the whole texture over the whole rectangle
@@ -82,7 +83,8 @@ class Gui {
   SDL_Renderer* Renderer() const { return renderer_; }
   // Rendered text lines now cached (a steady frame adds none).
   std::size_t CachedTextCount() const;
-  // Textures created by this GUI since start: texts, corner masks (not the caller's).
+  // Textures created by this GUI since start: texts, corner masks, kept
+  // nine-slice boxes (not the caller's).
   std::uint64_t TexturesCreated() const;
 
  private:
@@ -96,6 +98,7 @@ class Gui {
   Texture white_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<CornerMasks> corners_;
+  std::unique_ptr<BoxCache> boxes_;
 };
 
 }  // namespace lomberhal::engine

@@ -3,12 +3,20 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <vector>
 
 namespace lomberhal::engine {
 
+namespace {
+std::atomic<std::uint64_t> nextId{1};
+}
+
 Texture::Texture(SDL_Texture* native) : native_(native) {
-  if (native_) SDL_QueryTexture(native_, nullptr, nullptr, &width_, &height_);
+  if (native_) {
+    SDL_QueryTexture(native_, nullptr, nullptr, &width_, &height_);
+    id_ = nextId.fetch_add(1, std::memory_order_relaxed);
+  }
 }
 
 Texture& Texture::operator=(Texture&& o) noexcept {
@@ -17,7 +25,9 @@ Texture& Texture::operator=(Texture&& o) noexcept {
     native_ = o.native_;
     width_ = o.width_;
     height_ = o.height_;
+    id_ = o.id_;
     o.native_ = nullptr;
+    o.id_ = 0;
   }
   return *this;
 }
@@ -26,6 +36,7 @@ void Texture::Reset() {
   if (native_) SDL_DestroyTexture(native_);
   native_ = nullptr;
   width_ = height_ = 0;
+  id_ = 0;
 }
 
 Texture Texture::FromPixels(SDL_Renderer* renderer, int width, int height, std::span<const Rgba8> pixels) {

@@ -19,8 +19,9 @@ class Texture {
   // Takes ownership of a texture made on a renderer.
   explicit Texture(SDL_Texture* native);
   ~Texture() { Reset(); }
-  Texture(Texture&& o) noexcept : native_(o.native_), width_(o.width_), height_(o.height_) {
+  Texture(Texture&& o) noexcept : native_(o.native_), width_(o.width_), height_(o.height_), id_(o.id_) {
     o.native_ = nullptr;
+    o.id_ = 0;
   }
   Texture& operator=(Texture&& o) noexcept;
   Texture(const Texture&) = delete;
@@ -35,11 +36,16 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   SDL_Texture* Native() const { return native_; }
+  // Different for every native texture made in this run (0 when empty), so
+  // that drawings cached from a texture never outlive it: SDL may hand a
+  // freed texture's address to the next one.
+  std::uint64_t Id() const { return id_; }
   void Reset();
 
  private:
   SDL_Texture* native_ = nullptr;
   int width_ = 0, height_ = 0;
+  std::uint64_t id_ = 0;
 };
 
 }  // namespace lomberhal::engine
