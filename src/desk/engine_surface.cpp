@@ -1,8 +1,6 @@
 // The desk's drawing surface on the engine GUI (see engine_surface.h).
 #include "desk/engine_surface.h"
 
-#include <SDL.h>
-
 namespace lomberhal {
 
 namespace {
@@ -33,21 +31,8 @@ const engine::Color& EngineSurface::ColorOf(std::string_view hex) {
 }
 
 void EngineSurface::Fill(int x, int y, int w, int h, std::string_view color) {
-  if (!Painting || !gui.Painting()) return;
-  // What a white texture tinted with the colour would show, but filled
-  // directly: the software renderer stretches and modulates a texture over
-  // a whole canvas several times slower, and the board fills the canvas
-  // twice a frame when a dialog is open.
-  const engine::Rgba8 c = (ColorOf(color) * gui.Tint()).ToBytes();
-  const engine::Rect r = gui.Transform().Apply(Box(x, y, w, h));
-  SDL_Renderer* renderer = gui.Renderer();
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawBlendMode(renderer, &mode);
-  SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  const SDL_FRect rect{r.x, r.y, r.w, r.h};
-  SDL_RenderFillRectF(renderer, &rect);
-  SDL_SetRenderDrawBlendMode(renderer, mode);
+  if (!Painting) return;
+  gui.FillRect(Box(x, y, w, h), ColorOf(color));
 }
 
 void EngineSurface::Text(std::string_view value, int x, int y, int w, int h, int size, std::string_view color,

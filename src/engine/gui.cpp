@@ -331,11 +331,25 @@ Texture Gui::CreateTexture(int width, int height, std::span<const Rgba8> pixels)
 
 // --- rectangles ---
 
+// Filled directly rather than with the white texture: it shows the same
+// pixels (the same rounding of colour and blend), but the software renderer
+// fills many times faster than it stretches and modulates a texture.
 void Gui::FillRect(const Rect& r, Color c) {
-  const Color saved = tint_;
-  tint_ = tint_ * c;
-  DrawTexture(r, white_);
-  tint_ = saved;
+  if (!Painting()) return;
+  const PixelRect d = Snap(transform_.Apply(r));
+  if (d.W() <= 0 || d.H() <= 0) return;
+  const Rgba8 fill = (tint_ * c).ToBytes();
+  if (fill.a == 0) return;
+  Uint8 oldR, oldG, oldB, oldA;
+  SDL_BlendMode oldMode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawColor(renderer_, &oldR, &oldG, &oldB, &oldA);
+  SDL_GetRenderDrawBlendMode(renderer_, &oldMode);
+  SDL_SetRenderDrawBlendMode(renderer_, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+  const SDL_Rect rect{d.x0, d.y0, d.W(), d.H()};
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, oldMode);
+  SDL_SetRenderDrawColor(renderer_, oldR, oldG, oldB, oldA);
 }
 
 void Gui::DrawTexture(const Rect& r, const Texture& t, ScaleMode mode) {
@@ -433,7 +447,13 @@ void Gui::Label(const Rect& r, std::string_view text, const TextStyle& style) {
   if (ttf == nullptr) return;
   const PixelRect box = Snap(transform_.Apply(r));
   const int wrap = style.wordWrap ? std::max(1, box.W()) : 0;
-  TextLayout& layout = texts_->Get(ttf, wrap, text, true);
+  const Color color = tint_ * style.color;
+  const Rgba8 ink = color.ToBytes();
+  if (ink.a == 0) return;
+  TextLayout& layout = texts_->Get(ttf, wrap, text, true, ink);
+  // A line in its ink only takes the colour's alpha; otherwise its white copy is tinted.
+  const bool inInk = layout.InInk(ink);
+  const Color modulation = inInk ? Color{1, 1, 1, color.a} : color;
 
   SDL_Rect savedClip{};
   const bool hadClip = SDL_RenderIsClipEnabled(renderer_);
@@ -450,15 +470,15 @@ void Gui::Label(const Rect& r, std::string_view text, const TextStyle& style) {
   int y = box.y0;
   if (vslot == 1) y = box.y0 + (box.H() - blockHeight) / 2;
   if (vslot == 2) y = box.y1 - blockHeight;
-  const Color color = tint_ * style.color;
   for (const TextLine& line : layout.lines) {
-    if (line.texture) {
-      const int w = line.texture.Width(), h = line.texture.Height();
+    const Texture& t = inInk ? line.texture : line.white;
+    if (t) {
+      const int w = t.Width(), h = t.Height();
       int x = box.x0;
       if (hslot == 1) x = box.x0 + (box.W() - line.width) / 2;
       if (hslot == 2) x = box.x1 - line.width;
-      Modulate(line.texture.Native(), color);
-      Copy(renderer_, line.texture.Native(), {0, 0, w, h}, {x, y, w, h}, 0, outWidth_, outHeight_);
+      Modulate(t.Native(), modulation);
+      Copy(renderer_, t.Native(), {0, 0, w, h}, {x, y, w, h}, 0, outWidth_, outHeight_);
     }
     y += layout.lineSkip;
   }

@@ -56,7 +56,7 @@ class Gui {
   // A 4 × 4 opaque white texture: tinted, it fills rectangles.
   const Texture& WhiteTexture() const { return white_; }
 
-  // The white texture over the rectangle in this colour (times the tint).
+  // The rectangle filled with this colour (times the tint), as the white texture would be.
   void FillRect(const Rect& r, Color c);
   void DrawTexture(const Rect& r, const Texture& t, ScaleMode mode = ScaleMode::StretchToFill);
   // Part of a texture: uv in texture coordinates 0..1 with the origin at the

@@ -224,8 +224,17 @@ void Runtime::RenderScene() {
   const bool drawWorld = camera != nullptr && (layers == nullptr || layers->cullingMask != 0);
   const Color clear = camera && camera->clear ? camera->background : Color{0, 0, 0, 1};
   const Rgba8 c = clear.ToBytes();
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
+#ifdef LOMBERHAL_HAS_SCENE_RENDERER
+  // A camera that clears with an opaque colour fills the whole picture
+  // itself: filling it here as well would cost a second pass over every pixel.
+  const bool filledByCamera = drawWorld && camera->clear && c.a == 255;
+#else
+  const bool filledByCamera = false;
+#endif
+  if (!filledByCamera) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+  }
 #ifdef LOMBERHAL_HAS_SCENE_RENDERER
   if (drawWorld) sceneRenderer_->Render(renderer_, scene_, *camera);
 #else

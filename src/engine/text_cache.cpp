@@ -52,13 +52,13 @@ std::vector<TextLine> BreakLines(TTF_Font* font, std::string_view text, int wrap
           currentWidth = w;
           any = true;
         } else {
-          lines.push_back({std::move(current), currentWidth, {}});
+          lines.push_back({std::move(current), currentWidth, {}, {}});
           current = std::string(word);
           currentWidth = WidthOf(font, current);
         }
         pos = space + 1;
       }
-      lines.push_back({std::move(current), currentWidth, {}});
+      lines.push_back({std::move(current), currentWidth, {}, {}});
     }
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -73,7 +73,7 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
   return h;
 }
 
-TextLayout& TextCache::Get(TTF_Font* font, int wrapWidth, std::string_view text, bool render) {
+TextLayout& TextCache::Get(TTF_Font* font, int wrapWidth, std::string_view text, bool render, Rgba8 ink) {
   auto it = entries_.find(KeyView{font, wrapWidth, text});
   if (it == entries_.end()) {
     TextLayout layout;
@@ -84,21 +84,33 @@ TextLayout& TextCache::Get(TTF_Font* font, int wrapWidth, std::string_view text,
   }
   TextLayout& layout = it->second;
   layout.lastUsed = frame_;
-  if (render && !layout.rendered) {
+  if (!render) return layout;
+  if (!layout.rendered) {
     layout.rendered = true;
-    for (auto& line : layout.lines) {
-      if (line.text.empty()) continue;
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (s == nullptr) continue;
-      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-      SDL_FreeSurface(s);
-      if (t == nullptr) continue;
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      line.texture = Texture(t);
-      ++created_;
-    }
+    layout.ink = {ink.r, ink.g, ink.b, 255};
+    created_ += Render(font, layout.lines, &TextLine::texture, layout.ink);
+  } else if (!layout.InInk(ink) && !layout.whiteRendered) {
+    layout.whiteRendered = true;
+    created_ += Render(font, layout.lines, &TextLine::white, {255, 255, 255, 255});
   }
   return layout;
+}
+
+std::uint64_t TextCache::Render(TTF_Font* font, std::vector<TextLine>& lines, Texture TextLine::*into,
+                                Rgba8 ink) {
+  std::uint64_t made = 0;
+  for (auto& line : lines) {
+    if (line.text.empty()) continue;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255});
+    if (s == nullptr) continue;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t == nullptr) continue;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    line.*into = Texture(t);
+    ++made;
+  }
+  return made;
 }
 
 void TextCache::EndFrame() {

@@ -1,6 +1,9 @@
 // Laid-out, rendered texts for the GUI: a label's lines are broken and
-// rendered once (white, tinted when drawn) and reused while some frame draws
-// them; texts that no frame drew for a while are freed.
+// rendered once and reused while some frame draws them; texts that no frame
+// drew for a while are freed. Lines are rendered in the colour they are first
+// drawn in, since the software renderer blends such a line several times
+// faster than it tints one; drawn in another colour later, a white copy is
+// rendered once more and tinted.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +22,8 @@ namespace lomberhal::engine {
 struct TextLine {
   std::string text;
   int width = 0;    // pixels
-  Texture texture;  // empty for an empty line, or before the first draw
+  Texture texture;  // in the layout's ink; empty for an empty line, or before the first draw
+  Texture white;    // made when the line is drawn in another colour than its ink
 };
 
 struct TextLayout {
@@ -29,6 +33,11 @@ struct TextLayout {
   int Height() const { return lineSkip * static_cast<int>(lines.size()); }
   std::int64_t lastUsed = 0;
   bool rendered = false;
+  bool whiteRendered = false;
+  Rgba8 ink{255, 255, 255, 255};  // the colour of the lines' textures (alpha always 255)
+  // Whether a line drawn in this colour is its texture as it is (with the
+  // colour's alpha), rather than its white copy tinted.
+  bool InInk(Rgba8 c) const { return c.r == ink.r && c.g == ink.g && c.b == ink.b; }
 };
 
 // Breaks text into lines: at "\n" always, and at spaces to fit wrapWidth
@@ -38,8 +47,10 @@ std::vector<TextLine> BreakLines(_TTF_Font* font, std::string_view text, int wra
 class TextCache {
  public:
   explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-  // The layout of text in this font; `render` makes the line textures too.
-  TextLayout& Get(_TTF_Font* font, int wrapWidth, std::string_view text, bool render);
+  // The layout of text in this font; `render` makes the line textures too,
+  // for drawing in the colour `ink` (see TextLayout::InInk).
+  TextLayout& Get(_TTF_Font* font, int wrapWidth, std::string_view text, bool render,
+                  Rgba8 ink = {255, 255, 255, 255});
   void EndFrame();
   std::size_t Size() const { return entries_.size(); }
   std::uint64_t TexturesCreated() const { return created_; }
@@ -70,6 +81,8 @@ class TextCache {
       return x.font == y.font && x.wrap == y.wrap && x.text == y.text;
     }
   };
+
+  std::uint64_t Render(_TTF_Font* font, std::vector<TextLine>& lines, Texture TextLine::*into, Rgba8 ink);
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, TextLayout, Hash, Equal> entries_;

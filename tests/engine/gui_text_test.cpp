@@ -153,6 +153,42 @@ TEST_F(GuiText, ASteadyFrameRendersNoTextAgain) {
   EXPECT_EQ(paint.run.Engine().GetGui().CachedTextCount(), 0u);
 }
 
+// A label is rendered in the colour it is first drawn in; drawn in another
+// colour (a hover, a fade) it must show that colour, and going back and forth
+// between the two renders nothing more.
+TEST_F(GuiText, ALabelShowsEachColourItIsDrawnInAndSettles) {
+  ASSERT_NE(font, nullptr);
+  TextStyle style;
+  style.font = font;
+  style.fontSize = 40;
+  style.bold = true;
+  const Color gold = Color::FromBytes(255, 194, 74), teal = Color::FromBytes(40, 92, 85);
+  // The pixel of the frame farthest from the black background: a glyph's solid core.
+  auto core = [&](Color c) {
+    style.color = c;
+    const auto& f = paint.Draw([&](Gui& gui) { gui.Label({0, 0, 200, 60}, "IHI", style); });
+    Rgba8 best = kBlack;
+    for (const Rgba8 p : f.pixels)
+      if (p.r + p.g + p.b > best.r + best.g + best.b) best = p;
+    return best;
+  };
+  auto near = [](Rgba8 p, Rgba8 want) {
+    return std::abs(p.r - want.r) <= 2 && std::abs(p.g - want.g) <= 2 && std::abs(p.b - want.b) <= 2;
+  };
+  Gui& gui = paint.run.Engine().GetGui();
+  EXPECT_TRUE(near(core(gold), gold.ToBytes()));
+  EXPECT_TRUE(near(core(teal), teal.ToBytes()));
+  const auto created = gui.TexturesCreated();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(near(core(gold), gold.ToBytes()));
+    EXPECT_TRUE(near(core(teal), teal.ToBytes()));
+  }
+  // Half faded, in either colour: half of the colour over the black.
+  EXPECT_TRUE(near(core({gold.r, gold.g, gold.b, 0.5f}), {128, 97, 37, 255}));
+  EXPECT_TRUE(near(core({teal.r, teal.g, teal.b, 0.5f}), {20, 46, 43, 255}));
+  EXPECT_EQ(gui.TexturesCreated(), created);
+}
+
 TEST_F(GuiText, MeasureMatchesTheDrawnWidth) {
   TextStyle style;
   style.font = font;
