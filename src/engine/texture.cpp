@@ -43,16 +43,20 @@ Texture Texture::FromPixels(SDL_Renderer* renderer, int width, int height, std::
   if (renderer == nullptr || width <= 0 || height <= 0 ||
       pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     return {};
+  // ARGB8888, the window's own channel order: the software renderer blends
+  // such a texture onto the window along its fast path.
   SDL_Texture* t =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (t == nullptr) return {};
   // The game gives row 0 as the bottom row; SDL wants the top row first.
-  std::vector<Rgba8> flipped(pixels.size());
+  std::vector<Uint32> packed(pixels.size());
   for (int row = 0; row < height; ++row) {
-    const auto* src = pixels.data() + static_cast<std::size_t>(height - 1 - row) * width;
-    std::copy(src, src + width, flipped.data() + static_cast<std::size_t>(row) * width);
+    const Rgba8* src = pixels.data() + static_cast<std::size_t>(height - 1 - row) * width;
+    Uint32* dst = packed.data() + static_cast<std::size_t>(row) * width;
+    for (int x = 0; x < width; ++x)
+      dst[x] = Uint32{src[x].a} << 24 | Uint32{src[x].r} << 16 | Uint32{src[x].g} << 8 | src[x].b;
   }
-  SDL_UpdateTexture(t, nullptr, flipped.data(), width * static_cast<int>(sizeof(Rgba8)));
+  SDL_UpdateTexture(t, nullptr, packed.data(), width * static_cast<int>(sizeof(Uint32)));
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return Texture(t);
