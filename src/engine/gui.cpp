@@ -2,7 +2,8 @@
 //
 //   pixels ........ snapping GUI rectangles to whole pixels, tint and blits
 //   rectangles .... FillRect, DrawTexture, DrawTextureUV, DrawRounded
-//   boxes ......... nine-slice drawing shared by DrawBox and DrawRounded
+//   boxes ......... nine-slice drawing shared by DrawBox and DrawRounded, and
+//                   the cache of boxes kept at their drawn size (BoxCache)
 //   text .......... Label and MeasureText through the text cache
 #include "engine/gui.h"
 
