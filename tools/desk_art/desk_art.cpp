@@ -15,24 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "art_colour.h"
+
 namespace {
 
-struct Rgb {
-  float r, g, b;
-};
-
-Rgb Hex(std::uint32_t v) {
-  return {static_cast<float>((v >> 16) & 255) / 255.0f, static_cast<float>((v >> 8) & 255) / 255.0f,
-          static_cast<float>(v & 255) / 255.0f};
-}
-
-Rgb Mix(Rgb a, Rgb b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-struct Point {
-  float x, y;
-};
+using lomberhal::art::Hex;
+using lomberhal::art::Mix;
+using lomberhal::art::Point;
+using lomberhal::art::Rgb;
 
 // A picture in design units (the board's canvas units); each unit is `ss`
 // samples wide, so shapes can be placed with fractional precision.
