@@ -1,17 +1,19 @@
 // Writing and reading the season document. The writer builds the text
-// directly (it runs on every save); the reader parses with pugixml without
-// entity or document-type processing and decodes the five XML entities and
-// character references itself, so nothing outside the document is ever
-// pulled in.
+// directly (it runs on every save); the reader takes the pull reader's events
+// straight into the record, without a document tree, and decodes the five XML
+// entities and character references itself, so nothing outside the document
+// is ever pulled in.
 #include "store/season_document.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "store/season_check.h"
 #include "store/season_fields.h"
 #include "store/value_text.h"
+#include "store/xml_reader.h"
 
 namespace lomberhal::store {
 namespace {
@@ -176,24 +178,6 @@ void WriteRecord(std::string& out, int depth, const Record& record, std::span<co
 
 // ---- Reading -----------------------------------------------------------------
 
-void AppendCodePoint(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // Decodes the five predefined entities and character references; any other
 // reference is an undeclared entity and makes the document malformed.
 bool Decode(std::string_view raw, std::string& out) {
@@ -242,73 +226,153 @@ bool Decode(std::string_view raw, std::string& out) {
   return true;
 }
 
-// The text content of an element: its character data and CDATA sections.
-bool Content(pugi::xml_node node, std::string& out) {
-  out.clear();
-  // Nearly every element holds one plain run of text without references.
-  const pugi::xml_node only = node.first_child();
-  if (only && !only.next_sibling() && only.type() == pugi::node_pcdata) {
-    const char* value = only.value();
-    if (std::strchr(value, '&') == nullptr) {
-      out.assign(value);
-      return true;
-    }
-  }
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_pcdata) {
-      if (!Decode(child.value(), out)) return false;
-    } else if (child.type() == pugi::node_cdata) {
-      out += child.value();
-    }
-  }
-  return true;
-}
-
+// Reads the season straight from the document's events: the fields of a
+// record in any order (the stored order is tried first), unknown elements
+// passed over whole.
 class Reader {
  public:
-  template <class Record>
-  bool ReadRecord(pugi::xml_node node, Record& record, std::span<const Field<Record>> table) {
-    std::size_t hint = 0;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) continue;
-      const Field<Record>* f = FindField(table, child.name(), hint);
-      if (f && !ReadValue(child, f->kind, f->at(record))) return false;
-    }
-    return true;
+  explicit Reader(std::string_view text) : xml_(text) {}
+
+  // The root must be a Season element, and nothing but comments and
+  // processing instructions may follow it.
+  bool ReadDocument(Season& season) {
+    if (xml_.Next() != XmlEvent::Start || xml_.Value() != "Season") return false;
+    return ReadRecord(season, SeasonFieldTable()) && xml_.Next() == XmlEvent::Done;
   }
 
  private:
-  template <class T, class Parse>
-  bool ReadList(pugi::xml_node node, std::string_view item, std::vector<T>& list, Parse parse) {
-    list.clear();
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element || item != child.name()) continue;
-      T value{};
-      if (!Content(child, text_) || !parse(text_, value)) return false;
-      list.push_back(std::move(value));
+  // The child elements of the element just started, up to its end tag: each
+  // is handed to `start` (which reads it whole); text between them is passed
+  // over. `expected` names the child most likely to come next.
+  template <class Start>
+  bool Children(const std::string_view& expected, Start start) {
+    for (;;) {
+      switch (xml_.Next(expected)) {
+        case XmlEvent::Start:
+          if (!start(xml_.Value())) return false;
+          break;
+        case XmlEvent::Text:
+        case XmlEvent::CData:
+          break;
+        case XmlEvent::End:
+          return true;
+        default:
+          return false;
+      }
     }
-    return true;
   }
 
-  bool ReadValue(pugi::xml_node node, FieldKind kind, void* p) {
+  template <class Record>
+  bool ReadRecord(Record& record, std::span<const Field<Record>> table) {
+    std::size_t hint = 0;
+    std::string_view expected = table.front().name;
+    return Children(expected, [&](std::string_view name) {
+      const Field<Record>* f =
+          hint < table.size() && table[hint].name == name ? &table[hint++] : FindField(table, name, hint);
+      expected = hint < table.size() ? table[hint].name : std::string_view{};
+      return f ? ReadValue(f->kind, f->at(record)) : SkipElement();
+    });
+  }
+
+  bool SkipElement() {
+    const std::size_t depth = xml_.Depth();
+    for (;;) {
+      switch (xml_.Next()) {
+        case XmlEvent::End:
+          if (xml_.Depth() < depth) return true;
+          break;
+        case XmlEvent::Done:
+        case XmlEvent::Error:
+          return false;
+        default:
+          break;
+      }
+    }
+  }
+
+  // The element's text: its character data with references decoded and its
+  // CDATA sections, child elements left out. Nearly always one plain run,
+  // which is viewed in place.
+  bool Content(std::string_view& text) {
+    XmlEvent event = xml_.Next();
+    if (event == XmlEvent::End) {
+      text = {};
+      return true;
+    }
+    scratch_.clear();
+    if (event == XmlEvent::Text) {
+      const std::string_view run = xml_.Value();
+      event = xml_.Next();
+      if (event == XmlEvent::End && run.find('&') == std::string_view::npos) {
+        text = run;
+        return true;
+      }
+      if (!Decode(run, scratch_)) return false;
+    }
+    for (;; event = xml_.Next()) {
+      switch (event) {
+        case XmlEvent::Text:
+          if (!Decode(xml_.Value(), scratch_)) return false;
+          break;
+        case XmlEvent::CData:
+          scratch_ += xml_.Value();
+          break;
+        case XmlEvent::Start:
+          if (!SkipElement()) return false;
+          break;
+        case XmlEvent::End:
+          text = scratch_;
+          return true;
+        default:
+          return false;
+      }
+    }
+  }
+
+  template <class T, class Parse>
+  bool ReadScalar(void* p, Parse parse) {
+    std::string_view text;
+    return Content(text) && parse(text, *static_cast<T*>(p));
+  }
+
+  // Each element named `item` is one entry; other content is passed over.
+  template <class Each>
+  bool ReadItems(std::string_view item, Each each) {
+    return Children(item, [&](std::string_view name) { return name == item ? each() : SkipElement(); });
+  }
+
+  template <class T, class Parse>
+  bool ReadList(std::string_view item, std::vector<T>& list, Parse parse) {
+    list.clear();
+    return ReadItems(item, [&] {
+      std::string_view text;
+      T value{};
+      if (!Content(text) || !parse(text, value)) return false;
+      list.push_back(std::move(value));
+      return true;
+    });
+  }
+
+  bool ReadValue(FieldKind kind, void* p) {
     switch (kind) {
       case FieldKind::Int32:
-        return Content(node, text_) && ParseInt32(text_, *static_cast<std::int32_t*>(p));
+        return ReadScalar<std::int32_t>(p, ParseInt32);
       case FieldKind::Int64:
-        return Content(node, text_) && ParseInt64(text_, *static_cast<std::int64_t*>(p));
+        return ReadScalar<std::int64_t>(p, ParseInt64);
       case FieldKind::Bool:
-        return Content(node, text_) && ParseBool(text_, *static_cast<bool*>(p));
+        return ReadScalar<bool>(p, ParseBool);
       case FieldKind::Float:
-        return Content(node, text_) && ParseFloat(text_, *static_cast<float*>(p));
+        return ReadScalar<float>(p, ParseFloat);
       case FieldKind::Text:
-        return Content(node, *static_cast<std::string*>(p));
+        return ReadScalar<std::string>(p, [](std::string_view t, std::string& v) { return v = t, true; });
       case FieldKind::Stage:
       case FieldKind::ProductionStep:
       case FieldKind::QuoteReply:
       case FieldKind::CollectionVehicle:
       case FieldKind::CareKind: {
-        if (!Content(node, text_)) return false;
-        const std::string_view name = TrimXmlSpace(text_);
+        std::string_view text;
+        if (!Content(text)) return false;
+        const std::string_view name = TrimXmlSpace(text);
         const auto names = EnumNames(kind);
         for (std::size_t i = 0; i < names.size(); ++i)
           if (names[i] == name) {
@@ -318,56 +382,120 @@ class Reader {
         return false;
       }
       case FieldKind::IntList:
-        return ReadList(node, "int", *static_cast<std::vector<std::int32_t>*>(p),
-                        [](const std::string& t, std::int32_t& v) { return ParseInt32(t, v); });
+        return ReadList("int", *static_cast<std::vector<std::int32_t>*>(p), ParseInt32);
       case FieldKind::FloatList:
-        return ReadList(node, "float", *static_cast<std::vector<float>*>(p),
-                        [](const std::string& t, float& v) { return ParseFloat(t, v); });
+        return ReadList("float", *static_cast<std::vector<float>*>(p), ParseFloat);
       case FieldKind::TextList:
-        return ReadList(node, "string", *static_cast<std::vector<std::string>*>(p),
-                        [](const std::string& t, std::string& v) { return v = t, true; });
+        return ReadList("string", *static_cast<std::vector<std::string>*>(p),
+                        [](std::string_view t, std::string& v) { return v = t, true; });
       case FieldKind::Bookings: {
         auto& jobs = *static_cast<std::vector<std::unique_ptr<Booking>>*>(p);
         jobs.clear();
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-          if (child.type() != pugi::node_element || std::string_view(child.name()) != "Booking") continue;
+        return ReadItems("Booking", [&] {
           auto job = std::make_unique<Booking>();
           // Checked one by one, so that a document of thousands of empty
           // bookings is refused before it costs memory.
-          if (!ReadRecord(child, *job, BookingFieldTable()) || !ValidBooking(*job)) return false;
+          if (!ReadRecord(*job, BookingFieldTable()) || !ValidBooking(*job)) return false;
           jobs.push_back(std::move(job));
-        }
-        return true;
+          return true;
+        });
       }
     }
     return false;
   }
 
-  std::string text_;
+  XmlReader xml_;
+  std::string scratch_;
 };
+
+// Rewrites CR LF and lone CR as LF in place; the shortened text.
+std::string_view NormalizeLineEnds(char* text, std::size_t size) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] == '\r') {
+      text[out++] = '\n';
+      if (i + 1 < size && text[i + 1] == '\n') ++i;
+    } else {
+      text[out++] = text[i];
+    }
+  }
+  return std::string_view(text, out);
+}
+
+std::uint64_t Load8(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// A byte the document check must look at: a control character XML does not
+// allow, the "!" that may open a declaration, or part of a multi-byte character.
+constexpr bool Notable(unsigned char c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == '!' || c >= 0x80;
+}
+
+// Whether any of the 16 bytes at `p` is notable, all tested at once where the
+// compiler offers vectors.
+bool AnyNotable(const char* p) {
+#if defined(__GNUC__)
+  // As signed bytes, those of multi-byte characters are negative: one test
+  // finds them together with the control characters.
+  using Bytes = signed char __attribute__((vector_size(16)));
+  Bytes b;
+  std::memcpy(&b, p, sizeof b);
+  const auto notable = ((b < 0x20) & (b != '\t') & (b != '\n') & (b != '\r')) | (b == '!');
+  std::uint64_t halves[2];
+  std::memcpy(halves, &notable, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+#else
+  bool any = false;
+  for (int k = 0; k < 16; ++k) any |= Notable(static_cast<unsigned char>(p[k]));
+  return any;
+#endif
+}
 
 // Well-formed UTF-8 with only the control characters XML allows, and no
 // document-type declaration anywhere: a hostile document never reaches the
-// parser's DTD handling.
-bool AcceptableBytes(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
-    if (c == '<' && text.size() - i >= 9 && text[i + 1] == '!') {
-      constexpr std::string_view doctype = "DOCTYPE";
-      bool match = true;
-      for (std::size_t k = 0; k < doctype.size() && match; ++k)
-        match = (text[i + 2 + k] & ~0x20) == doctype[k];
-      if (match) return false;
-    }
-    if (c < 0x80) {
-      ++i;
+// parser's DTD handling. Counts the characters on the way; plain runs are
+// passed over 32 bytes at a time.
+bool AcceptableBytes(std::string_view text, std::size_t& characters) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < n;) {
+    if (n - i >= 32 && !AnyNotable(p + i) && !AnyNotable(p + i + 16)) {
+      count += 32;
+      i += 32;
       continue;
     }
-    const std::size_t n = Utf8SequenceLength(text.substr(i));
-    if (n == 0) return false;
-    i += n;
+    // A notable byte is near: step up to it and past it.
+    for (const std::size_t stop = std::min(n, i + 32); i < stop;) {
+      const auto c = static_cast<unsigned char>(p[i]);
+      if (!Notable(c)) {
+        ++count;
+        ++i;
+        continue;
+      }
+      if (c < 0x20) return false;
+      if (c == '!') {
+        if (i > 0 && p[i - 1] == '<' && n - (i - 1) >= 9) {
+          constexpr std::string_view doctype = "DOCTYPE";
+          bool match = true;
+          for (std::size_t k = 0; k < doctype.size() && match; ++k)
+            match = (p[i + 1 + k] & ~0x20) == doctype[k];
+          if (match) return false;
+        }
+        ++i;
+      } else {
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0) return false;
+        i += length;
+      }
+      ++count;
+      break;
+    }
   }
+  characters = count;
   return true;
 }
 
@@ -375,9 +503,14 @@ bool AcceptableBytes(std::string_view text) {
 
 std::size_t CountCharacters(std::string_view text, bool atStart) {
   if (atStart && text.starts_with(kBom)) text.remove_prefix(kBom.size());
-  std::size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
+  // Every byte but the continuation bytes of UTF-8 (10xxxxxx) starts a character.
+  std::size_t continuations = 0, i = 0;
+  for (; text.size() - i >= 8; i += 8) {
+    const std::uint64_t word = Load8(text.data() + i);
+    continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & 0x8080808080808080ull));
+  }
+  for (; i < text.size(); ++i) continuations += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  return text.size() - continuations;
 }
 
 std::string SeasonToXml(const Season& season) {
@@ -391,42 +524,24 @@ std::string SeasonToXml(const Season& season) {
 }
 
 std::optional<Season> SeasonFromXml(std::string document) {
-  if (CountCharacters(document, true) > MaxDocumentCharacters) return std::nullopt;
-  std::size_t offset = std::string_view(document).starts_with(kBom) ? kBom.size() : 0;
-  if (!AcceptableBytes(std::string_view(document).substr(offset))) return std::nullopt;
-  // The parser drops text outside the root silently; such a document is not
-  // one the store wrote, nor well-formed.
+  const std::size_t offset = std::string_view(document).starts_with(kBom) ? kBom.size() : 0;
+  std::size_t characters = 0;
+  if (!AcceptableBytes(std::string_view(document).substr(offset), characters) ||
+      characters > MaxDocumentCharacters)
+    return std::nullopt;
+  // Text outside the root is passed over by the reader; text before or after
+  // all markup makes a document that is not well-formed.
   const std::string_view trimmed = TrimXmlSpace(std::string_view(document).substr(offset));
   if (!trimmed.starts_with('<') || !trimmed.ends_with('>')) return std::nullopt;
 
-  pugi::xml_document xml;
-  constexpr unsigned options =
-      pugi::parse_cdata | pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
-  const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
-      document.data() + offset, document.size() - offset, options, pugi::encoding_utf8);
-  if (!parsed) return std::nullopt;
-
-  pugi::xml_node root;
-  for (pugi::xml_node node = xml.first_child(); node; node = node.next_sibling()) {
-    switch (node.type()) {
-      case pugi::node_element:
-        if (root) return std::nullopt;  // a second root element
-        root = node;
-        break;
-      case pugi::node_pcdata:
-        if (!TrimXmlSpace(node.value()).empty()) return std::nullopt;
-        break;
-      case pugi::node_doctype:
-        return std::nullopt;
-      default:
-        break;
-    }
-  }
-  if (!root || std::string_view(root.name()) != "Season") return std::nullopt;
+  // Line ends as XML reads them: CR LF and a lone CR both become LF.
+  std::string_view body = std::string_view(document).substr(offset);
+  if (body.find('\r') != std::string_view::npos)
+    body = NormalizeLineEnds(document.data() + offset, body.size());
 
   Season season;
-  Reader reader;
-  if (!reader.ReadRecord(root, season, SeasonFieldTable()) || !ValidSeason(season)) return std::nullopt;
+  Reader reader(body);
+  if (!reader.ReadDocument(season) || !ValidSeason(season)) return std::nullopt;
   return season;
 }
 

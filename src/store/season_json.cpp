@@ -1,15 +1,15 @@
 // Writing and reading the slot text. The writer builds the text directly; the
-// reader walks nlohmann's SAX events straight into the record, so no JSON tree
-// is built and bookings are checked as soon as they are complete.
+// reader takes the values of the JSON reader straight into the record, so no
+// JSON tree is built and bookings are checked as soon as they are complete.
 #include "store/season_json.h"
 
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "store/json_reader.h"
 #include "store/season_check.h"
 #include "store/season_fields.h"
 #include "store/value_text.h"
@@ -160,8 +160,6 @@ void WriteObject(std::string& out, const Record& record, std::span<const Field<R
 
 // ---- Reading -----------------------------------------------------------------
 
-using Json = nlohmann::json;
-
 struct Value {
   enum Type { Null, Bool, Signed, Unsigned, Real, String } type = Null;
   bool flag = false;
@@ -289,34 +287,39 @@ bool IsList(FieldKind kind) {
 // Receives the parser's events and fills the season as they come.
 class SlotReader {
  public:
-  explicit SlotReader(Season& season) : season_(season) {}
+  explicit SlotReader(Season& season)
+      : season_(season), seasonFields_(SeasonFieldTable()), bookingFields_(BookingFieldTable()) {
+    stack_.reserve(8);
+  }
 
-  bool null() { return Scalar(Value{}); }
-  bool boolean(bool b) {
+  bool Null() { return Scalar(Value{}); }
+  bool Bool(bool b) {
     Value v;
     v.type = Value::Bool;
     v.flag = b;
     return Scalar(v);
   }
-  bool number_integer(Json::number_integer_t n) {
+  bool Number(const JsonNumber& n) {
     Value v;
-    v.type = Value::Signed;
-    v.i = n;
+    switch (n.kind) {
+      case JsonNumber::Signed:
+        v.type = Value::Signed;
+        v.i = n.i;
+        break;
+      case JsonNumber::Unsigned:
+        v.type = Value::Unsigned;
+        v.u = n.u;
+        break;
+      case JsonNumber::Real:
+        v.type = Value::Real;
+        v.text = n.digits;
+        break;
+    }
     return Scalar(v);
   }
-  bool number_unsigned(Json::number_unsigned_t n) {
-    Value v;
-    v.type = Value::Unsigned;
-    v.u = n;
-    return Scalar(v);
-  }
-  bool number_float(Json::number_float_t, const Json::string_t& digits) {
-    return Scalar(Text(Value::Real, digits));
-  }
-  bool string(Json::string_t& s) { return Scalar(Text(Value::String, s)); }
-  bool binary(Json::binary_t&) { return false; }
+  bool String(std::string_view s) { return Scalar(Text(Value::String, s)); }
 
-  bool start_object(std::size_t) {
+  bool StartObject() {
     if (stack_.empty()) {
       if (done_) return false;
       stack_.push_back({.type = Frame::SeasonObject, .record = &season_});
@@ -340,7 +343,7 @@ class SlotReader {
     }
   }
 
-  bool end_object() {
+  bool EndObject() {
     Frame& top = stack_.back();
     if (top.type == Frame::Skip) return Leave();
     const Frame done = top;
@@ -350,7 +353,7 @@ class SlotReader {
     return true;
   }
 
-  bool start_array(std::size_t) {
+  bool StartArray() {
     if (stack_.empty()) return false;
     Frame& top = stack_.back();
     switch (top.type) {
@@ -373,33 +376,49 @@ class SlotReader {
     }
   }
 
-  bool end_array() {
+  bool EndArray() {
     if (stack_.back().type == Frame::Skip) return Leave();
     stack_.pop_back();
     return true;
   }
 
-  bool key(Json::string_t& name) {
+  bool Key(std::string_view name) {
     Frame& top = stack_.back();
     if (top.type == Frame::Skip) return true;
     top.target = nullptr;
-    if (top.type == Frame::SeasonObject) {
-      if (const auto* f = FindField(SeasonFieldTable(), name, top.hint)) {
-        top.kind = f->kind;
-        top.target = f->at(*static_cast<Season*>(top.record));
-      }
-    } else if (const auto* f = FindField(BookingFieldTable(), name, top.hint)) {
-      top.kind = f->kind;
-      top.target = f->at(*static_cast<Booking*>(top.record));
-    }
+    if (top.type == Frame::SeasonObject)
+      Aim(top, FindField(seasonFields_, name, top.hint), *static_cast<Season*>(top.record));
+    else
+      Aim(top, FindField(bookingFields_, name, top.hint), *static_cast<Booking*>(top.record));
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  bool ExpectedKeyTaken() {
+    Frame& top = stack_.back();
+    const std::size_t at = top.hint++;
+    if (top.type == Frame::SeasonObject)
+      Aim(top, &seasonFields_[at], *static_cast<Season*>(top.record));
+    else
+      Aim(top, &bookingFields_[at], *static_cast<Booking*>(top.record));
+    return true;
+  }
+
+  // Stored texts keep the record's order: the field after the last one read.
+  std::string_view ExpectedKey() const {
+    const Frame& top = stack_.back();
+    if (top.type == Frame::SeasonObject) return NameAt(seasonFields_, top.hint);
+    if (top.type == Frame::BookingObject) return NameAt(bookingFields_, top.hint);
+    return {};
+  }
 
   bool Complete() const { return done_ && stack_.empty(); }
 
  private:
+  template <class Record>
+  static std::string_view NameAt(std::span<const Field<Record>> table, std::size_t i) {
+    return i < table.size() ? table[i].name : std::string_view{};
+  }
+
   static Value Text(Value::Type type, std::string_view text) {
     Value v;
     v.type = type;
@@ -415,6 +434,13 @@ class SlotReader {
     std::size_t hint = 0;
     int depth = 0;
   };
+
+  // The pending member is field `f`, or nothing to keep when f is nullptr.
+  template <class Record>
+  static void Aim(Frame& frame, const Field<Record>* f, Record& record) {
+    frame.target = f ? f->at(record) : nullptr;
+    if (f) frame.kind = f->kind;
+  }
 
   static void Clear(FieldKind kind, void* list) {
     switch (kind) {
@@ -454,6 +480,8 @@ class SlotReader {
   }
 
   Season& season_;
+  const std::span<const Field<Season>> seasonFields_;
+  const std::span<const Field<Booking>> bookingFields_;
   std::vector<Frame> stack_;
   bool done_ = false;
 };
@@ -471,7 +499,7 @@ std::optional<Season> SeasonFromJson(std::string_view text) {
   Season season;
   SlotReader reader(season);
   try {
-    if (!Json::sax_parse(text.begin(), text.end(), &reader) || !reader.Complete()) return std::nullopt;
+    if (!ReadJson(text, reader) || !reader.Complete()) return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -24,6 +24,9 @@ bool ParseFloat(std::string_view text, float& value);
 
 std::string_view TrimXmlSpace(std::string_view text);
 
+// Appends the UTF-8 bytes of a code point (at most U+10FFFF, no surrogate).
+void AppendCodePoint(std::string& out, std::uint32_t cp);
+
 // Length in bytes of the well-formed UTF-8 sequence at the start of `text`,
 // 0 when it is not one (overlong forms and surrogates included).
 std::size_t Utf8SequenceLength(std::string_view text);

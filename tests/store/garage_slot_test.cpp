@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "store/garage_slot.h"
 #include "store/season_json.h"
@@ -151,6 +152,133 @@ TEST(SlotText, DeepNestingIsRefusedOrSkippedWithoutHarm) {
   for (int i = 0; i < 500000; ++i) deep += ']';
   EXPECT_TRUE(SeasonFromJson(deep + "}").has_value());
   EXPECT_FALSE(SeasonFromJson(std::string(500000, '[')).has_value());
+}
+
+// Every JSON value, placed under a member no season has, is read exactly when
+// a general JSON parser takes it: the slot reader neither refuses good JSON
+// nor lets malformed JSON through.
+TEST(SlotText, AcceptsExactlyTheJsonGrammar) {
+  const std::string values[] = {
+      "1",
+      "-0",
+      "0.5e-3",
+      "1E+2",
+      "-12.5E-07",
+      "18446744073709551615",
+      "18446744073709551616",
+      "-9223372036854775809",
+      "1e308",
+      "1e-400",
+      std::string(400, '9'),
+      "1e400",
+      "-1e400",
+      std::string(400, '9') + "e-100",
+      "01",
+      "-",
+      "1.",
+      ".5",
+      "+1",
+      "1e",
+      "1e+",
+      "0x10",
+      "-a",
+      "2.e3",
+      "true",
+      "false",
+      "null",
+      "tru",
+      "truex",
+      "nul",
+      "NaN",
+      "Infinity",
+      R"("\u00e9\ud83d\ude00\u0000")",
+      R"("\/\b\f\n\r\t\"\\")",
+      R"("\u12")",
+      R"("\ud800")",
+      R"("\udc00")",
+      R"("\ud800\u0041")",
+      R"("\ud800x")",
+      R"("\x")",
+      "\"open",
+      "\"raw \x01 control\"",
+      "\"\x7f\"",
+      "\"\xE2\x82\xAC\"",
+      "\"\xC3\x28\"",
+      "\"\xED\xA0\x80\"",
+      "\"\xF4\x90\x80\x80\"",
+      "\"\xC0\xAF\"",
+      "\"\xF0\x9F\x98\"",
+      "[]",
+      "{}",
+      "[[[]]]",
+      R"({"a":{"b":[1,2,{"c":null}]}})",
+      " \t\n\r 1 \n",
+      "[1,]",
+      "[,1]",
+      R"({"a"})",
+      R"({"a":})",
+      R"({"a":1,})",
+      "{1:2}",
+      "[1 2]",
+      R"({"a" 1})",
+      "[1}",
+      "{]",
+      "/*c*/1",
+      "'a'",
+      "",
+      "[\xEF\xBB\xBF]",
+  };
+  for (const std::string& value : values) {
+    const std::string text = R"({"Future":)" + value + "}";
+    EXPECT_EQ(SeasonFromJson(text).has_value(), nlohmann::json::accept(text)) << value;
+  }
+  // The mark may open the text; a NUL byte ends it, as in a C string.
+  for (const std::string& text :
+       {std::string("\xEF\xBB\xBF{}"), std::string("\xEF\xBB{}"), std::string(" \xEF\xBB\xBF{}"),
+        std::string("{}\0junk", 7), std::string("{\0}", 3)})
+    EXPECT_EQ(SeasonFromJson(text).has_value(), nlohmann::json::accept(text)) << text;
+}
+
+// The stored text spread out with white space everywhere a writer may put it,
+// so that no key or value is where the reader looks for it first.
+std::string Spaced(const std::string& text) {
+  std::string out;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    out += c;
+    if (inString) {
+      if (c == '\\') out += text[++i];
+      if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c == '{' || c == '[' || c == ',' || c == ':') out += "\n\t ";
+    if (i + 1 < text.size() && (text[i + 1] == ':' || text[i + 1] == '}' || text[i + 1] == ']'))
+      out += " \r\n";
+  }
+  return out;
+}
+
+TEST(SlotText, ReadsSpacedOutAndEscapedTextsAlike) {
+  for (const Season& s : {FilledSeason(), testing::PlayedSeasons().back()}) {
+    const auto back = SeasonFromJson(Spaced(SeasonToJson(s)));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(Identical(*back, s));
+  }
+  // Keys and texts with escapes, and the 64-bit extremes.
+  const auto s = SeasonFromJson(SlotWith(
+      R"(,"\u0044ay":5,"Last\u0053hiftReport":"caf\u00e9 \ud83d\ude00 \"a\" \/ \\","AwaySinceUtc":-9223372036854775808,)"
+      R"("Cash":2147483647,"Seed":-2147483648,"Jobs":[{"\u0054itle":"T","Client":"C\u00e9","Kit":[1,0,0]}])"));
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->Day, 5);
+  EXPECT_EQ(s->LastShiftReport, "caf\xC3\xA9 \xF0\x9F\x98\x80 \"a\" / \\");
+  EXPECT_EQ(s->AwaySinceUtc, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(s->Cash, 2147483647);
+  EXPECT_EQ(s->Seed, -2147483647 - 1);
+  ASSERT_EQ(s->Jobs.size(), 1u);
+  EXPECT_EQ(s->Jobs[0]->Title, "T");
+  EXPECT_EQ(s->Jobs[0]->Client, "C\xC3\xA9");
 }
 
 TEST(GarageSlot, FirstSaveWritesNoPreviousSlotAndTheSecondMovesTheFirst) {

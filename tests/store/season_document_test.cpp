@@ -130,10 +130,11 @@ std::string Document(const Season& s) { return SeasonToXml(s); }
 
 // A small valid document as another program might write it, with `inner`
 // added inside the root.
+const std::string kRestOfSeason =
+    "<Stock><int>2</int><int>3</int><int>1</int></Stock>"
+    "<Broken><int>0</int><int>0</int><int>0</int></Broken></Season>";
 std::string Foreign(const std::string& inner) {
-  return "<?xml version=\"1.0\"?>\n<Season>" + inner +
-         "<Stock><int>2</int><int>3</int><int>1</int></Stock>"
-         "<Broken><int>0</int><int>0</int><int>0</int></Broken></Season>";
+  return "<?xml version=\"1.0\"?>\n<Season>" + inner + kRestOfSeason;
 }
 
 const char* kBookingInner =
@@ -409,6 +410,82 @@ TEST(SeasonDocument, RefusesMalformedDocumentsAndUnparsableValues) {
       Foreign(std::string("<LastShiftReport>nul \0 byte</LastShiftReport>", 43)),
   };
   for (const auto& doc : cases) EXPECT_FALSE(SeasonFromXml(doc).has_value()) << doc;
+}
+
+TEST(SeasonDocument, ReadsTheMarkupOtherProgramsWrite) {
+  struct Case {
+    const char* what;
+    std::string doc;
+    std::int32_t day;
+    std::string report;
+  };
+  const std::string rootWithAttributes = "<?xml version=\"1.0\"?><Season xmlns:xsi=\"u\" b = 'x>y' >";
+  const Case cases[] = {
+      {"attributes everywhere",
+       rootWithAttributes + "<Day a='1' b=\"<\">3</Day><Place xsi:nil=\"true\" />" + kRestOfSeason, 3, ""},
+      {"comment inside a number", Foreign("<Day>1<!--x-->2</Day>"), 12, ""},
+      {"processing instruction inside a number", Foreign("<Day>1<?p q?>2</Day>"), 12, ""},
+      {"element inside a number", Foreign("<Day>1<b>9</b>2</Day>"), 12, ""},
+      {"end tag with white space", Foreign("<Day>3</Day   >"), 3, ""},
+      {"names with dots and dashes", Foreign("<Day.x-y>1</Day.x-y><Day>4</Day>"), 4, ""},
+      {"markup after the root", Foreign("") + "<!--c--><?p?>", 1, ""},
+      {"CDATA before the root", "<![CDATA[x]]>" + Foreign(""), 1, ""},
+      {"a declaration later on", Foreign("<?xml version=\"1.0\"?>"), 1, ""},
+      {"white space alone is a text", Foreign("<LastShiftReport> </LastShiftReport>"), 1, " "},
+      {"white space after a comment alone", Foreign("<LastShiftReport> <!--c--> </LastShiftReport>"), 1, " "},
+      {"white space after text is layout", Foreign("<LastShiftReport>a<!--c--> </LastShiftReport>"), 1, "a"},
+      {"white space after CDATA is layout", Foreign("<LastShiftReport><![CDATA[x]]> </LastShiftReport>"), 1,
+       "x"},
+      {"CDATA on its own line", Foreign("<LastShiftReport>\n  <![CDATA[ x ]]>\n</LastShiftReport>"), 1,
+       " x "},
+      {"lone CR and CR LF", Foreign("<LastShiftReport>a\rb\r\nc</LastShiftReport>"), 1, "a\nb\nc"},
+      {"a CR by reference stays", Foreign("<LastShiftReport>a&#13;b</LastShiftReport>"), 1, "a\rb"},
+  };
+  for (const auto& c : cases) {
+    const auto s = SeasonFromXml(c.doc);
+    ASSERT_TRUE(s.has_value()) << c.what;
+    EXPECT_EQ(s->Day, c.day) << c.what;
+    EXPECT_EQ(s->LastShiftReport, c.report) << c.what;
+  }
+}
+
+TEST(SeasonDocument, RefusesMalformedMarkup) {
+  const std::string cases[] = {
+      Foreign("<!-x-->"),
+      Foreign("<!-- never closed"),
+      Foreign("<![CDAT[x]]>"),
+      Foreign("<LastShiftReport><![CDATA[x</LastShiftReport>"),
+      Foreign("<? x?>"),
+      Foreign("<?x never closed"),
+      "<Season a=1>" + kRestOfSeason,
+      "<Season a>" + kRestOfSeason,
+      "<Season a=\"1\"b=\"2\">" + kRestOfSeason,
+      "<Season a=\"open>" + kRestOfSeason,
+      Foreign("<Place/ >"),
+      Foreign("<Day>3</Dayx>"),
+      Foreign("<Day>3</Da>"),
+      Foreign("<Day>3</Day x>"),
+      Foreign("< Day>3</Day>"),
+      Foreign("<1a/>"),
+      "</a>" + Foreign(""),
+      Foreign("<Day>3"),
+      Foreign("") + "<Season/>",
+  };
+  for (const auto& doc : cases) EXPECT_FALSE(SeasonFromXml(doc).has_value()) << doc;
+}
+
+// The byte check passes over plain text in blocks; a bad byte or a good
+// multi-byte character is found wherever it falls in a block.
+TEST(SeasonDocument, ChecksEveryByteWhereverItFalls) {
+  for (std::size_t at = 0; at < 70; ++at) {
+    auto with = [&](const std::string& piece) {
+      return Foreign("<Pad>" + std::string(at, 'a') + piece + std::string(40, 'b') + "</Pad>");
+    };
+    EXPECT_TRUE(SeasonFromXml(with("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")).has_value()) << at;
+    EXPECT_TRUE(SeasonFromXml(with("!\t\r\n")).has_value()) << at;
+    for (const char* bad : {"\x01", "\x1F", "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xFF", "<!DOCTYPE x>"})
+      EXPECT_FALSE(SeasonFromXml(with(bad)).has_value()) << at << " " << bad;
+  }
 }
 
 TEST(SeasonDocument, RefusesDocumentTypeDeclarationsAndExpandsNoEntity) {
