@@ -4,11 +4,15 @@
 // processes.
 #pragma once
 
+#ifdef _WIN32
+#include "store_fixtures_windows.h"  // TempDir and Child on Windows
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +131,7 @@ inline std::vector<Season> PlayedSeasons() {
   return seasons;
 }
 
+#ifndef _WIN32
 class TempDir {
  public:
   TempDir() {
@@ -148,6 +153,7 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+#endif
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -161,6 +167,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
   out << bytes;
 }
 
+#ifndef _WIN32
 // A helper process (tests/store/child) with pipes on its standard input and output.
 class Child {
  public:
@@ -225,5 +232,6 @@ class Child {
   int stdin_ = -1;
   int stdout_ = -1;
 };
+#endif
 
 }  // namespace lomberhal::testing

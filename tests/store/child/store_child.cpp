@@ -6,8 +6,13 @@
 //   store_child save DIR         load, change, save once; print both messages
 //   store_child loop DIR         save NumberedSeason(n), n+1, ... printing each n once saved
 //   store_child nobody MODE DIR  drop to uid/gid 65534 first (when run as root), then MODE
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -57,6 +62,10 @@ int Run(const std::string& mode, const char* dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Lines end in a bare newline on every system.
+  ::_setmode(1, _O_BINARY);
+#else
   if (argc >= 4 && std::strcmp(argv[1], "nobody") == 0) {
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
       Say("cannot drop privileges");
@@ -64,6 +73,7 @@ int main(int argc, char** argv) {
     }
     return Run(argv[2], argv[3]);
   }
+#endif
   if (argc >= 3) return Run(argv[1], argv[2]);
   return 2;
 }

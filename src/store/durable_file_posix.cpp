@@ -72,4 +72,27 @@ int SyncDirectory(const std::filesystem::path& directory) {
 
 bool IsAccessError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+int ReadRegularFile(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take) {
+  // Non-blocking so that a named pipe in the file's place cannot hang the game.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  int error = 0;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EINVAL;
+  } else {
+    char piece[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(fd, piece, sizeof piece);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0 || !take(std::string_view(piece, static_cast<std::size_t>(n)))) break;
+    }
+  }
+  ::close(fd);
+  return error;
+}
+
 }  // namespace lomberhal::store
