@@ -4,7 +4,7 @@
 # without any dialog, and no debug chatter. Run as root, it runs the program
 # as the unprivileged user "nobody": root passes every folder right, and the
 # store's tests take rights away.
-#   wine_run.sh PROGRAM.exe [ARGUMENTS...]
+#   wine_run.sh PROGRAM.exe [ARGUMENTS...]   (or a program of wine's own, as reg)
 set -euo pipefail
 wine=${LOMBERHAL_WINE:-/usr/lib/wine/wine64}
 as=()
@@ -13,7 +13,7 @@ if [ "$user" -eq 0 ]; then
   nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   # Only where "nobody" may reach the program and the folder it runs in; a
   # build under root's home stays root's, and the rights tests say they skip.
-  if "${nobody[@]}" test -x "$1" -a -x . 2>/dev/null; then
+  if "${nobody[@]}" test -x . -a \( ! -e "$1" -o -x "$1" \) 2>/dev/null; then
     as=("${nobody[@]}")
     user=65534
   else
