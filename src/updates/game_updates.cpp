@@ -32,6 +32,7 @@ void GameUpdates::Check(double now) {
   }
   try {
     Connect();
+    if (!updater) throw UpdatePluginError("the update plug-in cannot be reached");
     updater->check();
   } catch (const UpdatePluginError&) {
     Disconnect();

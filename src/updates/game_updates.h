@@ -54,6 +54,7 @@ class GameUpdates {
 
   // --- the checker's own steps, open for the tests' eyes ---
   void Check(double now);
+  // Binds the plug-in unless it is bound; may throw UpdatePluginError.
   void Connect();
   void Disconnect();
   void SetPhase(std::string_view next, double now);

@@ -23,6 +23,12 @@ class CheckerInTheFrameLoop : public ::testing::Test {
     return object->Add<GameUpdatesBehaviour>(std::make_unique<ScriptedBridge>(script));
   }
   double Now() { return run.Engine().Time().realSeconds; }
+  // Whether the plug-in was asked for its phase in that much time.
+  bool PolledDuring(double seconds) {
+    const int before = script.phases;
+    run.Wait(seconds);
+    return script.phases > before;
+  }
 
   engine::Headless run{engine::HeadlessOptions{160, 120}};
   PluginScript script;
@@ -57,10 +63,9 @@ TEST_F(CheckerInTheFrameLoop, ThePluginMovesOnOnlyWhileTheGameHasFocus) {
   AddChecker();
   run.Wait(0.5);
   run.FocusLost();
-  const int advanced = script.advances, asked = script.phases;
-  run.Wait(1.0);
+  const int advanced = script.advances;
+  EXPECT_TRUE(PolledDuring(1.0));  // still mirrored on the title screen
   EXPECT_EQ(script.advances, advanced);
-  EXPECT_GT(script.phases, asked);  // still mirrored on the title screen
   run.FocusGained();
   run.Wait(0.5);
   EXPECT_GT(script.advances, advanced);
@@ -71,9 +76,7 @@ TEST_F(CheckerInTheFrameLoop, EnteringTheGameStopsThePolls) {
   script.phase = "current";
   run.Wait(0.5);
   ASSERT_TRUE(checker->Checker().EnterGame(Now()));
-  const int asked = script.phases;
-  run.Wait(2.0);
-  EXPECT_EQ(script.phases, asked);
+  EXPECT_FALSE(PolledDuring(2.0));
 }
 
 TEST_F(CheckerInTheFrameLoop, DestroyingTheObjectReleasesThePlugin) {
@@ -83,9 +86,7 @@ TEST_F(CheckerInTheFrameLoop, DestroyingTheObjectReleasesThePlugin) {
   run.Engine().DestroyLater(object);
   run.Frames(1);
   EXPECT_EQ(script.releases, 1);
-  const int asked = script.phases;
-  run.Wait(1.0);
-  EXPECT_EQ(script.phases, asked);
+  EXPECT_FALSE(PolledDuring(1.0));
 }
 
 TEST_F(CheckerInTheFrameLoop, QuittingReleasesThePlugin) {

@@ -233,6 +233,19 @@ TEST_F(TitleChecker, APluginFailureOutsideTheUserStepReleasesTheBinding) {
   }
 }
 
+TEST_F(TitleChecker, ABridgeThatFindsNoPluginIsAFailureWithARetry) {
+  script.unreachable = true;
+  updates.Start(1.0);
+  EXPECT_EQ(updates.Phase(), "failed");
+  EXPECT_FALSE(updates.Bound());
+  EXPECT_EQ(updates.ExtraAction(), "Opnieuw");
+  script.unreachable = false;
+  updates.TakeAction(2.0);
+  EXPECT_TRUE(updates.Bound());
+  EXPECT_EQ(updates.Phase(), "checking");
+  EXPECT_EQ(script.checks, 1);
+}
+
 TEST_F(TitleChecker, TheUserStepGoesToThePluginAndItsFailureKeepsTheBinding) {
   const char* steps[] = {"permission", "confirmation", "store"};
   for (const char* step : steps) {
