@@ -9,8 +9,7 @@
 
 namespace lomberhal {
 
-GameUpdates::GameUpdates(std::unique_ptr<UpdateBridge> bridge)
-    : bridge(std::move(bridge)) {
+GameUpdates::GameUpdates(std::unique_ptr<UpdateBridge> bridge) : bridge(std::move(bridge)) {
   row = &FindUpdatePhase(phase);
   RefreshStatus();
 }

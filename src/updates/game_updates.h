@@ -72,7 +72,7 @@ class GameUpdates {
 
   std::unique_ptr<UpdateBridge> bridge;
   std::unique_ptr<UpdatePlugin> updater;  // the bound plug-in with its activity
-  const UpdatePhase* row = nullptr;  // the table's row of `phase`
+  const UpdatePhase* row = nullptr;       // the table's row of `phase`
   bool onTitle = true;
   double progress = -1.0;
   std::string phase{"checking"};

@@ -78,8 +78,9 @@ TEST_F(GlassCache, AGlyphIsBuiltOnceAndReusedWithAnyTint) {
   for (int g = 0; g < kGlyphCount; ++g) glass.Icon(static_cast<Glyph>(g), {0, 0, 24, 24}, Color{});
   for (int g = 0; g < kGlyphCount; ++g) glass.Icon(static_cast<Glyph>(g), {0, 0, 12, 12}, Color{0, 0, 0, 1});
   EXPECT_EQ(maker.made.size(), static_cast<std::size_t>(kGlyphCount));
-  EXPECT_TRUE(std::all_of(maker.sizes.begin(), maker.sizes.end(),
-                          [](const CountingMaker::Size& s) { return s == CountingMaker::Size{48, 48}; }));
+  EXPECT_TRUE(std::all_of(maker.sizes.begin(), maker.sizes.end(), [](const CountingMaker::Size& s) {
+    return s == CountingMaker::Size{48, 48};
+  }));
 }
 
 TEST_F(GlassCache, ValuesOutsideTheTablesDrawNothing) {
@@ -141,6 +142,18 @@ TEST_F(GlassCache, GoingWithoutDisposeStillDestroysEachTextureOnce) {
   }
   EXPECT_EQ(maker.made.size(), 2u);
   EXPECT_EQ(maker.destroyed, maker.made);
+}
+
+TEST(GlassOnTheWindow, MakesAndDisposesItsTexturesOnTheGui) {
+  engine::testing_support::PaintRun paint(40, 40);
+  GarageGlass glass(paint.run.Engine().GetGui());
+  glass.Surface({0, 0, 30, 20}, Finish::Control);
+  glass.Icon(Glyph::Mail, {0, 0, 16, 16}, Color{});
+  glass.SpeechTip({0, 0, 28, 16}, false);
+  ASSERT_EQ(glass.Owned().size(), 3u);
+  for (const engine::Texture& t : glass.Owned()) EXPECT_TRUE(t);
+  glass.Dispose();
+  EXPECT_TRUE(glass.Owned().empty());
 }
 
 TEST(GlassTexture, UploadsBottomRowFirst) {

@@ -22,8 +22,8 @@ constexpr Color kGold = Color::FromBytes(255, 209, 137);
 constexpr Color kTitleBackground = Color::FromBytes(236, 232, 222);
 
 // Where the checked pieces lie in the frame.
-constexpr float kAmberX = 20, kAmberY = 20 + 2 * 70;  // the third row of finishes
-constexpr float kCheckX = 20 + 7 * 56, kCheckY = 500;   // the eighth glyph on black
+constexpr float kAmberX = 20, kAmberY = 20 + 2 * 70;   // the third row of finishes
+constexpr float kCheckX = 20 + 7 * 56, kCheckY = 500;  // the eighth glyph on black
 
 void DrawKit(engine::Gui& gui, GarageGlass& glass) {
   gui.FillRect({0, 0, 1000, 450}, kTitleBackground);
@@ -32,7 +32,7 @@ void DrawKit(engine::Gui& gui, GarageGlass& glass) {
   for (int f = 0; f < kFinishCount; ++f) {
     const float y = 20.0f + 70.0f * f;
     const Finish finish = static_cast<Finish>(f);
-    glass.Surface({20, y, 200, 60}, finish);     // a panel
+    glass.Surface({20, y, 200, 60}, finish);        // a panel
     glass.Surface({240, y + 10, 140, 39}, finish);  // a button
     glass.Surface({400, y + 14, 120, 33}, finish);  // the notice banner
     glass.Surface({540, y + 20, 40, 20}, finish);
@@ -70,7 +70,8 @@ TEST(GlassScreenshot, SixFinishesTwentyGlyphsAndTheTip) {
   const Rgba8 texel = amber[30 * 56 + 28];  // row 30 from the bottom is screen row 29
   EXPECT_TRUE(SameColor(frame.At(static_cast<int>(kAmberX) + 100, static_cast<int>(kAmberY) + 29), texel, 3));
   // Beyond the rounded corner the background shows.
-  EXPECT_TRUE(SameColor(frame.At(static_cast<int>(kAmberX), static_cast<int>(kAmberY)), {236, 232, 222, 255}, 3));
+  EXPECT_TRUE(
+      SameColor(frame.At(static_cast<int>(kAmberX), static_cast<int>(kAmberY)), {236, 232, 222, 255}, 3));
 
   // The check mark drawn 1:1 in white over black: texel alpha becomes grey.
   const auto check = glass::GlyphPixels(Glyph::Check);
@@ -80,6 +81,12 @@ TEST(GlassScreenshot, SixFinishesTwentyGlyphsAndTheTip) {
     const Rgba8 seen = frame.At(static_cast<int>(kCheckX) + column, static_cast<int>(kCheckY) + 47 - 26);
     EXPECT_TRUE(SameColor(seen, {a, a, a, 255}, 4)) << int(seen.r) << " for alpha " << int(a);
   }
+
+  // The tips: wide next to their bubble, a point away from it, each in its colour.
+  EXPECT_TRUE(SameColor(frame.At(806, 267), {27, 49, 55, 255}, 4));     // pointing down, near the top
+  EXPECT_TRUE(SameColor(frame.At(802, 280), {236, 232, 222, 255}, 4));  // beside its point
+  EXPECT_TRUE(SameColor(frame.At(806, 313), {51, 81, 87, 255}, 4));     // pointing up, near the bottom
+  EXPECT_TRUE(SameColor(frame.At(802, 300), {236, 232, 222, 255}, 4));
 }
 
 }  // namespace
