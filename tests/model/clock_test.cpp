@@ -567,6 +567,43 @@ TEST(DeskPickup, ComesBackOnItsReturnDayAsASoundCounterReturn) {
   EXPECT_TRUE(HasLine(s, "Retour van Klant 4 afgerond. Schade bij 0 van 3 stuks."));
 }
 
+TEST(DeskPickup, TomorrowsReturnPaymentIsWhatTheCloseBringsIn) {
+  Season s;
+  s.Day = 3;
+  Booking* back = AddJob(s, 1, Stage::Away);
+  back->Fee = 600;
+  back->Due = 4;
+  Booking* fuel = AddJob(s, 2, Stage::Away);  // the client advanced the fuel
+  fuel->Fee = 500;
+  fuel->FuelCode = 60;
+  fuel->Due = 4;
+  Booking* paid = AddJob(s, 3, Stage::Away);
+  paid->Fee = 450;
+  paid->Paid = true;
+  paid->Due = 4;
+  Booking* later = AddJob(s, 4, Stage::Away);
+  later->Fee = 700;
+  later->Due = 5;
+  Booking* onTheRoad = AddJob(s, 5, Stage::Away);
+  onTheRoad->Production = ProductionStep::Setup;
+  onTheRoad->Fee = 800;
+  onTheRoad->Due = 4;
+  Booking* pickup = DeskPickupOut(s, 6, 4);  // paid its rent when handed over
+  pickup->Fee = 180;
+
+  EXPECT_EQ(s.ReturnPaymentTomorrow(), 600 + 440);
+  const std::int32_t income = s.Income;
+  s.EndDay();
+  EXPECT_EQ(s.Income - income, 600 + 440) << "what was promised came in";
+  EXPECT_EQ(pickup->Stage, Stage::Returned);
+  EXPECT_EQ(fuel->Stage, Stage::Returned);
+
+  // The last close ends the season before anything comes back.
+  s.Day = Season::LastDay;
+  later->Due = Season::LastDay + 1;
+  EXPECT_EQ(s.ReturnPaymentTomorrow(), 0);
+}
+
 TEST(DeskPickup, ThePickupOfTheLastDayDoesNotHoldTheSeasonOpen) {
   Season s;
   s.Day = 14;
