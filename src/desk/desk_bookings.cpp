@@ -226,9 +226,8 @@ void Desk::MessageDialog() {
     title = "Dag " + std::to_string(Game.Day) + " afsluiten?";
     body =
         "Vaste lasten vandaag    " + Season::Money(Game.Overhead()) + "\n" +
-        (lastDay
-             ? std::string("Na vandaag volgt de seizoensuitslag.")
-             : "Verwachte retourbetaling morgen    " + Season::Money(Game.ReturnPaymentTomorrow())) +
+        (lastDay ? std::string("Na vandaag volgt de seizoensuitslag.")
+                 : "Verwachte retourbetaling morgen    " + Season::Money(Game.ReturnPaymentTomorrow())) +
         "\n\n" +
         (waiting == 0
              ? std::string(
