@@ -570,25 +570,19 @@ TEST(DeskPickup, ComesBackOnItsReturnDayAsASoundCounterReturn) {
 TEST(DeskPickup, TomorrowsReturnPaymentIsWhatTheCloseBringsIn) {
   Season s;
   s.Day = 3;
-  Booking* back = AddJob(s, 1, Stage::Away);
-  back->Fee = 600;
-  back->Due = 4;
-  Booking* fuel = AddJob(s, 2, Stage::Away);  // the client advanced the fuel
-  fuel->Fee = 500;
-  fuel->FuelCode = 60;
-  fuel->Due = 4;
-  Booking* paid = AddJob(s, 3, Stage::Away);
-  paid->Fee = 450;
-  paid->Paid = true;
-  paid->Due = 4;
-  Booking* later = AddJob(s, 4, Stage::Away);
-  later->Fee = 700;
-  later->Due = 5;
-  Booking* onTheRoad = AddJob(s, 5, Stage::Away);
-  onTheRoad->Production = ProductionStep::Setup;
-  onTheRoad->Fee = 800;
-  onTheRoad->Due = 4;
-  Booking* pickup = DeskPickupOut(s, 6, 4);  // paid its rent when handed over
+  auto out = [&s](std::int32_t id, std::int32_t fee, std::int32_t due) {
+    Booking* j = AddJob(s, id, Stage::Away);
+    j->Fee = fee;
+    j->Due = due;
+    return j;
+  };
+  out(1, 600, 4);
+  Booking* fuel = out(2, 500, 4);
+  fuel->FuelCode = 60;  // the client advanced the fuel
+  out(3, 450, 4)->Paid = true;
+  Booking* later = out(4, 700, 5);
+  out(5, 800, 4)->Production = ProductionStep::Setup;  // a garage production comes home by unloading
+  Booking* pickup = DeskPickupOut(s, 6, 4);            // paid its rent when handed over
   pickup->Fee = 180;
 
   EXPECT_EQ(s.ReturnPaymentTomorrow(), 600 + 440);
