@@ -116,7 +116,12 @@ TEST(DeskLaunch, WithoutADisplayTheGameSaysSoAndStops) {
 
 TEST(DeskLaunch, TheOffscreenDriverAskedForByNamePlaysUntilTheGameIsToldToQuit) {
   TempFolder data;
-  GameProcess game(data.Path(), NoDisplayEnvironment({"SDL_VIDEODRIVER=offscreen"}));
+  // Drawn in memory by the software renderer, as the headless driver draws:
+  // the graphics stack behind an accelerated offscreen window leaves its own
+  // allocations at exit, which the sanitizer build would lay at the game's door.
+  GameProcess game(data.Path(),
+                   NoDisplayEnvironment({"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
+                                         "SDL_FRAMEBUFFER_ACCELERATION=0"}));
   ASSERT_TRUE(game.Started());
   // The desk stores its new season as soon as it has started.
   for (int i = 0; i < 1500 && !std::filesystem::exists(data.Path() / "seizoen.xml"); ++i)
