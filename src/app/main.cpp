@@ -8,7 +8,22 @@
 
 #include "app/scenes.h"
 #include "engine/app_paths.h"
+#include "engine/display.h"
 #include "engine/runtime.h"
+
+namespace {
+
+// Without a screen the game would run unseen until killed: say so and stop.
+bool DisplayOrSay() {
+  if (lomberhal::engine::DisplayAvailable()) return true;
+  std::fputs(
+      "lomberhal: Geen beeldscherm gevonden; start het spel in een grafische sessie of met xvfb-run. / "
+      "No display found; start the game in a graphical session or with xvfb-run.\n",
+      stderr);
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lomberhal;
@@ -20,6 +35,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  if (!DisplayOrSay()) return 1;
   try {
     engine::RuntimeOptions options;
     options.paths = engine::AppPaths::FromArguments(args);
