@@ -1,4 +1,4 @@
-// The game's launcher: "lomberhal [--scene garage|desk] [--data-dir DIR]".
+// The game's launcher: "lomberhal [--scene desk|garage] [--data-dir DIR]".
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,7 +8,22 @@
 
 #include "app/scenes.h"
 #include "engine/app_paths.h"
+#include "engine/display.h"
 #include "engine/runtime.h"
+
+namespace {
+
+// Without a screen the game would run unseen until killed: say so and stop.
+bool DisplayOrSay() {
+  if (lomberhal::engine::DisplayAvailable()) return true;
+  std::fputs(
+      "lomberhal: Geen beeldscherm gevonden; start het spel in een grafische sessie of met xvfb-run. / "
+      "No display found; start the game in a graphical session or with xvfb-run.\n",
+      stderr);
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lomberhal;
@@ -16,17 +31,21 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string a = args[i];
     if (a == "--help" || a == "-h") {
-      std::puts("lomberhal [--scene garage|desk] [--data-dir DIR] [--assets DIR]");
+      std::puts("lomberhal [--scene desk|garage] [--data-dir DIR] [--assets DIR]");
       return 0;
     }
   }
+  if (!DisplayOrSay()) return 1;
   try {
     engine::RuntimeOptions options;
     options.paths = engine::AppPaths::FromArguments(args);
     std::error_code ec;
     std::filesystem::create_directories(options.paths.dataDir, ec);
+    // Made before the runtime: the scene's behaviours use it until they are destroyed.
+    const auto preferences = app::OpenPreferences(options.paths.dataDir);
     engine::Runtime runtime(options);
-    const std::string problem = app::LoadScene(runtime, engine::OptionValue(args, "--scene", "garage"));
+    const std::string problem = app::LoadScene(
+        runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
     if (!problem.empty()) {
       std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
       return 2;

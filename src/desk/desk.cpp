@@ -32,8 +32,8 @@ void Desk::Draw(Surface& surface, float mouseX, float mouseY, bool click, double
   s = &surface;
   mx = mouseX;
   my = mouseY;
-  press = click;
   time = seconds;
+  press = click && time >= clicksIgnoredUntil;
   pending = nullptr;
   controls = modal.empty();
 
@@ -55,10 +55,24 @@ void Desk::Draw(Surface& surface, float mouseX, float mouseY, bool click, double
   if (pending) {
     Action run = std::move(pending);
     pending = nullptr;
+    const View before = Showing();
     run();
+    if (Changed(before, Showing())) clicksIgnoredUntil = time + DoubleClickSeconds;
     if (ClickSound) ClickSound();
   }
   s = nullptr;
+}
+
+Desk::View Desk::Showing() const {
+  const Booking* job = Game.Find(selected);
+  return {modal, tab, Game.Day, selected, job ? job->Stage : Stage::Offer};
+}
+
+// Choosing another booking is no change under the pointer: the list rows lie
+// clear of the work order's button. Its own booking moving on is one.
+bool Desk::Changed(const View& before, const View& after) {
+  return before.modal != after.modal || before.tab != after.tab || before.day != after.day ||
+         (before.job == after.job && before.stage != after.stage);
 }
 
 void Desk::Escape() {

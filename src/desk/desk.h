@@ -58,6 +58,10 @@ class Desk {
   static constexpr std::array<std::string_view, 6> Status{"AANVRAAG",   "GEBOEKT", "INGEPAKT",
                                                           "OP LOCATIE", "RETOUR",  "GEMIST"};
 
+  // A click this soon after one that changed the screen is the second half of
+  // a double-click: it would land on whatever the first click uncovered.
+  static constexpr double DoubleClickSeconds = 0.35;
+
   // One pass: draw, hit-test, then run the action chosen (if click).
   void Draw(Surface& surface, float mouseX, float mouseY, bool click, double seconds);
   // Closes the open dialog; without one, goes back to the first tab.
@@ -76,6 +80,8 @@ class Desk {
   const std::string& Modal() const { return modal; }
   const std::string& Notice() const { return notice; }
   double NoticeUntil() const { return noticeUntil; }
+  // Real time until which clicks are ignored (0 when none was).
+  double ClicksIgnoredUntil() const { return clicksIgnoredUntil; }
 
  private:
   // ---- Widgets (desk.cpp) ----
@@ -109,6 +115,18 @@ class Desk {
   void CloseDay();
   void NewSeason();
 
+  // What the pointer may be over after a click: the dialog, the tab, the day,
+  // and the work order's one button (its booking's stage).
+  struct View {
+    std::string modal;
+    int tab = 0;
+    std::int32_t day = 0;
+    int job = 0;
+    Stage stage = Stage::Offer;
+  };
+  View Showing() const;
+  static bool Changed(const View& before, const View& after);
+
   int tab = 0;
   int page = 0;
   int selected = 0;
@@ -116,6 +134,7 @@ class Desk {
   std::string modal;
   std::string notice;
   double noticeUntil = 0.0;
+  double clicksIgnoredUntil = 0.0;
   double time = 0.0;
   float mx = 0.0f;
   float my = 0.0f;

@@ -219,21 +219,15 @@ void Desk::MessageDialog() {
   Action rightAction;
   if (modal == "night") {
     const bool lastDay = Game.Day >= Season::LastDay;
-    std::int64_t expected = 0;
     int waiting = 0;
-    for (const auto& job : Game.Jobs) {
-      if (!job) continue;
-      if (job->Stage == Stage::Away && job->Due == Game.Day + 1) expected += job->Fee;
-      if (job->Stage == Stage::Booked || job->Stage == Stage::Packed) ++waiting;
-    }
-    expected = std::clamp<std::int64_t>(expected, INT32_MIN, INT32_MAX);
+    for (const auto& job : Game.Jobs)
+      if (job && (job->Stage == Stage::Booked || job->Stage == Stage::Packed)) ++waiting;
     tag = "DAGSTAAT   /   VERHUURBALIE";
     title = "Dag " + std::to_string(Game.Day) + " afsluiten?";
     body =
         "Vaste lasten vandaag    " + Season::Money(Game.Overhead()) + "\n" +
-        (lastDay
-             ? std::string("Na vandaag volgt de seizoensuitslag.")
-             : "Verwachte retourbetaling morgen    " + Season::Money(static_cast<std::int32_t>(expected))) +
+        (lastDay ? std::string("Na vandaag volgt de seizoensuitslag.")
+                 : "Verwachte retourbetaling morgen    " + Season::Money(Game.ReturnPaymentTomorrow())) +
         "\n\n" +
         (waiting == 0
              ? std::string(

@@ -26,6 +26,9 @@ bool IsDeskDelivery(const Booking& j) {
   return !j.IsPickup && j.Production == ProductionStep::None && j.Stage == Stage::Away;
 }
 
+// A desk delivery comes back with the close that opens its return day.
+bool BackOn(const Booking& j, std::int64_t morning) { return IsDeskDelivery(j) && morning >= j.Due; }
+
 // A delivery back in stock sometimes needs servicing: one piece of its kit,
 // chosen by job and day, goes to the maintenance board.
 void WearOnePiece(Season& s, const Booking& j) {
@@ -198,7 +201,7 @@ void Season::EndDay() {
 
   for (auto& job : Jobs) {
     Booking* j = job.get();
-    if (j == nullptr || !IsDeskDelivery(*j) || Day < j->Due) continue;
+    if (j == nullptr || !BackOn(*j, Day)) continue;
     const bool paidBefore = j->Paid;
     j->Stage = Stage::Returned;
     Pay(j);
@@ -223,6 +226,18 @@ void Season::EndDay() {
       Log("Saldo te laag voor licentieverlenging.");
     }
   }
+}
+
+std::int32_t Season::ReturnPaymentTomorrow() const {
+  // The last close ends the season before anything comes back.
+  if (Finished || Day >= LastDay) return 0;
+  std::int64_t sum = 0;
+  // Only deliveries pay on their return (a pickup paid its rent when it was
+  // handed over), and as Pay books it: nothing when already paid, less a
+  // fuel code the client advanced.
+  for (const auto& job : Jobs)
+    if (job != nullptr && BackOn(*job, std::int64_t{Day} + 1) && !job->Paid) sum += job->InvoiceAmount();
+  return Clamp32(sum);
 }
 
 std::int32_t Season::Completed() const {

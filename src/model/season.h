@@ -148,6 +148,8 @@ class Season {
   std::int32_t ClockRate() const;
   void AdvanceTime(float realSeconds);
   void EndDay();
+  // What the coming day's close pays for the desk deliveries it brings back.
+  std::int32_t ReturnPaymentTomorrow() const;
   static std::string ClockText(std::int32_t elapsed);
   static std::string Money(std::int32_t v);
   void Log(std::string_view entry);

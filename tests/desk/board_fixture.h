@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -55,8 +56,10 @@ class BoardTest : public ::testing::Test {
     desk.Draw(painted, x, y, false, now);
     return painted;
   }
-  // A click pass at (x, y), then the repaint that shows its effect.
+  // A click pass at (x, y), then the repaint that shows its effect. The
+  // player waits out the double-click guard of a click that changed the screen.
   const RecordingSurface& Click(float x, float y) {
+    now = std::max(now, desk.ClicksIgnoredUntil());
     RecordingSurface pass;
     desk.Draw(pass, x, y, true, now);
     return Paint(x, y);

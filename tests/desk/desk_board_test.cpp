@@ -268,5 +268,73 @@ TEST_F(BoardTest, DepotTabCountsFreePiecesAndDrawsThePictureOnItsBackground) {
   EXPECT_EQ(painted.ColorAt(100, 660), "DCE7D9");
 }
 
+// A click pass at (x, y) at real time t, with no waiting for the guard.
+class QuickClicks : public BoardTest {
+ protected:
+  void ClickAt(float x, float y, double t) {
+    RecordingSurface pass;
+    desk.Draw(pass, x, y, true, t);
+  }
+};
+
+TEST_F(QuickClicks, AClickRightAfterOneThatChangedTheScreenIsIgnored) {
+  ClickAt(190, 760, 100.0);  // "Materieel"
+  ASSERT_EQ(desk.Tab(), 1);
+  EXPECT_DOUBLE_EQ(desk.ClicksIgnoredUntil(), 100.35);
+  ClickAt(300, 760, 100.34);  // "Seizoen", still the same double-click
+  EXPECT_EQ(desk.Tab(), 1);
+  EXPECT_EQ(clicks, 1);  // an ignored click makes no sound either
+  ClickAt(300, 760, 100.35);
+  EXPECT_EQ(desk.Tab(), 2);
+  EXPECT_EQ(clicks, 2);
+
+  // Opening and closing a dialog guard alike.
+  ClickAt(1100, 760, 101.0);  // "Dag afsluiten  ›"
+  ASSERT_EQ(desk.Modal(), "night");
+  ClickAt(492, 552, 101.2);  // "Terug"
+  EXPECT_EQ(desk.Modal(), "night");
+  ClickAt(492, 552, 101.5);
+  EXPECT_EQ(desk.Modal(), "");
+  ClickAt(1100, 760, 101.6);
+  EXPECT_EQ(desk.Modal(), "");
+}
+
+TEST_F(QuickClicks, ClicksThatLeaveTheScreenAsItWasMayFollowFast) {
+  Season game;
+  game.Cash = 5000;
+  AddJob(game, "Kadeconcert", {2, 1, 0}, Stage::Booked);
+  AddJob(game, "Tuinbruiloft", {0, 1, 0});
+  Use(std::move(game));
+  ClickText("Materieel");
+  const double t = now + 1.0;
+  ClickAt(400, 232, t);  // "+1   € 310", twice in a double-click
+  ClickAt(400, 232, t + 0.1);
+  EXPECT_EQ(desk.Game.Stock[0], 4);
+  ClickAt(900, 246, t + 0.2);  // choosing another booking ...
+  ASSERT_EQ(desk.Selected(), 2);
+  ClickAt(1038, 667, t + 0.3);  // ... and taking it at once
+  EXPECT_EQ(desk.Game.Jobs[1]->Stage, Stage::Booked);
+
+  ClickAt(900, 189, t + 1.0);  // back to the first booking, its packing list
+  ClickAt(1038, 667, t + 1.1);
+  ASSERT_EQ(desk.Modal(), "pack");
+  ClickAt(900, 351, t + 1.5);  // "+" of the PA row, three times fast
+  ClickAt(900, 351, t + 1.6);
+  ClickAt(900, 351, t + 1.7);
+  EXPECT_EQ(desk.Game.Jobs[0]->Loaded[0], 2);
+}
+
+TEST_F(QuickClicks, AWorkOrderThatMovesOnGuardsItsButton) {
+  Season game;
+  AddJob(game, "Kadeconcert", {2, 1, 0});
+  Use(std::move(game));
+  ClickAt(1038, 667, 100.0);  // "Boeking aannemen" ...
+  ASSERT_EQ(desk.Game.Jobs[0]->Stage, Stage::Booked);
+  ClickAt(1038, 667, 100.2);  // ... is now "Flightcases inpakken"
+  EXPECT_EQ(desk.Modal(), "");
+  ClickAt(1038, 667, 100.5);
+  EXPECT_EQ(desk.Modal(), "pack");
+}
+
 }  // namespace
 }  // namespace lomberhal::testing

@@ -282,6 +282,34 @@ TEST_F(BoardTest, NightDialogSumsTomorrowsReturnsAndWarnsAboutJobsLeftInTheDepot
   EXPECT_NE(painted.FindText("Seizoen afronden"), nullptr);
 }
 
+TEST_F(BoardTest, NightDialogPromisesOnlyWhatTomorrowsReturnsPay) {
+  Season game;
+  Booking& delivery = AddJob(game, "Kadeconcert", {1, 0, 0});
+  Booking& pickup = AddJob(game, "Afhaling", {0, 1, 0});
+  pickup.IsPickup = true;
+  pickup.Fee = 180;
+  Use(std::move(game));
+  // Both taken, packed and sent off the way the board does it: the pickup's
+  // customer pays the rent at once.
+  for (Booking* j : {desk.Game.Find(delivery.Id), desk.Game.Find(pickup.Id)}) {
+    ASSERT_TRUE(desk.Game.Work(j));
+    for (int k = 0; k < 3; ++k)
+      while (desk.Game.Pick(j, k, +1)) {
+      }
+    ASSERT_TRUE(desk.Game.Work(j));
+    ASSERT_TRUE(desk.Game.Work(j)) << desk.Game.Block(j);
+    ASSERT_EQ(j->Due, 2);
+  }
+  ASSERT_EQ(desk.Game.Income, 180);
+
+  ClickText("Dag afsluiten  ›");
+  EXPECT_NE(TextAt(painted, 385, 317)->text.find("Verwachte retourbetaling morgen    € 353\n"),
+            std::string::npos)
+      << TextAt(painted, 385, 317)->text;
+  ClickText("Volgende dag");
+  EXPECT_EQ(desk.Game.Income, 180 + 353) << "the promise came in, no more";
+}
+
 TEST_F(BoardTest, ClosingTheDayStartsTheListOverAtItsFirstBooking) {
   Season game;
   for (int i = 1; i <= 5; ++i) {

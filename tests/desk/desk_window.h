@@ -68,7 +68,11 @@ class DeskWindow {
   float WindowX(float x) const { return ox + x * scale; }
   float WindowY(float y) const { return oy + y * scale; }
 
+  // A player looks at what the last click opened before clicking again: the
+  // fake clock moves on past the double-click guard when it is in force.
   void Click(float x, float y) {
+    const double wait = Board().ClicksIgnoredUntil() - run->GetClock().RealSeconds();
+    if (wait > 0) run->GetClock().Advance(wait);
     run->Click(WindowX(x), WindowY(y));
     run->Frames(1);
   }

@@ -567,6 +567,37 @@ TEST(DeskPickup, ComesBackOnItsReturnDayAsASoundCounterReturn) {
   EXPECT_TRUE(HasLine(s, "Retour van Klant 4 afgerond. Schade bij 0 van 3 stuks."));
 }
 
+TEST(DeskPickup, TomorrowsReturnPaymentIsWhatTheCloseBringsIn) {
+  Season s;
+  s.Day = 3;
+  auto out = [&s](std::int32_t id, std::int32_t fee, std::int32_t due) {
+    Booking* j = AddJob(s, id, Stage::Away);
+    j->Fee = fee;
+    j->Due = due;
+    return j;
+  };
+  out(1, 600, 4);
+  Booking* fuel = out(2, 500, 4);
+  fuel->FuelCode = 60;  // the client advanced the fuel
+  out(3, 450, 4)->Paid = true;
+  Booking* later = out(4, 700, 5);
+  out(5, 800, 4)->Production = ProductionStep::Setup;  // a garage production comes home by unloading
+  Booking* pickup = DeskPickupOut(s, 6, 4);            // paid its rent when handed over
+  pickup->Fee = 180;
+
+  EXPECT_EQ(s.ReturnPaymentTomorrow(), 600 + 440);
+  const std::int32_t income = s.Income;
+  s.EndDay();
+  EXPECT_EQ(s.Income - income, 600 + 440) << "what was promised came in";
+  EXPECT_EQ(pickup->Stage, Stage::Returned);
+  EXPECT_EQ(fuel->Stage, Stage::Returned);
+
+  // The last close ends the season before anything comes back.
+  s.Day = Season::LastDay;
+  later->Due = Season::LastDay + 1;
+  EXPECT_EQ(s.ReturnPaymentTomorrow(), 0);
+}
+
 TEST(DeskPickup, ThePickupOfTheLastDayDoesNotHoldTheSeasonOpen) {
   Season s;
   s.Day = 14;
