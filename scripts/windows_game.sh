@@ -81,39 +81,57 @@ mkdir -p "$dist"
 cp build-windows-game/src/app/lomberhal.exe build-windows-game/tools/driver/lomberhal_driver.exe "$prefix"/bin/*.dll "$dist/"
 cp -r assets "$dist/assets"
 
-# A wine prefix of its own with DejaVu installed as Windows installs a font:
-# the file in the fonts folder and its entry in the registry's font list.
+# A wine prefix of its own. Wine lists the machine's fonts (DejaVu among
+# them) in the registry's font list, where the game looks them up.
 export LOMBERHAL_WINE_SCRATCH=${TMPDIR:-/tmp}/lomberhal-wine-game-$(id -u)
 wine_run=$root/cmake/wine_run.sh
-fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
-for face in "DejaVu Sans:DejaVuSans.ttf" "DejaVu Sans Bold:DejaVuSans-Bold.ttf" \
-  "DejaVu Sans Mono:DejaVuSansMono.ttf" "DejaVu Sans Mono Bold:DejaVuSansMono-Bold.ttf"; do
-  "$wine_run" reg add "$fonts_key" /v "${face%%:*} (TrueType)" /t REG_SZ /d "${face#*:}" /f >/dev/null
-done
-fonts=$LOMBERHAL_WINE_SCRATCH/prefix/drive_c/windows/Fonts
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
-  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf "$fonts/"
+"$wine_run" reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v 'DejaVu Sans (TrueType)' >/dev/null
 shots=$LOMBERHAL_WINE_SCRATCH/shots
+rm -rf "$shots"
 mkdir -p "$shots"
-chown -R --reference="$LOMBERHAL_WINE_SCRATCH" "$fonts" "$shots"
 
+# One season for both boards: the native driver starts it, and the Windows
+# game and the native one each load a copy.
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs" --target lomberhal_driver lomberhal_png_pixel >/dev/null
+pixel=$root/build/tools/png_pixel/lomberhal_png_pixel
+native=$root/build-windows-game/native
+rm -rf "$native"
+mkdir -p "$native/first"
+echo "frames 1" | build/tools/driver/lomberhal_driver --scene desk --data-dir "$native/first" --out "$native" - >/dev/null
+mkdir -p "$native/season" "$shots/season"
+cp "$native/first/seizoen.xml" "$native/season/"
+cp "$native/first/seizoen.xml" "$shots/season/"
+chown -R --reference="$LOMBERHAL_WINE_SCRATCH" "$shots"
+
+board='frames 2
+screenshot desk'
 echo "== the desk under wine"
-printf 'frames 2\nscreenshot desk-windows\n' |
-  (cd "$dist" && "$wine_run" ./lomberhal_driver.exe --scene desk --size 1280x800 --out "$shots" -)
+echo "$board" | (cd "$dist" && "$wine_run" ./lomberhal_driver.exe --scene desk --size 1280x800 \
+  --data-dir "$shots/season" --out "$shots" -)
+echo "$board" | build/tools/driver/lomberhal_driver --scene desk --size 1280x800 --data-dir "$native/season" \
+  --out "$native" - >/dev/null
 mkdir -p build-windows-game/shots
-cp "$shots/desk-windows.png" build-windows-game/shots/
-echo "board: build-windows-game/shots/desk-windows.png"
+cp "$shots/desk.png" build-windows-game/shots/desk-windows.png
+cp "$native/desk.png" build-windows-game/shots/desk-linux.png
+echo "board: build-windows-game/shots/desk-windows.png (beside it the same season on Linux: desk-linux.png)"
 
-# Where the native build has the pixel reader: the "Depot" picture must be
-# where the board draws it (the same spot the install checks look at).
-if [ -x build/tools/png_pixel/lomberhal_png_pixel ]; then
-  read -r er eg eb < <(build/tools/png_pixel/lomberhal_png_pixel assets/Depot.png 1034 256)
-  read -r r g b < <(build/tools/png_pixel/lomberhal_png_pixel build-windows-game/shots/desk-windows.png 543 299)
-  for d in $((r - er)) $((g - eg)) $((b - eb)); do
-    if [ "${d#-}" -gt 6 ]; then
-      echo "the Windows desk draws $r $g $b where the Depot picture shows $er $eg $eb"
-      exit 1
-    fi
-  done
-  echo "Depot picture drawn on the Windows desk: $r $g $b"
+# The "Depot" picture must be where the board draws it (the spot the install
+# checks look at), and the board must look as it does on Linux: the same SDL,
+# SDL_ttf and freetype releases draw both, apart from the shaping of the
+# Linux build's SDL_ttf (HarfBuzz), under 1% of the pixels; a board without
+# its texts differs in about 4%.
+read -r er eg eb < <("$pixel" assets/Depot.png 1034 256)
+read -r r g b < <("$pixel" build-windows-game/shots/desk-windows.png 543 299)
+for d in $((r - er)) $((g - eg)) $((b - eb)); do
+  if [ "${d#-}" -gt 6 ]; then
+    echo "the Windows desk draws $r $g $b where the Depot picture shows $er $eg $eb"
+    exit 1
+  fi
+done
+differing=$("$pixel" --differing build-windows-game/shots/desk-windows.png build-windows-game/shots/desk-linux.png)
+echo "Depot picture on the Windows desk: $r $g $b; pixels unlike the Linux board: $differing of 1024000"
+if [ "$differing" -gt 20480 ]; then
+  echo "the Windows board differs from the Linux one in more than 2% of its pixels"
+  exit 1
 fi

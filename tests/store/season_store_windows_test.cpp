@@ -100,6 +100,8 @@ TEST_F(WindowsStoreTest, AFolderWithoutWriteRightsIsReportedAtOnceAndNothingIsWr
   EXPECT_EQ(store.Load().Cash, 2);  // reading works
   store.Save(WithCash(3));
   EXPECT_EQ(store.Message(), kNoDirectoryAccess);
+  SeasonStore nested(dir_ / "nieuw");  // a folder that cannot even be made
+  EXPECT_EQ(nested.Message(), kNoDirectoryAccess);
   EXPECT_EQ(FilesIn(dir_.path()), before);
 }
 
