@@ -1,4 +1,4 @@
-// The game's launcher: "lomberhal [--scene garage|desk] [--data-dir DIR]".
+// The game's launcher: "lomberhal [--scene desk|garage] [--data-dir DIR]".
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string a = args[i];
     if (a == "--help" || a == "-h") {
-      std::puts("lomberhal [--scene garage|desk] [--data-dir DIR] [--assets DIR]");
+      std::puts("lomberhal [--scene desk|garage] [--data-dir DIR] [--assets DIR]");
       return 0;
     }
   }
@@ -25,8 +25,11 @@ int main(int argc, char** argv) {
     options.paths = engine::AppPaths::FromArguments(args);
     std::error_code ec;
     std::filesystem::create_directories(options.paths.dataDir, ec);
+    // Made before the runtime: the scene's behaviours use it until they are destroyed.
+    const auto preferences = app::OpenPreferences(options.paths.dataDir);
     engine::Runtime runtime(options);
-    const std::string problem = app::LoadScene(runtime, engine::OptionValue(args, "--scene", "garage"));
+    const std::string problem = app::LoadScene(
+        runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
     if (!problem.empty()) {
       std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
       return 2;

@@ -1,15 +1,27 @@
-// The scenes the launcher and the headless driver can start by name.
+// The scenes the launcher and the headless driver can start by name, and the
+// preference store they hand to them.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/runtime.h"
+#include "store/garage_slot.h"
 
 namespace lomberhal::app {
 
-// "garage" (the default) or "desk": fills the runtime's empty scene. Returns
-// the empty text, or why the scene could not be made.
-std::string LoadScene(engine::Runtime& runtime, std::string_view name);
+// The scene a start without "--scene" plays.
+inline constexpr std::string_view kDefaultScene = "desk";
+
+// The game's settings and garage save slot: "preferences.json" in the data
+// folder, read now; changes reach the disk on the store's Flush.
+std::unique_ptr<PreferenceStore> OpenPreferences(const std::filesystem::path& dataDir);
+
+// "desk" or "garage": fills the runtime's empty scene. The preference store
+// must outlive the scene. Returns the empty text, or why the scene could not
+// be made.
+std::string LoadScene(engine::Runtime& runtime, std::string_view name, PreferenceStore& preferences);
 
 }  // namespace lomberhal::app

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace lomberhal::engine {
 
@@ -22,6 +24,12 @@ class Clock {
 
 // Ticks between 0001-01-01 and 1970-01-01.
 inline constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
+// Where a fake clock's wall clock starts unless told otherwise (2023-11-14 22:13:20 UTC).
+inline constexpr std::int64_t kFakeUtcStart = kUnixEpochTicks + 17'000'000'000'000'000LL;
+
+// "YYYY-MM-DDTHH:MM:SSZ" (UTC, years 1 to 9999) as UTC ticks; nothing for
+// any other text or a date that does not exist.
+std::optional<std::int64_t> UtcTicksFromText(std::string_view text);
 
 class SystemClock final : public Clock {
  public:
@@ -38,7 +46,7 @@ class SystemClock final : public Clock {
 // Time only moves when told to (Advance, or Wait from the frame loop).
 class FakeClock final : public Clock {
  public:
-  explicit FakeClock(std::int64_t utcTicksAtStart = kUnixEpochTicks + 17'000'000'000'000'000LL,
+  explicit FakeClock(std::int64_t utcTicksAtStart = kFakeUtcStart,
                      std::int32_t tickCountAtStart = 1000)
       : utcStart_(utcTicksAtStart), tickStart_(tickCountAtStart) {}
   double RealSeconds() const override { return seconds_; }

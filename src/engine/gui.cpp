@@ -1,9 +1,11 @@
 // Immediate-mode drawing on the SDL renderer.
 //
 //   pixels ........ snapping GUI rectangles to whole pixels, tint and blits
-//   rectangles .... FillRect, DrawTexture, DrawTextureUV, DrawRounded
-//   boxes ......... nine-slice drawing shared by DrawBox and DrawRounded, and
-//                   the cache of boxes kept at their drawn size (BoxCache)
+//   rectangles .... FillRect, DrawTexture, DrawTextureUV, DrawTextureRotated,
+//                   DrawTextureRounded, DrawRounded
+//   boxes ......... nine-slice drawing shared by DrawBox and DrawRounded
+//                   (boxes, turned and rounded pictures are kept at their
+//                   drawn size by KeptPictures, kept_pictures.h)
 //   text .......... Label and MeasureText through the text cache
 #include "engine/gui.h"
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/fonts.h"
+#include "engine/kept_pictures.h"
 #include "engine/text_cache.h"
 
 namespace lomberhal::engine {
@@ -31,16 +34,10 @@ class CornerMasks {
     if (it != masks_.end()) return it->second;
     const int n = 2 * r + 1;
     std::vector<Rgba8> px(static_cast<std::size_t>(n) * n);
-    const float half = n / 2.0f;
     for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        const float dx = std::max(0.0f, std::abs(x + 0.5f - half) - (half - r));
-        const float dy = std::max(0.0f, std::abs(y + 0.5f - half) - (half - r));
-        const float inside = r - std::sqrt(dx * dx + dy * dy);
-        const float a = std::clamp(inside + 0.5f, 0.0f, 1.0f);
-        px[static_cast<std::size_t>(y) * n + x] = {255, 255, 255,
-                                                   static_cast<std::uint8_t>(std::lround(a * 255))};
-      }
+      for (int x = 0; x < n; ++x)
+        px[static_cast<std::size_t>(y) * n + x] = {
+            255, 255, 255, static_cast<std::uint8_t>(std::lround(RoundedCoverage(x, y, n, n, r) * 255))};
     ++created_;
     return masks_.emplace(r, Texture::FromPixels(renderer_, n, n, px)).first->second;
   }
@@ -78,30 +75,6 @@ void Modulate(SDL_Texture* t, Color c) {
   SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
-// Copies with the destination cut to the picture: the software renderer
-// would otherwise scale the whole texture to a rectangle of any size first.
-// The source is cut by the same fractions (mirrored when flipped).
-void Copy(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_Rect dst, int flip, int outW, int outH) {
-  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  const int x0 = std::max(dst.x, 0), y0 = std::max(dst.y, 0);
-  const int x1 = std::min(dst.x + dst.w, outW), y1 = std::min(dst.y + dst.h, outH);
-  if (x0 >= x1 || y0 >= y1) return;
-  if (x0 != dst.x || y0 != dst.y || x1 != dst.x + dst.w || y1 != dst.y + dst.h) {
-    double left = double(x0 - dst.x) / dst.w, right = double(dst.x + dst.w - x1) / dst.w;
-    double top = double(y0 - dst.y) / dst.h, bottom = double(dst.y + dst.h - y1) / dst.h;
-    if (flip & SDL_FLIP_HORIZONTAL) std::swap(left, right);
-    if (flip & SDL_FLIP_VERTICAL) std::swap(top, bottom);
-    const int cl = static_cast<int>(left * src.w), cr = static_cast<int>(right * src.w);
-    const int ct = static_cast<int>(top * src.h), cb = static_cast<int>(bottom * src.h);
-    src = {src.x + cl, src.y + ct, std::max(1, src.w - cl - cr), std::max(1, src.h - ct - cb)};
-    dst = {x0, y0, x1 - x0, y1 - y0};
-  }
-  if (flip == 0)
-    SDL_RenderCopy(r, t, &src, &dst);
-  else
-    SDL_RenderCopyEx(r, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
 // Splits a length into start border, middle and end border, shrinking the
 // borders evenly when they do not fit.
 struct Split {
@@ -119,14 +92,8 @@ Split Borders(int total, float a, float b) {
   return {ia, std::min(total - ia, static_cast<int>(std::lround(b)))};
 }
 
-// Where the nine slices of a box come from in the texture and go to in a
-// box of w × h pixels (relative to its top-left corner): texel borders
-// sl, sr, st, sb become pixel borders dl, dr, dt, db.
-struct SliceLayout {
-  int sx[3], sw[3], sy[3], sh[3];
-  int dx[3], dw[3], dy[3], dh[3];
-};
-
+// The nine slices of a box of w × h pixels: texel borders sl, sr, st, sb
+// become pixel borders dl, dr, dt, db.
 SliceLayout LayOut(const Texture& t, int w, int h, int sl, int sr, int st, int sb, float dl, float dr,
                    float dt, float db) {
   sl = std::clamp(sl, 0, t.Width());
@@ -141,11 +108,22 @@ SliceLayout LayOut(const Texture& t, int w, int h, int sl, int sr, int st, int s
           {0, y.a, h - y.b},        {y.a, h - y.a - y.b, y.b}};
 }
 
-void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, int y0, int outW, int outH) {
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col)
-      Copy(r, t, {l.sx[col], l.sy[row], l.sw[col], l.sh[row]},
-           {x0 + l.dx[col], y0 + l.dy[row], l.dw[col], l.dh[row]}, 0, outW, outH);
+// A corner radius in pixels: at most half the shorter side, and no larger
+// than the corner masks go.
+int CornerPixels(float radius, const GuiTransform& transform, const PixelRect& d) {
+  const float scale = std::min(std::abs(transform.scale.x), std::abs(transform.scale.y));
+  const float maxRadius = std::min(d.W(), d.H()) / 2.0f;
+  return static_cast<int>(std::lround(std::clamp(radius * scale, 0.0f, std::min(maxRadius, 256.0f))));
+}
+
+// The middle part of a tw × th texture with the aspect of a w × h rectangle.
+SDL_Rect CoverCrop(int tw, int th, int w, int h) {
+  if (std::int64_t{tw} * h > std::int64_t{th} * w) {
+    const int sw = std::clamp(static_cast<int>(std::lround(double(th) * w / h)), 1, tw);
+    return {(tw - sw) / 2, 0, sw, th};
+  }
+  const int sh = std::clamp(static_cast<int>(std::lround(double(tw) * h / w)), 1, th);
+  return {0, (th - sh) / 2, tw, sh};
 }
 
 int VerticalSlot(Anchor a) { return static_cast<int>(a) / 3; }
@@ -153,134 +131,16 @@ int HorizontalSlot(Anchor a) { return static_cast<int>(a) % 3; }
 
 }  // namespace
 
-// Nine-slice boxes kept at their drawn size, one texture each. On the
-// software renderer every stretched slice is a blit through a temporary
-// surface; a kept box is a single blit without scaling. A box is kept once it
-// is drawn at the same size in two frames running, so a box that changes size
-// every frame (an animation) is drawn slice by slice and never kept; kept
-// boxes that no frame drew for a while are freed.
-class BoxCache {
- public:
-  explicit BoxCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_RendererInfo info{};
-    enabled_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-               SDL_RenderTargetSupported(renderer);
-  }
-
-  // The box as one texture, or null when it is to be drawn slice by slice.
-  SDL_Texture* Find(const Texture& t, const SliceLayout& l, int w, int h) {
-    if (!enabled_ || w > kMaxSide || h > kMaxSide) return nullptr;
-    const Key key{t.Id(), w, h, {l.sw[0], l.sw[2], l.sh[0], l.sh[2]}, {l.dw[0], l.dw[2], l.dh[0], l.dh[2]}};
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-      entries_.emplace(key, Entry{{}, frame_});
-      return nullptr;
-    }
-    Entry& e = it->second;
-    if (!e.picture && e.lastUsed == frame_ - 1 && pixels_ + std::int64_t{w} * h <= kMaxPixels) {
-      e.picture = Build(t, l, w, h);
-      if (e.picture) {
-        pixels_ += std::int64_t{w} * h;
-        ++created_;
-      }
-    }
-    e.lastUsed = frame_;
-    return e.picture.Native();
-  }
-
-  void EndFrame() {
-    ++frame_;
-    std::erase_if(entries_, [this](auto& entry) {
-      const Entry& e = entry.second;
-      const bool stale = frame_ - e.lastUsed > (e.picture ? kKeepFrames : 1);
-      if (stale && e.picture) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
-      return stale;
-    });
-  }
-
-  std::uint64_t created_ = 0;
-
- private:
-  static constexpr std::int64_t kKeepFrames = 120;
-  static constexpr int kMaxSide = 4096;
-  static constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept boxes at most
-
-  struct Key {
-    std::uint64_t texture;
-    int w, h;
-    int src[4], dst[4];
-    auto operator<=>(const Key&) const = default;
-  };
-  struct Entry {
-    Texture picture;  // empty until the box has been drawn in two frames running
-    std::int64_t lastUsed;
-  };
-
-  // Draws the slices unblended and untinted into a new transparent target
-  // texture, leaving the renderer as it found it.
-  Texture Build(const Texture& t, const SliceLayout& l, int w, int h) {
-    // In the texture's own pixel format, so that the kept box blends exactly as its slices would.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_QueryTexture(t.Native(), &format, nullptr, nullptr, nullptr);
-    if (!SDL_ISPIXELFORMAT_ALPHA(format) || SDL_BYTESPERPIXEL(format) != 4) format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* target = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (target == nullptr) return {};
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_Rect viewport{}, clip{};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &clip);
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    Uint8 r, g, b, a;
-    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(t.Native(), &mode);
-    Uint8 mr, mg, mb, ma;
-    SDL_GetTextureColorMod(t.Native(), &mr, &mg, &mb);
-    SDL_GetTextureAlphaMod(t.Native(), &ma);
-
-    bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
-    if (ok) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-      SDL_RenderClear(renderer_);
-      SDL_SetTextureBlendMode(t.Native(), SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(t.Native(), 255, 255, 255);
-      SDL_SetTextureAlphaMod(t.Native(), 255);
-      DrawSlices(renderer_, t.Native(), l, 0, 0, w, h);
-      SDL_SetTextureBlendMode(t.Native(), mode);
-      SDL_SetTextureColorMod(t.Native(), mr, mg, mb);
-      SDL_SetTextureAlphaMod(t.Native(), ma);
-      ok = SDL_SetRenderTarget(renderer_, previous) == 0;
-    }
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_RenderSetScale(renderer_, scaleX, scaleY);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    if (!ok) {
-      SDL_DestroyTexture(target);
-      return {};
-    }
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-    return Texture(target);
-  }
-
-  SDL_Renderer* renderer_;
-  bool enabled_ = false;
-  std::map<Key, Entry> entries_;
-  std::int64_t frame_ = 0, pixels_ = 0;
-};
-
 namespace {
 
 // A box from its kept texture when there is one, else slice by slice.
-void DrawNineSlice(SDL_Renderer* r, BoxCache& boxes, const PixelRect& d, const Texture& t,
+void DrawNineSlice(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, const Texture& t,
                    const SliceLayout& l, Color tint, int outW, int outH) {
-  if (SDL_Texture* kept = boxes.Find(t, l, d.W(), d.H())) {
+  if (SDL_Texture* box = kept.Box(t, l, d.W(), d.H())) {
     // Unscaled: SDL cuts it at the window's edges exactly.
-    Modulate(kept, tint);
+    Modulate(box, tint);
     const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
-    SDL_RenderCopy(r, kept, nullptr, &dst);
+    SDL_RenderCopy(r, box, nullptr, &dst);
     return;
   }
   Modulate(t.Native(), tint);
@@ -294,7 +154,7 @@ Gui::Gui(SDL_Renderer* renderer, FontLibrary& fonts)
       fonts_(fonts),
       texts_(std::make_unique<TextCache>(renderer)),
       corners_(std::make_unique<CornerMasks>(renderer)),
-      boxes_(std::make_unique<BoxCache>(renderer)) {
+      kept_(std::make_unique<KeptPictures>(renderer)) {
   const std::vector<Rgba8> white(16, Rgba8{255, 255, 255, 255});
   white_ = Texture::FromPixels(renderer, 4, 4, white);
   if (white_) SDL_SetTextureScaleMode(white_.Native(), SDL_ScaleModeNearest);
@@ -317,13 +177,13 @@ void Gui::EndPass() {
 
 void Gui::EndFrame() {
   texts_->EndFrame();
-  boxes_->EndFrame();
+  kept_->EndFrame();
 }
 
 std::size_t Gui::CachedTextCount() const { return texts_->Size(); }
 
 std::uint64_t Gui::TexturesCreated() const {
-  return texts_->TexturesCreated() + corners_->created_ + boxes_->created_;
+  return texts_->TexturesCreated() + corners_->created_ + kept_->Created();
 }
 
 Texture Gui::CreateTexture(int width, int height, std::span<const Rgba8> pixels) {
@@ -397,17 +257,63 @@ void Gui::DrawTextureUV(const Rect& r, const Texture& t, const Rect& uv) {
   Modulate(t.Native(), tint_);
   // A texture drawn with v upside down shows its rows top to bottom: SDL's vertical flip.
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  Copy(renderer_, t.Native(), {sx0, sy0, sx1 - sx0, sy1 - sy0}, {d.x0, d.y0, d.W(), d.H()}, flip, outWidth_,
+  CopyCut(renderer_, t.Native(), {sx0, sy0, sx1 - sx0, sy1 - sy0}, {d.x0, d.y0, d.W(), d.H()}, flip, outWidth_,
        outHeight_);
+}
+
+void Gui::DrawTextureRotated(const Rect& r, const Texture& t, float degrees) {
+  if (!Painting() || !t || !std::isfinite(degrees)) return;
+  const PixelRect d = Snap(transform_.Apply(r));
+  if (d.W() <= 0 || d.H() <= 0) return;
+  degrees = std::fmod(degrees, 360.0f);
+  const float quarter = std::round(degrees / 90.0f);
+  if (std::abs(degrees - 90.0f * quarter) < 0.01f) {
+    const int quarters = (static_cast<int>(quarter) % 4 + 4) % 4;
+    if (quarters == 0) {
+      DrawTextureUV(r, t, {0, 0, 1, 1});
+      return;
+    }
+    // The turned picture keeps the rectangle's centre, to the whole pixel.
+    const int w = quarters == 2 ? d.W() : d.H(), h = quarters == 2 ? d.H() : d.W();
+    const SDL_Rect dst{d.x0 + (d.W() - w) / 2, d.y0 + (d.H() - h) / 2, w, h};
+    if (SDL_Texture* turned = kept_->Turned(t, d.W(), d.H(), quarters)) {
+      Modulate(turned, tint_);
+      SDL_RenderCopy(renderer_, turned, nullptr, &dst);
+      return;
+    }
+  }
+  // Beyond this the software renderer's temporary surfaces grow too large to be worth it.
+  if (std::max(d.W(), d.H()) > 16384) return;
+  Modulate(t.Native(), tint_);
+  const SDL_FRect dst{static_cast<float>(d.x0), static_cast<float>(d.y0), static_cast<float>(d.W()),
+                      static_cast<float>(d.H())};
+  SDL_RenderCopyExF(renderer_, t.Native(), nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+void Gui::DrawTextureRounded(const Rect& r, const Texture& t, float radius) {
+  if (!Painting() || !t) return;
+  const PixelRect d = Snap(transform_.Apply(r));
+  if (d.W() <= 0 || d.H() <= 0) return;
+  const SDL_Rect src = CoverCrop(t.Width(), t.Height(), d.W(), d.H());
+  const int px = CornerPixels(radius, transform_, d);
+  if (px > 0) {
+    if (SDL_Texture* rounded = kept_->Rounded(t, src, d.W(), d.H(), px)) {
+      Modulate(rounded, tint_);
+      const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
+      SDL_RenderCopy(renderer_, rounded, nullptr, &dst);
+      return;
+    }
+  }
+  // Square corners, or a renderer that cannot keep the picture: the crop as it is.
+  Modulate(t.Native(), tint_);
+  CopyCut(renderer_, t.Native(), src, {d.x0, d.y0, d.W(), d.H()}, 0, outWidth_, outHeight_);
 }
 
 void Gui::DrawRounded(const Rect& r, Color c, float radius) {
   if (!Painting()) return;
   const PixelRect d = Snap(transform_.Apply(r));
   if (d.W() <= 0 || d.H() <= 0) return;
-  const float scale = std::min(std::abs(transform_.scale.x), std::abs(transform_.scale.y));
-  const float maxRadius = std::min(d.W(), d.H()) / 2.0f;
-  const int px = static_cast<int>(std::lround(std::clamp(radius * scale, 0.0f, std::min(maxRadius, 256.0f))));
+  const int px = CornerPixels(radius, transform_, d);
   if (px <= 0) {
     FillRect(r, c);
     return;
@@ -415,7 +321,7 @@ void Gui::DrawRounded(const Rect& r, Color c, float radius) {
   const Texture& mask = corners_->ForRadius(px);
   if (!mask) return;
   const float border = static_cast<float>(px);
-  DrawNineSlice(renderer_, *boxes_, d, mask,
+  DrawNineSlice(renderer_, *kept_, d, mask,
                 LayOut(mask, d.W(), d.H(), px, px, px, px, border, border, border, border), tint_ * c,
                 outWidth_, outHeight_);
 }
@@ -428,7 +334,7 @@ void Gui::DrawBox(const Rect& r, const BoxStyle& style) {
   if (d.W() <= 0 || d.H() <= 0) return;
   const Texture& t = *style.background;
   const float sx = std::abs(transform_.scale.x), sy = std::abs(transform_.scale.y);
-  DrawNineSlice(renderer_, *boxes_, d, t,
+  DrawNineSlice(renderer_, *kept_, d, t,
                 LayOut(t, d.W(), d.H(), style.left, style.right, style.top, style.bottom, style.left * sx,
                        style.right * sx, style.top * sy, style.bottom * sy),
                 tint_, outWidth_, outHeight_);
@@ -479,7 +385,7 @@ void Gui::Label(const Rect& r, std::string_view text, const TextStyle& style) {
       if (hslot == 1) x = box.x0 + (box.W() - line.width) / 2;
       if (hslot == 2) x = box.x1 - line.width;
       Modulate(t.Native(), modulation);
-      Copy(renderer_, t.Native(), {0, 0, w, h}, {x, y, w, h}, 0, outWidth_, outHeight_);
+      CopyCut(renderer_, t.Native(), {0, 0, w, h}, {x, y, w, h}, 0, outWidth_, outHeight_);
     }
     y += layout.lineSkip;
   }

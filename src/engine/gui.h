@@ -4,7 +4,8 @@
 //
 //   state ......... CurrentEvent, Transform, Tint, clipping
 //   drawing ....... FillRect, DrawTexture (stretch / fit / crop), DrawTextureUV,
-//                   DrawRounded, DrawBox (nine-slice), Label
+//                   DrawTextureRotated, DrawTextureRounded, DrawRounded,
+//                   DrawBox (nine-slice), Label
 //   textures ...... WhiteTexture, CreateTexture
 #pragma once
 
@@ -26,7 +27,7 @@ namespace lomberhal::engine {
 class FontLibrary;
 class TextCache;
 class CornerMasks;
-class BoxCache;
+class KeptPictures;
 
 enum class ScaleMode {
   StretchToFill,  // the whole texture over the whole rectangle
@@ -62,6 +63,15 @@ class Gui {
   // Part of a texture: uv in texture coordinates 0..1 with the origin at the
   // bottom-left (v up, like the pixel rows). A negative width or height flips.
   void DrawTextureUV(const Rect& r, const Texture& t, const Rect& uv);
+  // The whole texture stretched over the rectangle, then turned about the
+  // rectangle's centre by `degrees`, clockwise as seen on the screen: at −90
+  // a portrait picture lies on its side with its top edge on the left.
+  // Quarter turns move whole pixels; other angles are resampled.
+  void DrawTextureRotated(const Rect& r, const Texture& t, float degrees);
+  // The texture scaled to cover the rectangle (aspect kept, the excess cut
+  // off evenly, as ScaleAndCrop) with its corners rounded at `radius` GUI
+  // units, capped and anti-aliased as DrawRounded's, so that the two match.
+  void DrawTextureRounded(const Rect& r, const Texture& t, float radius);
   // A rounded rectangle filled with the colour (times the tint), anti-aliased,
   // corner radius in GUI units (capped at half the shorter side).
   void DrawRounded(const Rect& r, Color c, float radius);
@@ -98,7 +108,7 @@ class Gui {
   Texture white_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<CornerMasks> corners_;
-  std::unique_ptr<BoxCache> boxes_;
+  std::unique_ptr<KeptPictures> kept_;
 };
 
 }  // namespace lomberhal::engine

@@ -36,7 +36,7 @@ int SdlButton(MouseButton b) {
 
 }  // namespace
 
-Headless::Headless(HeadlessOptions options) {
+Headless::Headless(HeadlessOptions options) : clock_(options.utcStart) {
   // Set outright: newer SDL builds no longer fall back to these by themselves.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -157,27 +157,100 @@ bool Headless::Release(float x, float y, MouseButton b) {
 
 bool Headless::Click(float x, float y) { return Press(x, y) && Release(x, y); }
 
-// A finger, with the mouse events a phone's SDL makes from it alongside.
-bool Headless::Tap(float x, float y) {
+// --- fingers: each with the mouse events a phone's SDL makes from it ---
+
+Headless::HeldFinger* Headless::FindFinger(std::int64_t finger) {
+  for (HeldFinger& f : fingers_)
+    if (f.id == finger) return &f;
+  return nullptr;
+}
+
+bool Headless::FingerIsDown(std::int64_t finger) const {
+  return std::any_of(fingers_.begin(), fingers_.end(), [finger](const HeldFinger& f) { return f.id == finger; });
+}
+
+// Positions travel normalised to the window, as the system reports them.
+void Headless::PushFinger(std::uint32_t type, std::int64_t finger, float x, float y) {
   const float w = static_cast<float>(std::max(1, runtime_->GetScreen().Width()));
   const float h = static_cast<float>(std::max(1, runtime_->GetScreen().Height()));
+  const HeldFinger* held = FindFinger(finger);
   SDL_Event f{};
-  f.type = SDL_FINGERDOWN;
+  f.type = type;
   f.tfinger.touchId = 1;
-  f.tfinger.fingerId = nextFinger_++;
+  f.tfinger.fingerId = finger;
   f.tfinger.x = x / w;
   f.tfinger.y = y / h;
-  f.tfinger.pressure = 1.0f;
+  if (held) {
+    f.tfinger.dx = (x - held->at.x) / w;
+    f.tfinger.dy = (y - held->at.y) / h;
+  }
+  f.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
   f.tfinger.windowID = SDL_GetWindowID(runtime_->Window());
   runtime_->PushEvent(f);
-  if (pointer_ != glm::vec2{x, y}) PushMouse(SDL_MOUSEMOTION, x, y, 0, SDL_TOUCH_MOUSEID);
-  buttonsHeld_ |= MaskOf(SDL_BUTTON_LEFT);
-  PushMouse(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
-  if (!Frames(1)) return false;
-  f.type = SDL_FINGERUP;
-  runtime_->PushEvent(f);
-  buttonsHeld_ &= ~MaskOf(SDL_BUTTON_LEFT);
-  PushMouse(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+}
+
+bool Headless::FingerDown(std::int64_t finger, float x, float y) {
+  if (!FingerIsDown(finger)) {
+    PushFinger(SDL_FINGERDOWN, finger, x, y);
+    fingers_.push_back({finger, {x, y}});
+    if (!mouseFinger_) {
+      mouseFinger_ = finger;
+      if (pointer_ != glm::vec2{x, y}) PushMouse(SDL_MOUSEMOTION, x, y, 0, SDL_TOUCH_MOUSEID);
+      buttonsHeld_ |= MaskOf(SDL_BUTTON_LEFT);
+      PushMouse(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    }
+  }
+  return Frames(1);
+}
+
+bool Headless::FingerMove(std::int64_t finger, float x, float y) {
+  if (HeldFinger* held = FindFinger(finger)) {
+    PushFinger(SDL_FINGERMOTION, finger, x, y);
+    held->at = {x, y};
+    if (mouseFinger_ == finger) PushMouse(SDL_MOUSEMOTION, x, y, 0, SDL_TOUCH_MOUSEID);
+  }
+  return Frames(1);
+}
+
+bool Headless::FingerUp(std::int64_t finger, float x, float y) {
+  if (FingerIsDown(finger)) {
+    PushFinger(SDL_FINGERUP, finger, x, y);
+    std::erase_if(fingers_, [finger](const HeldFinger& f) { return f.id == finger; });
+    if (mouseFinger_ == finger) {
+      mouseFinger_.reset();
+      if (pointer_ != glm::vec2{x, y}) PushMouse(SDL_MOUSEMOTION, x, y, 0, SDL_TOUCH_MOUSEID);
+      buttonsHeld_ &= ~MaskOf(SDL_BUTTON_LEFT);
+      PushMouse(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    }
+  }
+  return Frames(1);
+}
+
+bool Headless::FingerCancel(std::int64_t finger) {
+  if (FingerIsDown(finger)) {
+    const bool mouseFollows = mouseFinger_ == finger;
+    runtime_->PushFingerCancel(finger, mouseFollows);
+    std::erase_if(fingers_, [finger](const HeldFinger& f) { return f.id == finger; });
+    if (mouseFollows) {
+      mouseFinger_.reset();
+      buttonsHeld_ &= ~MaskOf(SDL_BUTTON_LEFT);
+    }
+  }
+  return Frames(1);
+}
+
+// A finger of its own, down for one frame.
+bool Headless::Tap(float x, float y) {
+  while (FingerIsDown(nextFinger_)) ++nextFinger_;
+  const std::int64_t finger = nextFinger_++;
+  return FingerDown(finger, x, y) && FingerUp(finger, x, y);
+}
+
+bool Headless::Resize(int width, int height) {
+  width = std::clamp(width, 1, 8192);
+  height = std::clamp(height, 1, 8192);
+  // SDL reports the change as the window's own size event, handled next frame.
+  SDL_SetWindowSize(runtime_->Window(), width, height);
   return Frames(1);
 }
 

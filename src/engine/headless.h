@@ -7,6 +7,11 @@
 // window pixels, origin top-left):
 //   click X Y            left press, one frame, release at the same point
 //   tap X Y              a finger down, one frame, up at the same point
+//   finger down ID X Y   finger ID (a whole number) touches at X Y; several
+//                        fingers may be down at once
+//   finger move ID X Y   the held finger moves there
+//   finger up ID X Y     the held finger lifts there
+//   finger cancel ID     the system takes the held finger back (no release)
 //   press X Y            left button down at X Y
 //   drag X Y             move there with the button held
 //   release X Y          left button up at X Y
@@ -18,13 +23,16 @@
 //   frames N             N frames
 //   focus lost | focus gained
 //   pause | resume       the system sends the app to the background and back
+//   resize W H           the window (and the screen) takes a new size in pixels
 //   screenshot NAME      writes NAME.png into the output folder
 //   quit                 ends the run (also the end of the script)
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +48,9 @@ struct HeadlessOptions {
   // Frames per second of fake time when the scene asks for no rate.
   int defaultFps = 45;
   AppPaths paths{};  // dataDir empty: a fresh temporary folder, removed at the end
+  // The fake clock's UTC wall clock at the start (UtcTicksFromText reads the
+  // driver's "--utc"), so that a later run can come back hours later.
+  std::int64_t utcStart = kFakeUtcStart;
 };
 
 class Headless {
@@ -63,6 +74,17 @@ class Headless {
   bool Drag(float x, float y);
   bool Release(float x, float y, MouseButton b = MouseButton::Left);
   bool Move(float x, float y);
+  // Fingers by id, several at once. As SDL on a phone does, the touch mouse
+  // follows the first finger that touches while it follows none. A step for a
+  // finger that is not down (FingerDown: that is down already) pushes nothing.
+  bool FingerDown(std::int64_t finger, float x, float y);
+  bool FingerMove(std::int64_t finger, float x, float y);
+  bool FingerUp(std::int64_t finger, float x, float y);
+  bool FingerCancel(std::int64_t finger);  // the system takes it back: no release
+  bool FingerIsDown(std::int64_t finger) const;
+  // The window, and so the screen, takes a new size in pixels (1 to 8192),
+  // as when the player drags its edge or turns the device.
+  bool Resize(int width, int height);
   bool PressKey(Key k);
   bool KeyDown(Key k);
   bool KeyUp(Key k);
@@ -81,13 +103,21 @@ class Headless {
   void PushMouse(std::uint32_t type, float x, float y, int button, std::uint32_t which);
   void PushKey(std::uint32_t type, Key k);
   void PushWindow(std::uint8_t event);
+  void PushFinger(std::uint32_t type, std::int64_t finger, float x, float y);
+  struct HeldFinger {
+    std::int64_t id;
+    glm::vec2 at;
+  };
+  HeldFinger* FindFinger(std::int64_t finger);
 
   FakeClock clock_;
   std::filesystem::path dataDir_;
   bool ownDataDir_ = false;
   std::unique_ptr<Runtime> runtime_;
   glm::vec2 pointer_{0.0f};
-  std::int64_t nextFinger_ = 1;
+  std::int64_t nextFinger_ = 1;          // for taps
+  std::vector<HeldFinger> fingers_;       // down now, in the order they touched
+  std::optional<std::int64_t> mouseFinger_;  // the finger the touch mouse follows
   std::uint32_t buttonsHeld_ = 0;  // SDL button mask
   int defaultFps_ = 45;
 };

@@ -25,6 +25,10 @@ bool Number(const std::string& word, double& out) {
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+bool WholeNumber(const std::string& word, double low, double high, double& out) {
+  return Number(word, out) && out == std::floor(out) && out >= low && out <= high;
+}
+
 // A screenshot name is a plain file name: no folders, nothing outside the output folder.
 bool PlainName(std::string_view name) {
   return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
@@ -65,6 +69,28 @@ std::string RunScript(Headless& run, std::string_view script, const std::filesys
       if (op == "drag") running = run.Drag(fx, fy);
       if (op == "release") running = run.Release(fx, fy);
       if (op == "move") running = run.Move(fx, fy);
+    } else if (op == "finger") {
+      const std::string step = w.size() >= 2 ? w[1] : "";
+      const bool cancel = step == "cancel";
+      if (step != "down" && step != "move" && step != "up" && !cancel)
+        return where + "finger needs down, move, up or cancel";
+      double id = 0;
+      const bool shaped = cancel ? w.size() == 3 : w.size() == 5 && Number(w[3], x) && Number(w[4], y);
+      if (!shaped || !WholeNumber(w[2], 0, 1e9, id))
+        return where + "finger " + step + (cancel ? " needs ID" : " needs ID X Y") + " (ID a whole number)";
+      const auto finger = static_cast<std::int64_t>(id);
+      const std::string named = "finger " + w[2];
+      if (step == "down" && run.FingerIsDown(finger)) return where + named + " is down already";
+      if (step != "down" && !run.FingerIsDown(finger)) return where + named + " is not down";
+      const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      if (step == "down") running = run.FingerDown(finger, fx, fy);
+      if (step == "move") running = run.FingerMove(finger, fx, fy);
+      if (step == "up") running = run.FingerUp(finger, fx, fy);
+      if (cancel) running = run.FingerCancel(finger);
+    } else if (op == "resize") {
+      if (w.size() != 3 || !WholeNumber(w[1], 1, 8192, x) || !WholeNumber(w[2], 1, 8192, y))
+        return where + "resize needs W H (whole pixels, 1 to 8192)";
+      running = run.Resize(static_cast<int>(x), static_cast<int>(y));
     } else if (op == "key" || op == "keydown" || op == "keyup") {
       const Key k = w.size() == 2 ? KeyFromName(w[1]) : Key::None;
       if (k == Key::None) return where + op + " needs a known key name";
@@ -74,8 +100,7 @@ std::string RunScript(Headless& run, std::string_view script, const std::filesys
         return where + "wait needs seconds (0 to 86400)";
       running = run.Wait(x);
     } else if (op == "frames") {
-      if (w.size() != 2 || !Number(w[1], x) || x < 0 || x > 1e6 || x != std::floor(x))
-        return where + "frames needs a whole count";
+      if (w.size() != 2 || !WholeNumber(w[1], 0, 1e6, x)) return where + "frames needs a whole count";
       running = run.Frames(static_cast<int>(x));
     } else if (op == "focus") {
       if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return where + "focus lost | focus gained";

@@ -84,6 +84,13 @@ void Input::FingerUp(std::int64_t id, glm::vec2 position) {
   }
 }
 
+void Input::FingerCancelled(std::int64_t id) {
+  Touch* t = FindTouch(id);
+  if (t == nullptr) return;
+  t->phase = TouchPhase::Cancelled;
+  std::erase(endNextFrame_, id);
+}
+
 void Input::CancelAll() {
   for (auto& t : touches_)
     if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Cancelled;

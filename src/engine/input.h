@@ -51,6 +51,11 @@ class Input {
   void FingerDown(std::int64_t id, glm::vec2 position);
   void FingerMoved(std::int64_t id, glm::vec2 position);
   void FingerUp(std::int64_t id, glm::vec2 position);
+  // The system took the finger back (a gesture of its own, a call coming
+  // in): reported once as cancelled, which is not a release.
+  void FingerCancelled(std::int64_t id);
+  // A button let go without a release (the finger it followed was cancelled).
+  void MouseButtonCancelled(MouseButton b) { buttons_[Index(b)] = {}; }
   // Focus loss: every finger is cancelled, every button and key let go.
   void CancelAll();
 

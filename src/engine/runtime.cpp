@@ -17,7 +17,6 @@
 #include "engine/camera.h"
 #include "engine/render_layers.h"
 #include "engine/sdl_translate.h"
-#include "store/garage_slot.h"
 #ifdef LOMBERHAL_HAS_SCENE_RENDERER
 #include "engine/scene_renderer.h"
 #endif
@@ -60,6 +59,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetVSync(renderer_, 0);
+  fingerCancelEvent_ = SDL_RegisterEvents(1);
+  if (fingerCancelEvent_ == static_cast<Uint32>(-1)) fingerCancelEvent_ = 0;
   fonts_ = std::make_unique<FontLibrary>();
   gui_ = std::make_unique<Gui>(renderer_, *fonts_);
   audio_ = std::make_unique<AudioMixer>(options_.audio);
@@ -82,7 +83,6 @@ Runtime::~Runtime() {
   scene_.onDetach = nullptr;
   resources_.reset();
   sceneRenderer_.reset();
-  preferences_.reset();
   gui_.reset();
   audio_.reset();
   fonts_.reset();
@@ -102,11 +102,14 @@ void Runtime::Shutdown() {
   quit_ = true;
 }
 
-PreferenceStore& Runtime::Preferences() {
-  if (!preferences_)
-    preferences_ = std::make_unique<FilePreferences>(options_.paths.dataDir / "preferences.json");
-  return *preferences_;
+void Runtime::LetScreenSleep(bool followSystem) {
+  if (followSystem)
+    SDL_EnableScreenSaver();
+  else
+    SDL_DisableScreenSaver();
 }
+
+bool Runtime::ScreenMaySleep() const { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
 
 void Runtime::SetVsync(bool on) {
   vsync_ = on;
@@ -282,6 +285,19 @@ void Runtime::PushEvent(const SDL_Event& e) {
   SDL_PushEvent(&copy);
 }
 
+// The finger id rides in the two data words, half each, so that it arrives
+// whole whatever a pointer's width.
+void Runtime::PushFingerCancel(std::int64_t fingerId, bool mouseFollowsIt) {
+  if (fingerCancelEvent_ == 0) return;
+  SDL_Event e{};
+  e.type = fingerCancelEvent_;
+  e.user.code = mouseFollowsIt ? 1 : 0;
+  const auto bits = static_cast<std::uint64_t>(fingerId);
+  e.user.data1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(bits & 0xffffffffu));
+  e.user.data2 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(bits >> 32));
+  SDL_PushEvent(&e);
+}
+
 void Runtime::UpdateScreenSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -308,6 +324,13 @@ void Runtime::HandleEvent(const SDL_Event& e) {
     guiEvents_.push_back(g);
     return guiEvents_.back();
   };
+  if (fingerCancelEvent_ != 0 && e.type == fingerCancelEvent_) {
+    const auto low = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(e.user.data1));
+    const auto high = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(e.user.data2));
+    input_.FingerCancelled(static_cast<std::int64_t>(low | high << 32));
+    if (e.user.code == 1) input_.MouseButtonCancelled(MouseButton::Left);
+    return;
+  }
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:

@@ -26,10 +26,6 @@ union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 
-namespace lomberhal {
-class PreferenceStore;
-}
-
 namespace lomberhal::engine {
 
 class Behaviour;
@@ -66,9 +62,6 @@ class Runtime {
   Resources& GetResources() { return *resources_; }
   FontLibrary& Fonts() { return *fonts_; }
   const AppPaths& Paths() const { return options_.paths; }
-  // The key-value preference store: "preferences.json" in the data directory,
-  // read on first use; changes reach the disk on its Flush.
-  PreferenceStore& Preferences();
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Window* Window() const { return window_; }
 
@@ -77,6 +70,11 @@ class Runtime {
   int TargetFrameRate() const { return targetFps_; }
   void SetVsync(bool on);
   bool Vsync() const { return vsync_; }
+
+  // SDL keeps the screen awake while a window is open; a game that follows
+  // the system's own setting lets it dim and sleep as other programs do.
+  void LetScreenSleep(bool followSystem);
+  bool ScreenMaySleep() const;
 
   // Runs one frame; false once the game has quit (nothing runs after that).
   bool RunFrame();
@@ -92,6 +90,10 @@ class Runtime {
 
   // Events go through SDL's queue, as if the system sent them (the driver).
   void PushEvent(const SDL_Event& e);
+  // The system takes a touch back. SDL has no event of its own for that, so
+  // it travels the queue as one of ours; when the touch mouse followed that
+  // finger, its button is let go too, without a release.
+  void PushFingerCancel(std::int64_t fingerId, bool mouseFollowsIt);
 
   // The last frame's picture as RGBA rows, top row first (read after the GUI
   // pass, before present).
@@ -135,7 +137,6 @@ class Runtime {
   std::unique_ptr<AudioMixer> audio_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
-  std::unique_ptr<PreferenceStore> preferences_;
   FrameTime time_{};
   double frameStart_ = 0.0;
   int targetFps_ = 0;
@@ -143,6 +144,7 @@ class Runtime {
   bool quitRequested_ = false, quit_ = false;
   bool hasFocus_ = true, paused_ = false;
   bool capture_ = false;
+  std::uint32_t fingerCancelEvent_ = 0;  // our event type, registered with SDL at start
   Capture lastFrame_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once detached
   std::vector<GuiEvent> guiEvents_;     // this frame's input events for the GUI pass

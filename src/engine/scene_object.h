@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace lomberhal::engine {
@@ -38,6 +39,8 @@ class SceneObject {
   SceneObject& operator=(const SceneObject&) = delete;
 
   const std::string& Name() const { return name_; }
+  // Renames the object (a copy starts with its original's name).
+  void SetName(std::string name) { name_ = std::move(name); }
   Scene* OwnerScene() const { return scene_; }
 
   // Local transform, relative to the parent.

@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "engine_fixture.h"
-#include "store/garage_slot.h"
 
 namespace lomberhal::engine {
 namespace {
@@ -128,24 +127,6 @@ TEST(HeadlessRun, OwnsAFreshDataFolderAndRemovesIt) {
     EXPECT_EQ(run.Engine().Paths().dataDir, dir);
   }
   EXPECT_FALSE(std::filesystem::exists(dir));
-}
-
-TEST(HeadlessRun, PreferencesLastFromOneRunToTheNext) {
-  const auto dir = std::filesystem::temp_directory_path() / ("lomberhal-prefs-" + std::to_string(::getpid()));
-  HeadlessOptions options{8, 8};
-  options.paths.dataDir = dir;
-  {
-    Headless run(options);
-    run.Engine().Preferences().SetInt("Lomberhal.Schermstand", 2);
-    EXPECT_TRUE(run.Engine().Preferences().Flush());
-    run.Engine().Preferences().SetInt("Lomberhal.Schermstand", 1);  // never flushed
-  }
-  {
-    Headless run(options);
-    EXPECT_EQ(run.Engine().Preferences().GetInt("Lomberhal.Schermstand"), 2);
-  }
-  EXPECT_TRUE(std::filesystem::exists(dir / "preferences.json"));  // a run given a folder keeps it
-  std::filesystem::remove_all(dir);
 }
 
 TEST(AppArguments, DataDirAndSceneComeFromTheCommandLine) {

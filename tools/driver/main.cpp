@@ -1,20 +1,57 @@
 // lomberhal_driver: runs a scene headless (offscreen video, software renderer,
 // dummy audio, fake clock, fixed window) and plays a script of input on it.
 //
-//   lomberhal_driver [--scene desk] [--size 1280x800] [--data-dir DIR]
-//                    [--out DIR] SCRIPT        (SCRIPT "-" reads standard input)
+//   lomberhal_driver [OPTIONS] SCRIPT        (SCRIPT "-" reads standard input)
 //
-// The script format is described in src/engine/headless.h and README.md.
+// The options are the table below (--help prints it); the script format is
+// described in src/engine/headless.h and README.md.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <span>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/scenes.h"
+#include "engine/clock.h"
 #include "engine/headless.h"
+
+namespace {
+
+struct Option {
+  std::string_view name, value, help;
+};
+constexpr Option kOptions[] = {
+    {"--scene", "desk|garage", "the scene to play (default desk)"},
+    {"--size", "WxH", "window size in pixels (default 1280x800)"},
+    {"--data-dir", "DIR", "the game's data folder (default a fresh temporary one, removed afterwards)"},
+    {"--assets", "DIR", "the pictures and sounds (default next to the program, else the source tree's)"},
+    {"--out", "DIR", "where screenshots go (default .)"},
+    {"--utc", "YYYY-MM-DDTHH:MM:SSZ", "the fake clock's UTC time at the start (default 2023-11-14T22:13:20Z)"},
+};
+
+void PrintHelp() {
+  std::puts("lomberhal_driver [OPTIONS] SCRIPT   (SCRIPT - reads standard input)");
+  for (const Option& o : kOptions) {
+    const std::string left = std::string(o.name) + " " + std::string(o.value);
+    std::printf("  %-28s %.*s\n", left.c_str(), static_cast<int>(o.help.size()), o.help.data());
+  }
+  std::printf("  %-28s %s\n", "--help", "this text");
+}
+
+bool Known(std::string_view name) {
+  for (const Option& o : kOptions)
+    if (o.name == name) return true;
+  return false;
+}
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "lomberhal_driver: %s\n", why.c_str());
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lomberhal;
@@ -23,37 +60,37 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string a = args[i];
     if (a == "--help" || a == "-h") {
-      std::puts("lomberhal_driver [--scene desk] [--size WxH] [--data-dir DIR] [--out DIR] SCRIPT|-");
+      PrintHelp();
       return 0;
     }
     if (a.rfind("--", 0) == 0) {
+      if (!Known(a)) return Refuse("unknown option " + a + " (see --help)");
+      if (i + 1 >= args.size()) return Refuse(a + " needs a value");
       ++i;  // every option takes a value
     } else {
       scriptPath = a;
     }
   }
-  if (scriptPath.empty()) {
-    std::fputs("lomberhal_driver: no script given (use - for standard input)\n", stderr);
-    return 2;
-  }
+  if (scriptPath.empty()) return Refuse("no script given (use - for standard input)");
   std::string script;
   if (scriptPath == "-") {
     script.assign(std::istreambuf_iterator<char>(std::cin), {});
   } else {
     std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "lomberhal_driver: cannot read %s\n", scriptPath.c_str());
-      return 2;
-    }
+    if (!in) return Refuse("cannot read " + scriptPath);
     script.assign(std::istreambuf_iterator<char>(in), {});
   }
 
   engine::HeadlessOptions options;
   const std::string size = engine::OptionValue(args, "--size", "1280x800");
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 1 ||
-      options.height < 1 || options.width > 8192 || options.height > 8192) {
-    std::fprintf(stderr, "lomberhal_driver: --size wants WIDTHxHEIGHT, got %s\n", size.c_str());
-    return 2;
+      options.height < 1 || options.width > 8192 || options.height > 8192)
+    return Refuse("--size wants WIDTHxHEIGHT, got " + size);
+  const std::string utc = engine::OptionValue(args, "--utc");
+  if (!utc.empty()) {
+    const auto ticks = engine::UtcTicksFromText(utc);
+    if (!ticks) return Refuse("--utc wants a UTC time as 2026-12-24T13:30:00Z, got " + utc);
+    options.utcStart = *ticks;
   }
   const std::string dataDir = engine::OptionValue(args, "--data-dir");
   if (!dataDir.empty()) {
@@ -64,12 +101,13 @@ int main(int argc, char** argv) {
   const std::string assets = engine::OptionValue(args, "--assets");
   if (!assets.empty()) options.paths.assetsDir = assets;
   try {
+    // Declared before the run, so that it outlives the scene that uses it.
+    std::unique_ptr<PreferenceStore> preferences;
     engine::Headless run(options);
-    const std::string problem = app::LoadScene(run.Engine(), engine::OptionValue(args, "--scene", "garage"));
-    if (!problem.empty()) {
-      std::fprintf(stderr, "lomberhal_driver: %s\n", problem.c_str());
-      return 2;
-    }
+    preferences = app::OpenPreferences(run.DataDir());
+    const std::string problem = app::LoadScene(
+        run.Engine(), engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
+    if (!problem.empty()) return Refuse(problem);
     const std::string failure = engine::RunScript(run, script, engine::OptionValue(args, "--out", "."));
     if (!failure.empty()) {
       std::fprintf(stderr, "lomberhal_driver: %s\n", failure.c_str());

@@ -1,0 +1,238 @@
+// Kept pictures of the GUI and the blits they are drawn with.
+//
+//   blits ......... CopyCut, DrawSlices, RoundedCoverage
+//   the cache ..... Use, Fits, Keep, EndFrame
+//   building ...... DrawInto, Render (a target texture), Read (its pixels), Upload
+//   pictures ...... Box, Turned, Rounded
+#include "engine/kept_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lomberhal::engine {
+
+namespace {
+
+constexpr std::int64_t kKeepFrames = 120;
+constexpr int kMaxSide = 4096;
+constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept pictures at most
+
+}  // namespace
+
+// --- blits ---
+
+void CopyCut(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_Rect dst, int flip, int outW, int outH) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  const int x0 = std::max(dst.x, 0), y0 = std::max(dst.y, 0);
+  const int x1 = std::min(dst.x + dst.w, outW), y1 = std::min(dst.y + dst.h, outH);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 != dst.x || y0 != dst.y || x1 != dst.x + dst.w || y1 != dst.y + dst.h) {
+    double left = double(x0 - dst.x) / dst.w, right = double(dst.x + dst.w - x1) / dst.w;
+    double top = double(y0 - dst.y) / dst.h, bottom = double(dst.y + dst.h - y1) / dst.h;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(left, right);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(top, bottom);
+    const int cl = static_cast<int>(left * src.w), cr = static_cast<int>(right * src.w);
+    const int ct = static_cast<int>(top * src.h), cb = static_cast<int>(bottom * src.h);
+    src = {src.x + cl, src.y + ct, std::max(1, src.w - cl - cr), std::max(1, src.h - ct - cb)};
+    dst = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (flip == 0)
+    SDL_RenderCopy(r, t, &src, &dst);
+  else
+    SDL_RenderCopyEx(r, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, int y0, int outW, int outH) {
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      CopyCut(r, t, {l.sx[col], l.sy[row], l.sw[col], l.sh[row]},
+              {x0 + l.dx[col], y0 + l.dy[row], l.dw[col], l.dh[row]}, 0, outW, outH);
+}
+
+// The distance of the pixel's centre beyond the straight edges, measured to
+// the corner circle's centre, against the radius; half a pixel of blend.
+float RoundedCoverage(int x, int y, int w, int h, int r) {
+  const float halfW = w / 2.0f, halfH = h / 2.0f;
+  const float dx = std::max(0.0f, std::abs(x + 0.5f - halfW) - (halfW - r));
+  const float dy = std::max(0.0f, std::abs(y + 0.5f - halfH) - (halfH - r));
+  const float inside = r - std::sqrt(dx * dx + dy * dy);
+  return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+}
+
+// --- the cache ---
+
+KeptPictures::KeptPictures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  targets_ = SDL_GetRendererInfo(renderer, &info) == 0 && SDL_RenderTargetSupported(renderer);
+  software_ = targets_ && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+KeptPictures::Entry& KeptPictures::Use(const Key& key, std::int64_t& previous) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) it = entries_.emplace(key, Entry{{}, frame_ - 2}).first;
+  previous = it->second.lastUsed;
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
+bool KeptPictures::Fits(int w, int h) const {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && pixels_ + std::int64_t{w} * h <= kMaxPixels;
+}
+
+SDL_Texture* KeptPictures::Keep(Entry& e, Texture picture) {
+  if (!picture) return nullptr;
+  pixels_ += std::int64_t{picture.Width()} * picture.Height();
+  ++created_;
+  e.picture = std::move(picture);
+  return e.picture.Native();
+}
+
+void KeptPictures::EndFrame() {
+  ++frame_;
+  std::erase_if(entries_, [this](auto& entry) {
+    const Entry& e = entry.second;
+    const bool stale = frame_ - e.lastUsed > (e.picture ? kKeepFrames : 1);
+    if (stale && e.picture) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
+    return stale;
+  });
+}
+
+// --- building ---
+
+namespace {
+
+// Points the renderer at a target texture and `source` at plain copying
+// (untinted, unblended), and puts both back as they were when it ends.
+class DrawInto {
+ public:
+  DrawInto(SDL_Renderer* renderer, SDL_Texture* target, SDL_Texture* source)
+      : renderer_(renderer), source_(source), previous_(SDL_GetRenderTarget(renderer)) {
+    SDL_RenderGetViewport(renderer_, &viewport_);
+    clipped_ = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip_);
+    SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
+    SDL_GetRenderDrawColor(renderer_, &r_, &g_, &b_, &a_);
+    SDL_GetTextureBlendMode(source_, &mode_);
+    SDL_GetTextureColorMod(source_, &mr_, &mg_, &mb_);
+    SDL_GetTextureAlphaMod(source_, &ma_);
+    ok_ = SDL_SetRenderTarget(renderer_, target) == 0;
+    if (!ok_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(source_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source_, 255);
+  }
+  ~DrawInto() {
+    SDL_SetTextureBlendMode(source_, mode_);
+    SDL_SetTextureColorMod(source_, mr_, mg_, mb_);
+    SDL_SetTextureAlphaMod(source_, ma_);
+    SDL_SetRenderTarget(renderer_, previous_);
+    SDL_RenderSetViewport(renderer_, &viewport_);
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
+    SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
+  }
+  DrawInto(const DrawInto&) = delete;
+  DrawInto& operator=(const DrawInto&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* source_;
+  SDL_Texture* previous_;
+  SDL_Rect viewport_{}, clip_{};
+  bool clipped_ = false, ok_ = false;
+  float scaleX_ = 1, scaleY_ = 1;
+  Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0, mr_ = 255, mg_ = 255, mb_ = 255, ma_ = 255;
+  SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+};
+
+}  // namespace
+
+template <class Draw>
+Texture KeptPictures::Render(const Texture& t, int w, int h, Draw&& draw) {
+  // In the texture's own pixel format, so that the kept picture blends exactly as its parts would.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(t.Native(), &format, nullptr, nullptr, nullptr);
+  if (!SDL_ISPIXELFORMAT_ALPHA(format) || SDL_BYTESPERPIXEL(format) != 4) format = SDL_PIXELFORMAT_ARGB8888;
+  Texture target(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!target) return {};
+  {
+    DrawInto into(renderer_, target.Native(), t.Native());
+    if (!into.Ok()) return {};
+    draw();
+  }
+  SDL_SetTextureBlendMode(target.Native(), SDL_BLENDMODE_BLEND);
+  return target;
+}
+
+template <class Draw>
+bool KeptPictures::Read(const Texture& t, int w, int h, Draw&& draw) {
+  Texture target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!target) return false;
+  DrawInto into(renderer_, target.Native(), t.Native());
+  if (!into.Ok()) return false;
+  draw();
+  read_.resize(static_cast<std::size_t>(w) * h);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read_.data(), w * 4) == 0;
+}
+
+Texture KeptPictures::Upload(int w, int h, const std::vector<Uint32>& pixels) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (t == nullptr) return {};
+  SDL_UpdateTexture(t, nullptr, pixels.data(), w * static_cast<int>(sizeof(Uint32)));
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return Texture(t);
+}
+
+// --- pictures ---
+
+SDL_Texture* KeptPictures::Box(const Texture& t, const SliceLayout& l, int w, int h) {
+  if (!software_ || w > kMaxSide || h > kMaxSide) return nullptr;
+  std::int64_t previous = 0;
+  Entry& e = Use({Kind::Box, t.Id(), w, h, {l.sw[0], l.sw[2], l.sh[0], l.sh[2], l.dw[0], l.dw[2], l.dh[0], l.dh[2]}},
+                 previous);
+  if (!e.picture && previous == frame_ - 1 && Fits(w, h))
+    return Keep(e, Render(t, w, h, [&] { DrawSlices(renderer_, t.Native(), l, 0, 0, w, h); }));
+  return e.picture.Native();
+}
+
+SDL_Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters) {
+  if (!software_ || quarters < 1 || quarters > 3) return nullptr;
+  std::int64_t previous = 0;
+  Entry& e = Use({Kind::Turned, t.Id(), w, h, {quarters}}, previous);
+  if (e.picture || !Fits(w, h)) return e.picture.Native();
+  const SDL_Rect whole{0, 0, w, h};
+  if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), nullptr, &whole); })) return nullptr;
+  // Row by row of the turned picture: which pixel of the upright one lands there.
+  const int tw = quarters == 2 ? w : h, th = quarters == 2 ? h : w;
+  turned_.resize(read_.size());
+  for (int y = 0; y < th; ++y)
+    for (int x = 0; x < tw; ++x) {
+      const int sx = quarters == 1 ? y : quarters == 2 ? w - 1 - x : w - 1 - y;
+      const int sy = quarters == 1 ? h - 1 - x : quarters == 2 ? h - 1 - y : x;
+      turned_[static_cast<std::size_t>(y) * tw + x] = read_[static_cast<std::size_t>(sy) * w + sx];
+    }
+  return Keep(e, Upload(tw, th, turned_));
+}
+
+SDL_Texture* KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
+  if (!targets_) return nullptr;
+  std::int64_t previous = 0;
+  Entry& e = Use({Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h}}, previous);
+  if (e.picture || !Fits(w, h)) return e.picture.Native();
+  const SDL_Rect whole{0, 0, w, h};
+  if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), &src, &whole); })) return nullptr;
+  // Only the corner squares lose alpha; the rest of the picture stays as drawn.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if ((x >= radius && x < w - radius) || (y >= radius && y < h - radius)) continue;
+      Uint32& p = read_[static_cast<std::size_t>(y) * w + x];
+      const auto alpha = static_cast<Uint32>(std::lround((p >> 24) * RoundedCoverage(x, y, w, h, radius)));
+      p = (p & 0x00ffffffu) | alpha << 24;
+    }
+  return Keep(e, Upload(w, h, read_));
+}
+
+}  // namespace lomberhal::engine

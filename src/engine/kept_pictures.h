@@ -1,0 +1,95 @@
+// Pictures the GUI keeps at their drawn size, one texture each: nine-slice
+// boxes, textures turned by quarter turns, and textures cropped into rounded
+// rectangles; and the blits the GUI draws them with. Inside the engine only.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/texture.h"
+
+namespace lomberhal::engine {
+
+// Where the nine slices of a box come from in the texture and go to in a
+// box of w × h pixels (relative to its top-left corner).
+struct SliceLayout {
+  int sx[3], sw[3], sy[3], sh[3];
+  int dx[3], dw[3], dy[3], dh[3];
+};
+
+// Copies with the destination cut to the picture of outW × outH pixels: the
+// software renderer would otherwise scale the whole texture to a rectangle
+// of any size first. The source is cut by the same fractions (mirrored when
+// flipped).
+void CopyCut(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_Rect dst, int flip, int outW, int outH);
+void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, int y0, int outW, int outH);
+
+// How much of pixel (x, y) a w × h rectangle with corners of radius r
+// covers, 0 to 1: the anti-aliased edge of every rounded shape of the GUI.
+float RoundedCoverage(int x, int y, int w, int h, int r);
+
+// Software renderer: every stretched, turned or masked copy goes through a
+// temporary surface, a kept picture is one blit without scaling. A box is
+// kept once it is drawn at the same size in two frames running, so a box that
+// changes size every frame (an animation) is drawn slice by slice; turned and
+// rounded pictures are kept at once (their first frame must already look
+// right). Pictures no frame drew for a while are freed; all of them together
+// stay within a pixel budget, beyond which the GUI draws directly.
+class KeptPictures {
+ public:
+  explicit KeptPictures(SDL_Renderer* renderer);
+
+  // The box as one texture, or null when it is to be drawn slice by slice.
+  SDL_Texture* Box(const Texture& t, const SliceLayout& l, int w, int h);
+  // The whole texture stretched to w × h and then turned clockwise on the
+  // screen by quarter turns (1 to 3): h × w pixels for an odd count. Null on
+  // other renderers than the software one, or beyond the budget.
+  SDL_Texture* Turned(const Texture& t, int w, int h, int quarters);
+  // The part src of the texture stretched to w × h with its corners cut round
+  // at radius pixels. Null when the renderer cannot draw into textures, or
+  // beyond the budget.
+  SDL_Texture* Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius);
+
+  void EndFrame();
+  std::uint64_t Created() const { return created_; }
+
+ private:
+  enum class Kind : std::uint8_t { Box, Turned, Rounded };
+  struct Key {
+    Kind kind;
+    std::uint64_t texture;
+    int w, h;
+    std::array<int, 8> p;  // what else decides the picture
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    Texture picture;  // empty until built
+    std::int64_t lastUsed;
+  };
+
+  // The entry, made when new; `previous` gets the frame that used it last.
+  Entry& Use(const Key& key, std::int64_t& previous);
+  bool Fits(int w, int h) const;
+  SDL_Texture* Keep(Entry& e, Texture picture);
+  // Runs `draw` untinted and unblended into a transparent w × h target, the
+  // renderer and the texture `t` left as they were: Render keeps the target,
+  // Read leaves its pixels (ARGB, top row first) in read_.
+  template <class Draw>
+  Texture Render(const Texture& t, int w, int h, Draw&& draw);
+  template <class Draw>
+  bool Read(const Texture& t, int w, int h, Draw&& draw);
+  Texture Upload(int w, int h, const std::vector<Uint32>& pixels);
+
+  SDL_Renderer* renderer_;
+  bool software_ = false, targets_ = false;
+  std::map<Key, Entry> entries_;
+  std::int64_t frame_ = 0, pixels_ = 0;
+  std::uint64_t created_ = 0;
+  std::vector<Uint32> read_, turned_;  // scratch of the pictures being built
+};
+
+}  // namespace lomberhal::engine
