@@ -209,13 +209,18 @@ TEST(GarageWindowRun, QuittingFromPlayAndStartingAgainContinuesTheSameSeason) {
     EXPECT_EQ(second.shift->State.Seed, seed);
     EXPECT_EQ(second.shift->State.Cash, 4321);
     EXPECT_TRUE(second.shift->OnTitle());
+    EXPECT_TRUE(second.shift->WorldHidden());  // nothing of it shows behind the title
     // Clicking "Spelen" as the player would.
     second.run->Frames(1);
     const GarageHud& hud = *second.shift->Hud();
     const engine::Rect play = hud.Targets().back().rect;
     second.run->Click(hud.Ox() + (play.x + 10) * hud.Scale(), hud.Oy() + (play.y + 10) * hud.Scale());
     EXPECT_FALSE(second.shift->OnTitle());
+    EXPECT_FALSE(second.shift->WorldHidden());
     second.run->Wait(0.4);
+    // The garage floor under the player, in the middle of the window.
+    const engine::Rgba8 floor = second.run->Pixel(640, 400);
+    EXPECT_FALSE(Near(floor, {236, 232, 222, 255}, 20));
     EXPECT_TRUE(second.run->Screenshot(ShotsFolder() / "play-stand-in.png"));
   }
 }

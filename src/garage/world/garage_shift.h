@@ -216,6 +216,7 @@ class GarageShift : public engine::Behaviour {
   // How many times the season was handed to its home.
   int SaveCount() const { return saves; }
   const SeasonKeeper* Keeper() const { return keeper.get(); }
+  bool WorldHidden() const { return worldHidden; }
 
  private:
   void TakeEngineServices();
@@ -224,6 +225,7 @@ class GarageShift : public engine::Behaviour {
   void CaptureScene();
   void WriteCarriedCases();
   void AddUpdateChecker();
+  void HideWorld(bool hidden);
 
   PreferenceStore& preferences;
   ShiftServices services;
@@ -247,6 +249,8 @@ class GarageShift : public engine::Behaviour {
   double autosaveTimer = 0.0;
   float lastLightMinute = -10.0f;
   int orientationMode = 0;
+  std::uint32_t worldMask = ~0u;  // the camera's layers while the world is hidden
+  bool worldHidden = false;
   bool started = false;
   bool closed = false;
   int saves = 0;

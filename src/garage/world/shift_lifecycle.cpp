@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/mover.h"
+#include "engine/render_layers.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "garage/hud/gui_drawing.h"
@@ -81,6 +82,7 @@ void GarageShift::Start() {
   AddUpdateChecker();
   CaptureScene();
   Panel = State.Finished ? ShiftPanel::Result : ShiftPanel::Street;
+  HideWorld(OnTitle());
 }
 
 void GarageShift::LoadSeason() {
@@ -115,6 +117,21 @@ void GarageShift::AddUpdateChecker() {
   Updates = ownUpdates.get();
 }
 
+// The title screen covers the whole window: the world behind it is not drawn
+// until play starts, which keeps the title frames cheap.
+void GarageShift::HideWorld(bool hidden) {
+  if (overview == nullptr || overview->Owner() == nullptr || hidden == worldHidden) return;
+  auto* layers = overview->Owner()->Get<engine::RenderLayers>();
+  if (layers == nullptr) layers = overview->Owner()->Add<engine::RenderLayers>();
+  if (hidden) {
+    worldMask = layers->cullingMask;
+    layers->cullingMask = 0;
+  } else {
+    layers->cullingMask = worldMask;
+  }
+  worldHidden = hidden;
+}
+
 void GarageShift::CaptureScene() {
   if (walker && walker->Owner()) spawn = walker->Owner()->WorldPosition();
   if (van) {
@@ -147,6 +164,7 @@ void GarageShift::CancelPointers() {
 
 void GarageShift::EnterGame() {
   if (Updates == nullptr || !Updates->EnterGame(RealTime())) return;
+  HideWorld(false);
   ResumeStaff();
   CancelPointers();
   if (hud) hud->Clear();
