@@ -365,24 +365,8 @@ TEST(TitleFrame, ClickingSpelenEntersPlay) {
 
 // ---- The season file store on Windows -------------------------------------------------------
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-garage-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 TEST(WindowsStore, TheGaragePlaysFromTheSeasonFileAndNeverTouchesTheSlot) {
-  TempDir desktop, data;
+  TempFolder desktop, data;
   {
     SeasonStore earlier(desktop.Path());
     earlier.Save(SeasonWithCash(6060));
@@ -410,7 +394,7 @@ TEST(WindowsStore, TheGaragePlaysFromTheSeasonFileAndNeverTouchesTheSlot) {
 }
 
 TEST(WindowsStore, ALockedFileIsReportedAtStartUp) {
-  TempDir desktop, data;
+  TempFolder desktop, data;
   SeasonStore running(desktop.Path());
   ShiftRig rig;
   rig.platform = {true, desktop.Path(), data.Path()};

@@ -154,22 +154,6 @@ struct GarageWindow {
   ~GarageWindow() { run.reset(); }
 };
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-garage-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 TEST(TitleWindow, WideAndTallTitleScreensByScreenshot) {
   struct Case {
     int width, height;
