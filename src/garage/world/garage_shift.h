@@ -4,6 +4,8 @@
 //
 //   start-up, lifecycle, saving ...... shift_lifecycle.cpp
 //   title frame, pointers, taps ...... shift_frame.cpp
+//   clock, days, restarting .......... shift_clock.cpp
+//   camera ........................... shift_camera.cpp
 //   orientation ...................... shift_orientation.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
@@ -181,6 +183,20 @@ class GarageShift : public engine::Behaviour {
   // The destroy step: closes the season's home and disposes the overlay.
   void Close();
 
+  // ---- Clock and days (shift_clock.cpp) -----------------------------------------------
+  // Advances the season by `delta` real seconds while the clock runs.
+  void TickClock(double delta);
+  void TogglePause();
+  void ToggleSpeed();
+  void NextDay();
+  void StartMorning();
+  void Restart();
+
+  // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
+  void SwitchCamera() { OverviewMode = !OverviewMode; }
+  // Glides the camera towards the player (or the whole garage) by `dt` seconds.
+  void FollowCamera(double dt);
+
   // ---- Orientation (shift_orientation.cpp) -------------------------------------------
   bool CanChooseOrientation() const { return services.canChooseOrientation; }
   std::string_view OrientationLabel() const;
@@ -220,6 +236,8 @@ class GarageShift : public engine::Behaviour {
 
  private:
   void TakeEngineServices();
+  // Real seconds since the previous frame of this controller (0 on the first).
+  double FrameDelta();
   void LoadSeason();
   void RestoreCarriedCases();
   void CaptureScene();
@@ -247,7 +265,10 @@ class GarageShift : public engine::Behaviour {
   bool hasFocus = true;
   bool skipClockFrame = false;
   double autosaveTimer = 0.0;
+  double lastFrameAt = -1.0;
+  double frameDelta = 0.0;
   float lastLightMinute = -10.0f;
+  bool atVenue = false;  // a production is on site
   int orientationMode = 0;
   std::uint32_t worldMask = ~0u;  // the camera's layers while the world is hidden
   bool worldHidden = false;

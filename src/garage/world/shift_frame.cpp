@@ -1,8 +1,10 @@
 // The controller's frame: the title screen's (lay out, read the pointers,
 // Return enters), play's, and the pointers turned into taps on the overlay.
 //
-//   frame ...... Update, Frame, LateUpdate, OnGui
+//   frame ...... Update, Frame, FrameDelta, LateUpdate, OnGui
 //   pointers ... ReadPointers, Press, Drag, Release
+#include <algorithm>
+
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
@@ -24,20 +26,37 @@ void GarageShift::Update() { Frame(); }
 
 void GarageShift::Frame() {
   if (!started || closed || !hud) return;
+  const double delta = FrameDelta();
+  const engine::Input* in = services.input;
   if (OnTitle()) {
     hud->Layout();
     ReadPointers();
-    if (services.input && services.input->KeyWentDown(engine::Key::Return)) EnterGame();
+    if (in && in->KeyWentDown(engine::Key::Return)) EnterGame();
     return;
   }
-  // Play. The first frame after entering, a focus or a pause change leaves
-  // the clock alone; the clock itself joins with the world.
-  skipClockFrame = false;
+  if (in && in->KeyWentDown(engine::Key::Space)) TogglePause();
+  if (in && in->KeyWentDown(engine::Key::Tab)) ToggleSpeed();
+  // The first frame after entering, a focus or a pause change leaves the
+  // clock alone; a long stall counts as one second at most.
+  if (skipClockFrame)
+    skipClockFrame = false;
+  else
+    TickClock(std::min(delta, 1.0));
   hud->Layout();
   ReadPointers();
 }
 
-void GarageShift::LateUpdate() {}
+double GarageShift::FrameDelta() {
+  const double now = RealTime();
+  frameDelta = lastFrameAt < 0.0 ? 0.0 : std::max(0.0, now - lastFrameAt);
+  lastFrameAt = now;
+  return frameDelta;
+}
+
+// After every frame's updates, in play only.
+void GarageShift::LateUpdate() {
+  if (started && !closed && !OnTitle()) FollowCamera(frameDelta);
+}
 
 // The overlay paints on repaints only; taps come through ReadPointers.
 void GarageShift::OnGui(engine::GuiEvent& event) {

@@ -48,7 +48,7 @@ void GarageShift::TakeEngineServices() {
     services.platform = &ownPlatform;
   }
   if (!services.drawing) {
-    services.drawing = [this, &rt]() -> std::unique_ptr<HudDrawing> {
+    services.drawing = [&rt]() -> std::unique_ptr<HudDrawing> {
       return std::make_unique<GuiDrawing>(rt.GetGui(), rt.GetResources());
     };
   }
