@@ -9,8 +9,7 @@
 
 namespace lomberhal {
 
-GameUpdates::GameUpdates(std::unique_ptr<UpdateBridge> bridge)
-    : bridge(std::move(bridge)) {
+GameUpdates::GameUpdates(std::unique_ptr<UpdateBridge> bridge) : bridge(std::move(bridge)) {
   row = &FindUpdatePhase(phase);
   RefreshStatus();
 }
@@ -32,6 +31,7 @@ void GameUpdates::Check(double now) {
   }
   try {
     Connect();
+    if (!updater) throw UpdatePluginError("the update plug-in cannot be reached");
     updater->check();
   } catch (const UpdatePluginError&) {
     Disconnect();

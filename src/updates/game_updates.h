@@ -54,6 +54,7 @@ class GameUpdates {
 
   // --- the checker's own steps, open for the tests' eyes ---
   void Check(double now);
+  // Binds the plug-in unless it is bound; may throw UpdatePluginError.
   void Connect();
   void Disconnect();
   void SetPhase(std::string_view next, double now);
@@ -71,7 +72,7 @@ class GameUpdates {
 
   std::unique_ptr<UpdateBridge> bridge;
   std::unique_ptr<UpdatePlugin> updater;  // the bound plug-in with its activity
-  const UpdatePhase* row = nullptr;  // the table's row of `phase`
+  const UpdatePhase* row = nullptr;       // the table's row of `phase`
   bool onTitle = true;
   double progress = -1.0;
   std::string phase{"checking"};

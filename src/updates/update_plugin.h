@@ -37,7 +37,7 @@ class UpdatePlugin {
 class UpdateBridge {
  public:
   virtual ~UpdateBridge() = default;
-  // Throws UpdatePluginError when the plug-in cannot be reached.
+  // Throws UpdatePluginError (or gives null) when the plug-in cannot be reached.
   virtual std::unique_ptr<UpdatePlugin> Connect() = 0;
 };
 

@@ -26,12 +26,9 @@ TEST(GlassSurfaceSize, RadiusAndTextureFollowTheRectangle) {
       {200, 60, 24, 56, 60},  // the radius stops at 24
       {10, 3, 1, 10, 3},      // a thin strip still gets radius 1
       {5.9f, 40, 1, 10, 40},  // shorter side below 6
-      {40, 8, 3, 14, 8},
-      {52, 52, 24, 56, 52},
-      {120, 49.9f, 23, 54, 50},
-      {300, 2.5f, 1, 10, 2},  // 2.5 rounds to even: still 2 texels high
-      {300, 1.0f, 1, 10, 2},
-      {300, 0.0f, 1, 10, 2},
+      {40, 8, 3, 14, 8},        {52, 52, 24, 56, 52},
+      {120, 49.9f, 23, 54, 50}, {300, 2.5f, 1, 10, 2},  // 2.5 rounds to even: still 2 texels high
+      {300, 1.0f, 1, 10, 2},    {300, 0.0f, 1, 10, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -163,9 +160,9 @@ TEST(GlyphPixels, TheSunHasEightRaysAroundItsRing) {
 }
 
 TEST(SegmentDistance, ToTheNearestPointOfTheSegment) {
-  EXPECT_FLOAT_EQ(glass::Segment({5, 3}, {0, 0}, {10, 0}), 3.0f);   // beside the middle
-  EXPECT_FLOAT_EQ(glass::Segment({-3, 4}, {0, 0}, {10, 0}), 5.0f);  // beyond the start
-  EXPECT_FLOAT_EQ(glass::Segment({13, 4}, {0, 0}, {10, 0}), 5.0f);  // beyond the end
+  EXPECT_FLOAT_EQ(glass::Segment({5, 3}, {0, 0}, {10, 0}), 3.0f);                   // beside the middle
+  EXPECT_FLOAT_EQ(glass::Segment({-3, 4}, {0, 0}, {10, 0}), 5.0f);                  // beyond the start
+  EXPECT_FLOAT_EQ(glass::Segment({13, 4}, {0, 0}, {10, 0}), 5.0f);                  // beyond the end
   EXPECT_FLOAT_EQ(glass::Segment({3, 4}, {1, 1}, {1, 1}), std::hypot(2.0f, 3.0f));  // a point
 }
 
@@ -188,9 +185,9 @@ TEST(SpeechTipPixels, TruncatedAlphaNarrowsToAPointAtTheBottom) {
 }
 
 TEST(GlassBytes, RoundToNearestWithTiesToEven) {
-  EXPECT_EQ(glass::ToByte(0.5f), 128);                 // 127.5 → 128 (even)
-  EXPECT_EQ(glass::ToByte(0.5f / 255.0f * 3.0f), 2);   // 1.5 → 2
-  EXPECT_EQ(glass::ToByte(2.5f / 255.0f), 2);          // 2.5 → 2
+  EXPECT_EQ(glass::ToByte(0.5f), 128);                // 127.5 → 128 (even)
+  EXPECT_EQ(glass::ToByte(0.5f / 255.0f * 3.0f), 2);  // 1.5 → 2
+  EXPECT_EQ(glass::ToByte(2.5f / 255.0f), 2);         // 2.5 → 2
   EXPECT_EQ(glass::ToByte(-0.2f), 0);
   EXPECT_EQ(glass::ToByte(1.7f), 255);
 }

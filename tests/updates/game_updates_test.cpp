@@ -47,12 +47,14 @@ struct PhaseCase {
 
 const PhaseCase kPhases[] = {
     {"checking", -1, "Even kijken of er een update is…", "Spelen", "Spelen", std::nullopt, 8, -1},
-    {"download", 37, "Update 2.4.1 downloaden · 37%", "Spelen", "Speel zonder update", std::nullopt, 45, 0.37},
+    {"download", 37, "Update 2.4.1 downloaden · 37%", "Spelen", "Speel zonder update", std::nullopt, 45,
+     0.37},
     {"download", -1, "Update 2.4.1 downloaden…", "Spelen", "Speel zonder update", std::nullopt, 45, -1},
     {"download", 0, "Update 2.4.1 downloaden · 0%", "Spelen", "Speel zonder update", std::nullopt, 45, 0},
     {"installing", 50, "Update 2.4.1 installeren…", "Spelen", "Spelen", std::nullopt, 45, -1},
     {"ready", -1, "Update 2.4.1 installeren…", "Spelen", "Spelen", std::nullopt, 45, -1},
-    {"verifying", -1, "De download en de ondertekening controleren…", "Spelen", "Spelen", std::nullopt, 45, -1},
+    {"verifying", -1, "De download en de ondertekening controleren…", "Spelen", "Spelen", std::nullopt, 45,
+     -1},
     {"permission", -1, "Sta Android toe om deze game bij te werken.", "Speel zonder update",
      "Speel zonder update", "Toestaan", 0, -1},
     {"confirmation", -1, "Bevestig de update in het Android-venster.", "Speel zonder update",
@@ -64,8 +66,10 @@ const PhaseCase kPhases[] = {
     {"installed", -1, "Update geïnstalleerd. Open de game opnieuw.", "Spelen", "Spelen", std::nullopt, 0, -1},
     {"cancelled", -1, "Installatie uitgesteld. Je kunt verder spelen.", "Spelen", "Spelen", "Opnieuw", 0, -1},
     {"current", -1, "Je hebt de nieuwste versie.", "Spelen", "Spelen", std::nullopt, 0, -1},
-    {"failed", -1, "Bijwerken is niet gelukt. Je kunt opnieuw proberen.", "Spelen", "Spelen", "Opnieuw", 0, -1},
-    {"offline", -1, "Updateserver onbereikbaar. Je kunt gewoon spelen.", "Spelen", "Spelen", "Opnieuw", 0, -1},
+    {"failed", -1, "Bijwerken is niet gelukt. Je kunt opnieuw proberen.", "Spelen", "Spelen", "Opnieuw", 0,
+     -1},
+    {"offline", -1, "Updateserver onbereikbaar. Je kunt gewoon spelen.", "Spelen", "Spelen", "Opnieuw", 0,
+     -1},
     {"rollback", -1, "De garage is klaar.", "Spelen", "Spelen", std::nullopt, 0, -1},
     {"", -1, "De garage is klaar.", "Spelen", "Spelen", std::nullopt, 0, -1},
 };
@@ -131,7 +135,7 @@ TEST_F(TitleChecker, PollsFiveTimesASecondAndAdvancesOnlyWithFocus) {
   EXPECT_EQ(script.advances, 3);
 }
 
-TEST_F(TitleChecker, AskPercentOnlyWhileDownloading) {
+TEST_F(TitleChecker, AsksThePercentOnlyWhileDownloading) {
   Started();
   script.percent = 12;
   Report("verifying", 1.0);
@@ -151,9 +155,9 @@ TEST_F(TitleChecker, DownloadPercentAboveHundredKeepsTheBarOnItsTrack) {
     double progress;
     const char* status;
   } cases[] = {
-      {99, 0.99, "Update 2.4.1 downloaden · 99%"},   {100, 1.0, "Update 2.4.1 downloaden · 100%"},
-      {101, 1.0, "Update 2.4.1 downloaden · 100%"},  {250, 1.0, "Update 2.4.1 downloaden · 100%"},
-      {-1, -1.0, "Update 2.4.1 downloaden…"},        {-40, -1.0, "Update 2.4.1 downloaden…"},
+      {99, 0.99, "Update 2.4.1 downloaden · 99%"},  {100, 1.0, "Update 2.4.1 downloaden · 100%"},
+      {101, 1.0, "Update 2.4.1 downloaden · 100%"}, {250, 1.0, "Update 2.4.1 downloaden · 100%"},
+      {-1, -1.0, "Update 2.4.1 downloaden…"},       {-40, -1.0, "Update 2.4.1 downloaden…"},
       {7, 0.07, "Update 2.4.1 downloaden · 7%"},
   };
   double t = 1.0;
@@ -233,6 +237,19 @@ TEST_F(TitleChecker, APluginFailureOutsideTheUserStepReleasesTheBinding) {
   }
 }
 
+TEST_F(TitleChecker, ABridgeThatFindsNoPluginIsAFailureWithARetry) {
+  script.unreachable = true;
+  updates.Start(1.0);
+  EXPECT_EQ(updates.Phase(), "failed");
+  EXPECT_FALSE(updates.Bound());
+  EXPECT_EQ(updates.ExtraAction(), "Opnieuw");
+  script.unreachable = false;
+  updates.TakeAction(2.0);
+  EXPECT_TRUE(updates.Bound());
+  EXPECT_EQ(updates.Phase(), "checking");
+  EXPECT_EQ(script.checks, 1);
+}
+
 TEST_F(TitleChecker, TheUserStepGoesToThePluginAndItsFailureKeepsTheBinding) {
   const char* steps[] = {"permission", "confirmation", "store"};
   for (const char* step : steps) {
@@ -309,7 +326,10 @@ TEST_F(TitleChecker, PhasesWithoutAStepIgnoreTheExtraButton) {
 TEST_F(TitleChecker, TheCheckerReleasesThePluginWhenItGoes) {
   {
     PluginScript s;
-    { GameUpdates checker(std::make_unique<ScriptedBridge>(s)); checker.Start(0.0); }
+    {
+      GameUpdates checker(std::make_unique<ScriptedBridge>(s));
+      checker.Start(0.0);
+    }
     EXPECT_EQ(s.releases, 1);
   }
   Started();

@@ -17,6 +17,7 @@ struct PluginScript {
   std::string version = "2.4.1";
   int percent = -1;
   PluginCall failing = PluginCall::None;  // this call throws until cleared
+  bool unreachable = false;               // the bridge finds no plug-in and says so with null
 
   int connects = 0, releases = 0;
   int checks = 0, advances = 0, actions = 0, phases = 0, versions = 0, percents = 0;
@@ -56,6 +57,7 @@ class ScriptedBridge final : public UpdateBridge {
   explicit ScriptedBridge(PluginScript& script) : s(script) {}
   std::unique_ptr<UpdatePlugin> Connect() override {
     s.Call(PluginCall::Connect, s.connects);
+    if (s.unreachable) return nullptr;
     return std::make_unique<ScriptedPlugin>(s);
   }
 

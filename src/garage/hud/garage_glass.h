@@ -49,7 +49,8 @@ class GarageGlass {
 
   // A run-time texture from pixels given bottom row first, bilinear, clamped,
   // without a CPU copy.
-  static engine::Texture Texture(engine::Gui& gui, int width, int height, std::span<const engine::Rgba8> pixels);
+  static engine::Texture Texture(engine::Gui& gui, int width, int height,
+                                 std::span<const engine::Rgba8> pixels);
   // Distance from p to the segment a–b.
   static float Segment(glass::Point p, glass::Point a, glass::Point b) { return glass::Segment(p, a, b); }
 

@@ -62,8 +62,8 @@ std::vector<Rgba8> SurfacePixels(Finish finish, int radius, int height) {
       const float dx = std::max(0.0f, std::abs(i + 0.5f - tw / 2.0f) - (tw / 2.0f - r));
       const float inside = r - std::sqrt(dx * dx + dy * dy);
       // The rim within about 1.6 texels of the outline is lightened, most at the top.
-      const float b =
-          Clamp01(sheen * (1.0f - 0.006f * static_cast<float>(i)) + glow * std::clamp(1.6f - inside, 0.0f, 1.0f));
+      const float b = Clamp01(sheen * (1.0f - 0.006f * static_cast<float>(i)) +
+                              glow * std::clamp(1.6f - inside, 0.0f, 1.0f));
       Rgba8& p = pixels[static_cast<std::size_t>(g) * tw + i];
       p.r = ToByte(c[0] + (1 - c[0]) * b);
       p.g = ToByte(c[1] + (1 - c[1]) * b);
@@ -88,38 +88,37 @@ struct Ring {
 };
 
 constexpr Point kClock[] = {{12, 6.5f}, {12, 12}, {16, 14}};
-constexpr Point kWallet[] = {{19, 7}, {19, 5}, {5, 7},  {5, 19},  {20, 19}, {20, 8},
+constexpr Point kWallet[] = {{19, 7}, {19, 5}, {5, 7},   {5, 19},  {20, 19}, {20, 8},
                              {6, 8},  kBreak,  {20, 12}, {15, 12}, {15, 15}, {20, 15}};
-constexpr Point kStar[] = {{12, 3},      {14.8f, 8.8f}, {21, 9.8f},  {16.4f, 14.4f}, {17.4f, 21}, {12, 17.8f},
-                           {6.5f, 21},   {7.6f, 14.4f}, {3, 9.8f},   {9.3f, 8.8f},   {12, 3}};
+constexpr Point kStar[] = {{12, 3},    {14.8f, 8.8f}, {21, 9.8f}, {16.4f, 14.4f}, {17.4f, 21}, {12, 17.8f},
+                           {6.5f, 21}, {7.6f, 14.4f}, {3, 9.8f},  {9.3f, 8.8f},   {12, 3}};
 constexpr Point kBook[] = {{5, 5}, {18, 5}, {18, 20}, {5, 20}, {5, 5}, kBreak,
                            {8, 5}, {8, 20}, kBreak,   {11, 9}, {15, 9}};
-constexpr Point kMap[] = {{3, 6},  {9, 4},  {15, 7}, {21, 5}, {21, 18}, {15, 20}, {9, 17},  {3, 19},
-                          {3, 6},  kBreak,  {9, 4},  {9, 17}, kBreak,   {15, 7},  {15, 20}};
-constexpr Point kCase[] = {{3, 8}, {21, 8}, {21, 20}, {3, 20}, {3, 8},  kBreak, {8, 8},
+constexpr Point kMap[] = {{3, 6}, {9, 4}, {15, 7}, {21, 5}, {21, 18}, {15, 20}, {9, 17}, {3, 19},
+                          {3, 6}, kBreak, {9, 4},  {9, 17}, kBreak,   {15, 7},  {15, 20}};
+constexpr Point kCase[] = {{3, 8}, {21, 8}, {21, 20}, {3, 20}, {3, 8},  kBreak,  {8, 8},
                            {8, 5}, {16, 5}, {16, 8},  kBreak,  {4, 13}, {20, 13}};
-constexpr Point kReturn[] = {{9, 5},   {4, 10},  {9, 15},  kBreak,  {5, 10},
+constexpr Point kReturn[] = {{9, 5},   {4, 10},  {9, 15},  kBreak,   {5, 10},
                              {15, 10}, {19, 13}, {19, 16}, {16, 19}, {10, 19}};
 constexpr Point kCheck[] = {{4, 12}, {9, 17}, {20, 6}};
-constexpr Point kTool[] = {{19, 4},  {15, 8},  {17, 11}, {21, 7}, {21, 12}, {17, 15}, {14, 14},
-                           {7, 21},  {3, 17},  {11, 10}, {10, 7}, {13, 3},  {17, 3}};
+constexpr Point kTool[] = {{19, 4}, {15, 8}, {17, 11}, {21, 7}, {21, 12}, {17, 15}, {14, 14},
+                           {7, 21}, {3, 17}, {11, 10}, {10, 7}, {13, 3},  {17, 3}};
 constexpr Point kArrow[] = {{8, 4}, {16, 12}, {8, 20}};
 constexpr Point kBack[] = {{16, 4}, {8, 12}, {16, 20}};
-constexpr Point kPin[] = {{12, 21}, {6, 13},    {5, 9},  {7, 5},   {11, 3},
+constexpr Point kPin[] = {{12, 21},   {6, 13}, {5, 9},   {7, 5},   {11, 3},
                           {15, 3.5f}, {19, 7}, {19, 11}, {17, 15}, {12, 21}};
 constexpr Point kPlay[] = {{7, 4}, {20, 12}, {7, 20}, {7, 4}};
 constexpr Point kPause[] = {{8, 5}, {8, 19}, kBreak, {16, 5}, {16, 19}};
 constexpr Point kMail[] = {{3, 6}, {21, 6}, {21, 18}, {3, 18}, {3, 6}, {12, 13}, {21, 6}};
-constexpr Point kPhone[] = {{6, 3.5f}, {9, 4},      {10.5f, 8}, {8.5f, 10}, {10, 13},
-                            {14, 16},  {16, 14},    {20, 15.5f}, {20.5f, 18}, {18, 21},
-                            {14, 20},  {9, 17},     {5, 12},    {3.5f, 7},  {6, 3.5f}};
-constexpr Point kHelp[] = {{9, 9},  {10, 7},  {13, 7}, {15, 9},    {14, 11},
-                           {12, 12}, {12, 14}, kBreak, {12, 16.5f}, {12, 17}};
-constexpr Point kSettings[] = {{4, 7}, {10, 7}, kBreak, {15, 7}, {20, 7},  kBreak,
+constexpr Point kPhone[] = {{6, 3.5f}, {9, 4},   {10.5f, 8},  {8.5f, 10},  {10, 13},
+                            {14, 16},  {16, 14}, {20, 15.5f}, {20.5f, 18}, {18, 21},
+                            {14, 20},  {9, 17},  {5, 12},     {3.5f, 7},   {6, 3.5f}};
+constexpr Point kHelp[] = {{9, 9},   {10, 7},  {13, 7}, {15, 9},     {14, 11},
+                           {12, 12}, {12, 14}, kBreak,  {12, 16.5f}, {12, 17}};
+constexpr Point kSettings[] = {{4, 7},  {10, 7}, kBreak, {15, 7},  {20, 7}, kBreak,
                                {4, 16}, {6, 16}, kBreak, {11, 16}, {20, 16}};
-constexpr Point kBank[] = {{3, 9},   {12, 4},  {21, 9},  {3, 9},   kBreak,  {6, 11},
-                           {6, 17},  kBreak,   {12, 11}, {12, 17}, kBreak,  {18, 11},
-                           {18, 17}, kBreak,   {4, 20},  {20, 20}};
+constexpr Point kBank[] = {{3, 9},   {12, 4},  {21, 9}, {3, 9},   kBreak,   {6, 11}, {6, 17}, kBreak,
+                           {12, 11}, {12, 17}, kBreak,  {18, 11}, {18, 17}, kBreak,  {4, 20}, {20, 20}};
 
 constexpr Ring kClockRings[] = {{{12, 12}, 8.6f}};
 constexpr Ring kPinRings[] = {{{12, 10}, 2.4f}};
@@ -133,7 +132,7 @@ struct GlyphDesign {
   int rays = 0;  // short rays around the first ring, from radius 7 to 9
 };
 
-const std::array<GlyphDesign, kGlyphCount> kDesigns{{
+constexpr std::array<GlyphDesign, kGlyphCount> kDesigns{{
     {kClock, kClockRings},
     {kWallet, {}},
     {kStar, {}},
@@ -163,11 +162,13 @@ float GlyphDistance(const GlyphDesign& design, Point p) {
   float best = 24.0f;
   const auto lines = design.lines;
   for (std::size_t k = 1; k < lines.size(); ++k)
-    if (!IsBreak(lines[k - 1]) && !IsBreak(lines[k])) best = std::min(best, Segment(p, lines[k - 1], lines[k]));
+    if (!IsBreak(lines[k - 1]) && !IsBreak(lines[k]))
+      best = std::min(best, Segment(p, lines[k - 1], lines[k]));
   for (const Ring& ring : design.rings)
     best = std::min(best, std::abs(std::hypot(p.x - ring.centre.x, p.y - ring.centre.y) - ring.radius));
   for (int k = 0; k < design.rays; ++k) {
-    const float angle = static_cast<float>(k) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(design.rays);
+    const float angle =
+        static_cast<float>(k) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(design.rays);
     const Point c = design.rings[0].centre, dir{std::cos(angle), std::sin(angle)};
     best = std::min(best, Segment(p, {c.x + 7 * dir.x, c.y + 7 * dir.y}, {c.x + 9 * dir.x, c.y + 9 * dir.y}));
   }

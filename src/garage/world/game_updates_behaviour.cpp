@@ -5,7 +5,8 @@
 
 namespace lomberhal {
 
-GameUpdatesBehaviour::GameUpdatesBehaviour(std::unique_ptr<UpdateBridge> bridge) : updates(std::move(bridge)) {}
+GameUpdatesBehaviour::GameUpdatesBehaviour(std::unique_ptr<UpdateBridge> bridge)
+    : updates(std::move(bridge)) {}
 
 double GameUpdatesBehaviour::Now() const { return Engine().Time().realSeconds; }
 
