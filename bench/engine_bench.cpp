@@ -1,5 +1,6 @@
 // One busy 1280 × 800 frame of the platform layer on the software renderer:
-// a lit 3D scene of 200 boxes under 200 nine-slice panels and 300 labels.
+// a lit 3D scene of 200 boxes under 200 nine-slice panels and 300 labels,
+// and a phone lying on its side (a rounded wallpaper under a turned frame).
 // Besides the time it reports what a steady frame allocates (operator new
 // calls) and creates (textures, font objects): both should stay at zero.
 #include <SDL.h>
@@ -80,13 +81,34 @@ std::vector<Rgba8> PanelPixels() {
   return px;
 }
 
-// Paints the panels and labels on every repaint.
+// A soft vertical gradient for the wallpaper, and a frame: an opaque rim
+// around a transparent screen.
+std::vector<Rgba8> WallpaperPixels() {
+  std::vector<Rgba8> px(90 * 160);
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 90; ++x)
+      px[y * 90 + x] = {static_cast<std::uint8_t>(30 + y / 2), static_cast<std::uint8_t>(60 + x), 80, 255};
+  return px;
+}
+std::vector<Rgba8> FramePixels() {
+  std::vector<Rgba8> px(40 * 80);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool rim = x < 3 || y < 3 || x >= 37 || y >= 77;
+      px[y * 40 + x] = rim ? Rgba8{20, 24, 26, 255} : Rgba8{0, 0, 0, 0};
+    }
+  return px;
+}
+
+// Paints the panels, labels and the phone on every repaint.
 class Overlay : public Behaviour {
  public:
   bool draw = true;
 
   void OnCreate() override {
     panel_ = Engine().GetGui().CreateTexture(24, 24, PanelPixels());
+    wallpaper_ = Engine().GetGui().CreateTexture(90, 160, WallpaperPixels());
+    frame_ = Engine().GetGui().CreateTexture(40, 80, FramePixels());
     box_ = {&panel_, 8, 8, 8, 8};
     const Font* body = Engine().Fonts().FirstAvailable({"DejaVu Sans"}, 14);
     for (int i = 0; i < 3; ++i) {
@@ -116,10 +138,14 @@ class Overlay : public Behaviour {
       gui.Label({r.x + 8, r.y, r.w - 16, r.h}, texts_[i], styles_[i % 2]);
       if (i % 2 == 0) gui.Label({r.x + 8, r.y, r.w - 16, r.h}, texts_[kPanels + i / 2], styles_[2]);
     }
+    // The phone on its side: 600 × 300 over the middle of the screen.
+    const Rect device{340, 250, 600, 300};
+    gui.DrawTextureRounded({346, 260, 588, 280}, wallpaper_, 40);
+    gui.DrawTextureRotated({device.x + 150, device.y - 150, 300, 600}, frame_, -90);
   }
 
  private:
-  Texture panel_;
+  Texture panel_, wallpaper_, frame_;
   BoxStyle box_;
   TextStyle styles_[3];
   std::vector<std::string> texts_;

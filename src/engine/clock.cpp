@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace lomberhal::engine {
@@ -66,7 +67,8 @@ void SystemClock::Wait(double seconds) {
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-std::int64_t FakeClock::UtcTicks() const { return utcStart_ + static_cast<std::int64_t>(seconds_ * 1e7); }
+// Rounded, not cut: two seconds of frames at 1/45 s each must read as two seconds.
+std::int64_t FakeClock::UtcTicks() const { return utcStart_ + std::llround(seconds_ * 1e7); }
 
 std::int32_t FakeClock::TickCount() const {
   return Wrap32(static_cast<std::int64_t>(tickStart_) + static_cast<std::int64_t>(seconds_ * 1000.0));

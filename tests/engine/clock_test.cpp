@@ -47,6 +47,54 @@ TEST(SystemClock, UtcTicksCountFromYearOne) {
   EXPECT_GE(clock.RealSeconds() - before, 0.009);
 }
 
+TEST(UtcText, ReadsAUtcTimeToTheSecond) {
+  struct Case {
+    const char* text;
+    std::int64_t seconds;  // since 1970-01-01
+  };
+  const Case cases[] = {
+      {"1970-01-01T00:00:00Z", 0},
+      {"2023-11-14T22:13:20Z", 1'700'000'000},
+      {"2024-02-29T12:00:00Z", 1'709'208'000},  // a leap day
+      {"2026-12-24T13:30:00Z", 1'798'119'000},
+      {"0001-01-01T00:00:00Z", -kUnixEpochTicks / 10'000'000},
+      {"9999-12-31T23:59:59Z", 253'402'300'799},
+  };
+  for (const Case& c : cases) {
+    const auto ticks = UtcTicksFromText(c.text);
+    ASSERT_TRUE(ticks.has_value()) << c.text;
+    EXPECT_EQ(*ticks, kUnixEpochTicks + c.seconds * 10'000'000) << c.text;
+  }
+  EXPECT_EQ(UtcTicksFromText("2023-11-14T22:13:20Z"), kFakeUtcStart);  // where a fake clock starts
+}
+
+TEST(UtcText, RefusesOtherShapesAndDatesThatDoNotExist) {
+  for (const char* text : {"", "2023-02-29T00:00:00Z", "2024-13-01T00:00:00Z", "2024-04-31T00:00:00Z",
+                           "2024-01-01T24:00:00Z", "2024-01-01T00:60:00Z", "2024-01-01T00:00:60Z",
+                           "2024-01-01 00:00:00Z", "2024-01-01T00:00:00", "2024-01-01T00:00:00+01:00",
+                           "0000-01-01T00:00:00Z", "2024-1-01T00:00:00Z", "+024-01-01T00:00:00Z",
+                           "2024-00-10T00:00:00Z", "2024-01-00T00:00:00Z", "2024-01-01T00:00:00Zz"})
+    EXPECT_FALSE(UtcTicksFromText(text).has_value()) << text;
+}
+
+TEST(HeadlessClock, StartsAtTheGivenUtcTimeSoALaterRunComesBackHoursLater) {
+  HeadlessOptions first{16, 16};
+  first.utcStart = *UtcTicksFromText("2026-12-24T08:00:00Z");
+  std::int64_t leftAt = 0;
+  {
+    Headless run(first);
+    EXPECT_EQ(run.GetClock().UtcTicks(), first.utcStart);
+    run.Wait(2.0);
+    leftAt = run.GetClock().UtcTicks();
+  }
+  EXPECT_EQ(leftAt, first.utcStart + 20'000'000);
+  HeadlessOptions later{16, 16};
+  later.utcStart = *UtcTicksFromText("2026-12-24T11:30:00Z");
+  Headless run(later);
+  EXPECT_EQ(run.GetClock().UtcTicks() - leftAt, (3LL * 3600 + 1800 - 2) * 10'000'000);
+  EXPECT_EQ(HeadlessOptions{}.utcStart, kFakeUtcStart);
+}
+
 class FrameTiming : public ::testing::Test {
  protected:
   struct Watch : Behaviour {

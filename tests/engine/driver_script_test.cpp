@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -103,12 +104,75 @@ TEST_F(Script, BadLinesAreReportedWithTheirNumber) {
       {"frames 2.5\n", "line 1: frames needs a whole count"},
       {"screenshot ../escape\n", "line 1: screenshot needs a plain file name"},
       {"focus maybe\n", "line 1: focus lost | focus gained"},
+      {"finger down 1 5\n", "line 1: finger down needs ID X Y (ID a whole number)"},
+      {"finger down -1 5 5\n", "line 1: finger down needs ID X Y (ID a whole number)"},
+      {"finger down 1.5 5 5\n", "line 1: finger down needs ID X Y (ID a whole number)"},
+      {"finger cancel\n", "line 1: finger cancel needs ID (ID a whole number)"},
+      {"finger lift 1 2 3\n", "line 1: finger needs down, move, up or cancel"},
+      {"finger\n", "line 1: finger needs down, move, up or cancel"},
+      {"finger move 3 1 1\n", "line 1: finger 3 is not down"},
+      {"finger down 2 1 1\nfinger up 2 1 1\nfinger cancel 2\n", "line 3: finger 2 is not down"},
+      {"finger down 1 1 1\nfinger down 1 2 2\n", "line 2: finger 1 is down already"},
+      {"resize 0 10\n", "line 1: resize needs W H (whole pixels, 1 to 8192)"},
+      {"resize 10.5 3\n", "line 1: resize needs W H (whole pixels, 1 to 8192)"},
+      {"resize 9000 30\n", "line 1: resize needs W H (whole pixels, 1 to 8192)"},
   };
   for (const Case& c : cases) {
     Headless fresh{HeadlessOptions{8, 8}};
     EXPECT_EQ(RunScript(fresh, c.script, out), c.problem);
   }
   EXPECT_FALSE(std::filesystem::exists(out.parent_path() / "escape.png"));
+}
+
+// Counts what fingers do as the scene sees it, every frame.
+struct FingerCount : Behaviour {
+  int* began;
+  int* cancelled;
+  std::size_t* most;  // the most fingers down at once
+  void Update() override {
+    const auto& touches = Engine().GetInput().Touches();
+    *most = std::max(*most, touches.size());
+    for (const Touch& t : touches) {
+      *began += t.phase == TouchPhase::Began ? 1 : 0;
+      *cancelled += t.phase == TouchPhase::Cancelled ? 1 : 0;
+    }
+  }
+};
+
+TEST_F(Script, FingersHoldDragAndAreCancelledTwoAtOnce) {
+  int began = 0, cancelled = 0;
+  std::size_t most = 0;
+  auto* count = run.GetScene().Create("fingers")->Add<FingerCount>();
+  count->began = &began;
+  count->cancelled = &cancelled;
+  count->most = &most;
+  ASSERT_EQ(RunScript(run,
+                      "finger down 1 5 5\n"
+                      "finger down 2 30 10\n"
+                      "wait 0.5            # both held\n"
+                      "finger move 1 8 12\n"
+                      "finger move 1 36 12 # the touch mouse follows finger 1 into the right half\n"
+                      "finger cancel 2\n"
+                      "finger up 1 36 12   # released on the right: blue\n"
+                      "screenshot fingers\n",
+                      out),
+            "");
+  EXPECT_EQ(began, 2);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(most, 2u);
+  EXPECT_EQ(seen.colour, Color::FromBytes(0, 0, 255));
+  EXPECT_TRUE(std::filesystem::exists(out / "fingers.png"));
+}
+
+TEST_F(Script, AResizeGivesTheSceneItsNewScreen) {
+  ASSERT_EQ(RunScript(run, "resize 80 20\nclick 30 10\nscreenshot wide\n", out), "");
+  // 30 is in the right half of 40 pixels but in the left half of 80.
+  EXPECT_EQ(seen.colour, Color::FromBytes(255, 0, 0));
+  SDL_Surface* shot = IMG_Load((out / "wide.png").string().c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 80);
+  EXPECT_EQ(shot->h, 20);
+  SDL_FreeSurface(shot);
 }
 
 TEST(ScriptKeys, NamesAreCaseInsensitive) {

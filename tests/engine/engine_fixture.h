@@ -30,7 +30,8 @@ class Painter : public Behaviour {
 
 // A headless run of a small window with one Painter.
 struct PaintRun {
-  explicit PaintRun(int width = 64, int height = 48) : run(HeadlessOptions{width, height}) {
+  explicit PaintRun(int width = 64, int height = 48) : PaintRun(HeadlessOptions{width, height}) {}
+  explicit PaintRun(HeadlessOptions options) : run(std::move(options)) {
     painter = run.GetScene().Create("painter")->Add<Painter>();
   }
   // Draws one frame with this code and returns it.

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/input.h"
 #include "engine/sdl_translate.h"
 #include "engine_fixture.h"
@@ -104,6 +107,36 @@ TEST(PolledInput, AFingerLiftedInItsFirstFrameStillBeginsThenEnds) {
   EXPECT_TRUE(in.Touches().empty());
 }
 
+TEST(PolledInput, ACancelledFingerIsReportedOnceAndIsNoRelease) {
+  Input in;
+  in.FingerDown(3, {10, 10});
+  in.FingerDown(4, {20, 20});
+  in.BeginFrame();
+  in.FingerCancelled(3);
+  in.FingerCancelled(99);  // no such finger: nothing
+  ASSERT_EQ(in.Touches().size(), 2u);
+  EXPECT_EQ(in.Touches()[0].phase, TouchPhase::Cancelled);
+  EXPECT_EQ(in.Touches()[0].position, glm::vec2(10, 10));
+  EXPECT_EQ(in.Touches()[1].phase, TouchPhase::Stationary);
+  in.BeginFrame();
+  ASSERT_EQ(in.Touches().size(), 1u);
+  EXPECT_EQ(in.Touches()[0].fingerId, 4);
+  // Lifted and then cancelled within one frame: cancelled, never ended.
+  in.FingerDown(5, {1, 1});
+  in.FingerUp(5, {1, 1});
+  in.FingerCancelled(5);
+  EXPECT_EQ(in.Touches().back().phase, TouchPhase::Cancelled);
+  in.BeginFrame();
+  ASSERT_EQ(in.Touches().size(), 1u);
+  EXPECT_EQ(in.Touches()[0].fingerId, 4);
+  // A button let go by a cancel is no longer held, and did not go up.
+  in.MouseButtonChanged(MouseButton::Left, true, {1, 1});
+  in.BeginFrame();
+  in.MouseButtonCancelled(MouseButton::Left);
+  EXPECT_FALSE(in.MouseHeld(MouseButton::Left));
+  EXPECT_FALSE(in.MouseWentUp(MouseButton::Left));
+}
+
 // The GUI events and polled state a scripted player makes in a real window.
 class PlayerInput : public ::testing::Test {
  protected:
@@ -174,6 +207,95 @@ TEST_F(PlayerInput, ATapIsAFingerAndTheMouseEventsAPhoneMakes) {
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back().type, GuiEventType::MouseUp);
   EXPECT_EQ(events.back().mousePosition, glm::vec2(100, 50));
+}
+
+// Every frame's touches as (finger, phase, position).
+struct TouchLog : Behaviour {
+  std::vector<std::vector<Touch>>* frames;
+  void Update() override { frames->push_back(Engine().GetInput().Touches()); }
+};
+
+TEST_F(PlayerInput, TwoFingersAtOnceAndTheMouseFollowsTheFirst) {
+  std::vector<std::vector<Touch>> frames;
+  run.GetScene().Create("log")->Add<TouchLog>()->frames = &frames;
+  run.FingerDown(1, 10, 10);
+  run.FingerDown(2, 100, 60);
+  run.FingerMove(1, 30, 14);
+  run.FingerMove(2, 90, 70);
+  run.FingerUp(2, 90, 70);
+  run.FingerUp(1, 30, 14);
+  run.Frames(1);
+  using P = TouchPhase;
+  const std::vector<std::vector<std::pair<std::int64_t, P>>> expected{
+      {{1, P::Began}},
+      {{1, P::Stationary}, {2, P::Began}},
+      {{1, P::Moved}, {2, P::Stationary}},
+      {{1, P::Stationary}, {2, P::Moved}},
+      {{1, P::Stationary}, {2, P::Ended}},
+      {{1, P::Ended}},
+      {}};
+  ASSERT_EQ(frames.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(frames[i].size(), expected[i].size()) << "frame " << i;
+    for (std::size_t k = 0; k < expected[i].size(); ++k) {
+      EXPECT_EQ(frames[i][k].fingerId, expected[i][k].first) << "frame " << i;
+      EXPECT_EQ(frames[i][k].phase, expected[i][k].second) << "frame " << i;
+    }
+  }
+  EXPECT_EQ(frames[2][0].position, glm::vec2(30, 14));
+  EXPECT_EQ(frames[3][1].position, glm::vec2(90, 70));
+  EXPECT_EQ(frames[3][1].screenPosition, glm::vec2(90, 130));
+  // The touch mouse went down, dragged and up with finger 1 only.
+  std::vector<std::pair<GuiEventType, glm::vec2>> mouse;
+  for (const GuiEvent& e : events)
+    if (e.IsMouse() && e.type != GuiEventType::MouseMove) mouse.emplace_back(e.type, e.mousePosition);
+  const std::vector<std::pair<GuiEventType, glm::vec2>> follow{{GuiEventType::MouseDown, {10, 10}},
+                                                               {GuiEventType::MouseDrag, {30, 14}},
+                                                               {GuiEventType::MouseUp, {30, 14}}};
+  EXPECT_EQ(mouse, follow);
+}
+
+TEST_F(PlayerInput, ACancelledFingerEndsCancelledWithNoMouseRelease) {
+  std::vector<std::vector<Touch>> frames;
+  run.GetScene().Create("log")->Add<TouchLog>()->frames = &frames;
+  run.FingerDown(7, 40, 40);
+  run.FingerMove(7, 60, 40);
+  events.clear();
+  run.FingerCancel(7);
+  ASSERT_EQ(frames.back().size(), 1u);
+  EXPECT_EQ(frames.back()[0].phase, TouchPhase::Cancelled);
+  EXPECT_EQ(frames.back()[0].position, glm::vec2(60, 40));
+  EXPECT_FALSE(run.FingerIsDown(7));
+  EXPECT_TRUE(events.empty());  // nothing a button could take for a click
+  EXPECT_FALSE(run.Engine().GetInput().MouseHeld(MouseButton::Left));
+  run.Frames(1);
+  EXPECT_TRUE(frames.back().empty());
+  // The next touch is a new press of the touch mouse.
+  run.Tap(80, 20);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().type, GuiEventType::MouseUp);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const GuiEvent& e) { return e.type == GuiEventType::MouseDown; }),
+            1);
+}
+
+TEST_F(PlayerInput, AResizeChangesTheWindowTheScreenAndTheFrame) {
+  ASSERT_TRUE(run.Resize(200, 360));
+  EXPECT_EQ(run.Engine().GetScreen().Width(), 200);
+  EXPECT_EQ(run.Engine().GetScreen().Height(), 360);
+  EXPECT_EQ(run.Frame().width, 200);
+  EXPECT_EQ(run.Frame().height, 360);
+  EXPECT_EQ(run.Engine().GetScreen().CurrentOrientation(), Orientation::Portrait);
+  // Input measures from the new bottom edge, and fingers from the new size.
+  run.Click(20, 300);
+  EXPECT_EQ(run.Engine().GetInput().MouseScreenPosition(), glm::vec2(20, 60));
+  std::vector<std::vector<Touch>> frames;
+  run.GetScene().Create("log")->Add<TouchLog>()->frames = &frames;
+  run.FingerDown(1, 150, 340);
+  ASSERT_EQ(frames.back().size(), 1u);
+  EXPECT_NEAR(frames.back()[0].position.x, 150, 1e-3);
+  EXPECT_NEAR(frames.back()[0].position.y, 340, 1e-3);
+  run.FingerUp(1, 150, 340);
 }
 
 TEST_F(PlayerInput, LosingFocusCancelsHeldInput) {

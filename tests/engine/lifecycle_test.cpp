@@ -160,6 +160,16 @@ TEST_F(Lifecycle, OnlyCreatedBehavioursAreDestroyed) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(Lifecycle, TheScreenSleepsBySystemSettingOnlyWhenTheGameLetsIt) {
+  // SDL keeps the screen awake for a game unless told otherwise.
+  run.Engine().LetScreenSleep(true);
+  EXPECT_TRUE(run.Engine().ScreenMaySleep());
+  run.Frames(1);
+  EXPECT_TRUE(run.Engine().ScreenMaySleep());
+  run.Engine().LetScreenSleep(false);
+  EXPECT_FALSE(run.Engine().ScreenMaySleep());
+}
+
 TEST_F(Lifecycle, EndingTheRunWithoutQuitStillDestroys) {
   std::vector<std::string> shared;
   {
