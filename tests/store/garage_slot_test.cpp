@@ -406,7 +406,6 @@ TEST(FilePreferences, DamagedFilesReadAsEmptyAndAreRewrittenOnFlush) {
 }
 
 TEST(FilePreferences, FlushFailsOnAFullDisk) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
   TempDir dir;
   const auto file = dir / "prefs.json";
   {
@@ -414,12 +413,14 @@ TEST(FilePreferences, FlushFailsOnAFullDisk) {
     prefs.SetString("k", "old");
     ASSERT_TRUE(prefs.Flush());
   }
-  // The temporary file leads to the always-full device.
-  std::filesystem::create_symlink("/dev/full", dir / "prefs.json.tmp");
   FilePreferences prefs(file);
-  prefs.SetString("k", "new");
-  EXPECT_FALSE(prefs.Flush());
+  prefs.SetString("k", "new" + std::string(64 * 1024, 'x'));
+  {
+    const testing::FileSizeLimit full(16 * 1024);
+    EXPECT_FALSE(prefs.Flush());
+  }
   EXPECT_EQ(FilePreferences(file).GetString("k"), "old");
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ Season Huge() {
 }
 
 // Both ways of filling a disk run where they can: a tmpfs too small for the
-// season, and the always-full device behind the temporary file's name.
+// season, and a file size limit that the season's document passes.
 class FullDiskTest : public SeasonStoreTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
@@ -261,8 +261,6 @@ TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
   if (tmpfs) {
     small.emplace(disk);
     if (!small->Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here (needs root in a mount namespace)";
-  } else if (!std::filesystem::exists("/dev/full")) {
-    GTEST_SKIP() << "no /dev/full on this machine";
   }
 
   SeasonStore store(disk);
@@ -270,11 +268,14 @@ TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
   store.Save(Numbered(2));
   ASSERT_EQ(store.Message(), "");
   const auto before = Snapshot(disk);
-  if (!tmpfs) std::filesystem::create_symlink("/dev/full", disk / "seizoen.xml.tmp");
 
   const Season huge = Huge();
   const Season copy = huge;
-  store.Save(huge);
+  {
+    std::optional<testing::FileSizeLimit> limit;
+    if (!tmpfs) limit.emplace(store::SeasonToXml(huge).size() / 2);
+    store.Save(huge);
+  }
   EXPECT_EQ(store.Message(), kDiskProblem);
   EXPECT_TRUE(Identical(huge, copy));
   EXPECT_EQ(Snapshot(disk), before);  // the partial temporary file is gone as well
@@ -286,8 +287,8 @@ TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
   EXPECT_EQ(store.Read(disk / "seizoen.xml.bak")->Cash, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(TmpfsAndDevFull, FullDiskTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "SmallTmpfs" : "DevFull"; });
+INSTANTIATE_TEST_SUITE_P(TmpfsAndFileSizeLimit, FullDiskTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SmallTmpfs" : "FileSizeLimit"; });
 
 // The rights cases run in a child that gave up root, which ignores rights.
 class RightsTest : public SeasonStoreTest {
