@@ -184,6 +184,35 @@ TEST_F(SeasonStoreTest, ReadRefusesAnOversizedDocumentOnDisk) {
   EXPECT_TRUE(store.Read(dir_ / "big.xml").has_value());
 }
 
+// Written, a season past the reader's limit would be refused on the next
+// start and the older backup played in its place.
+TEST_F(SeasonStoreTest, ASeasonThatOutgrewItsFileIsNotWrittenAndTheOldFilesStay) {
+  SaveTwice(Numbered(1), Numbered(2));
+  const auto before = Snapshot(dir_.path());
+  auto sized = [](std::size_t characters) {
+    Season s = Numbered(3);
+    s.Journal.push_back("x");
+    const std::size_t one = store::CountCharacters(store::SeasonToXml(s), true);
+    s.Journal.back().assign(characters - one + 1, 'x');
+    return s;
+  };
+  const Season longest = sized(store::MaxDocumentCharacters);
+  const Season tooLong = sized(store::MaxDocumentCharacters + 1);
+  ASSERT_EQ(store::CountCharacters(store::SeasonToXml(longest), true), store::MaxDocumentCharacters);
+  ASSERT_EQ(store::CountCharacters(store::SeasonToXml(tooLong), true), store::MaxDocumentCharacters + 1);
+
+  SeasonStore store(dir_.path());
+  store.Save(tooLong);
+  EXPECT_EQ(store.Message(), kDiskProblem);
+  EXPECT_TRUE(Snapshot(dir_.path()) == before);
+  EXPECT_EQ(store.Load().Cash, 2);
+
+  store.Save(longest);  // the longest document the reader takes is still written
+  EXPECT_EQ(store.Message(), "");
+  EXPECT_TRUE(Identical(store.Load(), longest));
+  EXPECT_EQ(store.Read(Backup())->Cash, 2);
+}
+
 TEST_F(SeasonStoreTest, ASecondProcessHoldingTheLockStopsEverySave) {
   SaveTwice(Numbered(1), Numbered(2));
   Child holder({"hold", dir_.path().string()});
@@ -300,9 +329,10 @@ class RightsTest : public SeasonStoreTest {
                          std::filesystem::perms::others_exec);
     SaveTwice(Numbered(1), Numbered(2));
   }
-  // Output lines of the child: constructor message, then save message.
-  std::vector<std::string> SaveAsNobody() {
-    Child child({"nobody", "save", dir_.path().string()});
+  // Output lines of the child: constructor message, then save message (for
+  // "play": the message after loading and the season's Cash in between).
+  std::vector<std::string> SaveAsNobody(const char* mode = "save") {
+    Child child({"nobody", mode, dir_.path().string()});
     std::vector<std::string> lines;
     for (std::string line; !(line = child.ReadLine()).empty();) lines.push_back(line);
     child.Wait();
@@ -339,6 +369,27 @@ TEST_F(RightsTest, NoWriteRightsOnSaveKeepTheOldFiles) {
   if (skip_) GTEST_SKIP() << "cannot change to an unprivileged user";
   EXPECT_EQ(lines, (std::vector<std::string>{"-", kNoWriteRights}));
   EXPECT_EQ(Snapshot(dir_.path()), before);
+}
+
+// A season file the game may not read can still hold a good season: the game
+// plays the backup, or a new season, and writes nothing over it.
+TEST_F(RightsTest, AnUnreadableSeasonIsPlayedAroundAndNeverWrittenOver) {
+  std::filesystem::permissions(dir_.path(), std::filesystem::perms::all);
+  std::filesystem::remove(dir_ / "seizoen.xml.lock");  // the other user makes its own
+  std::filesystem::permissions(Main(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string fresh = std::to_string(Season::New(1).Cash);
+  for (const bool withBackup : {true, false}) {
+    SCOPED_TRACE(withBackup ? "with a good backup" : "without a backup");
+    if (!withBackup) std::filesystem::remove(Backup());
+    auto before = Snapshot(dir_.path());
+    const auto lines = SaveAsNobody("play");
+    if (skip_) GTEST_SKIP() << "cannot change to an unprivileged user";
+    EXPECT_EQ(lines, (std::vector<std::string>{"-", kNoWriteRights, withBackup ? "1" : fresh, kNoWriteRights}));
+    auto after = Snapshot(dir_.path());
+    after.erase("seizoen.xml.lock");
+    before.erase("seizoen.xml.lock");
+    EXPECT_EQ(after, before);
+  }
 }
 
 TEST(SeasonStoreDirectory, IsTheGamesFolderInTheUsersDataFolder) {
