@@ -1,0 +1,110 @@
+// A save run by the test child under strace: the file system calls it made,
+// in order, and the same save killed with SIGKILL on entering any one of them
+// (strace's fault injection), so that every step of a save can be cut off.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store_fixtures.h"
+
+namespace lomberhal::testing {
+
+inline constexpr const char* kStrace = "/usr/bin/strace";
+inline constexpr const char* kTracedCalls =
+    "trace=openat,write,fsync,fdatasync,close,link,linkat,rename,renameat,renameat2,unlink,unlinkat";
+
+// One call as strace shows it (-y: descriptors with their paths), and which
+// call of that name it was since the program started.
+struct TracedCall {
+  std::string name;
+  std::string text;
+  int nth = 0;
+  bool operator==(const TracedCall& other) const { return name == other.name && nth == other.nth; }
+};
+
+// The path behind the first descriptor of a call: fsync(4</d/seizoen.xml.tmp>) gives /d/seizoen.xml.tmp.
+inline std::string FirstDescriptorPath(const std::string& text) {
+  const auto open = text.find('<');
+  const auto close = text.find_first_of(",)", open);
+  if (open == std::string::npos || close == std::string::npos || close < open + 2) return {};
+  return text.substr(open + 1, close - open - 2);
+}
+
+// The first two quoted arguments: rename("a", "b") gives a and b.
+inline std::vector<std::string> QuotedArguments(const std::string& text) {
+  std::vector<std::string> quoted;
+  for (std::size_t at = text.find('"'); at != std::string::npos && quoted.size() < 2;) {
+    const auto end = text.find('"', at + 1);
+    if (end == std::string::npos) break;
+    quoted.push_back(text.substr(at + 1, end - at - 1));
+    at = text.find('"', end + 1);
+  }
+  return quoted;
+}
+
+inline std::vector<TracedCall> ParseTrace(const std::string& log) {
+  std::vector<TracedCall> calls;
+  std::map<std::string, int> seen;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    const auto start = line.find_first_not_of("0123456789 ");
+    if (start == std::string::npos) continue;
+    const auto paren = line.find('(', start);
+    if (paren == std::string::npos || line.compare(start, 3, "---") == 0 || line.compare(start, 3, "+++") == 0)
+      continue;
+    TracedCall call{line.substr(start, paren - start), line.substr(start), 0};
+    call.nth = ++seen[call.name];
+    calls.push_back(std::move(call));
+  }
+  return calls;
+}
+
+// The part of a run that is the save: after the child's first line (its
+// store is open), up to and including its second (the save's message).
+inline std::vector<TracedCall> SavePart(const std::vector<TracedCall>& calls) {
+  std::vector<TracedCall> part;
+  int reports = 0;
+  for (const TracedCall& call : calls) {
+    const bool report = call.name == "write" && call.text.starts_with("write(1<");
+    if (reports == 1) part.push_back(call);
+    reports += report;
+    if (reports == 2) break;
+  }
+  return part;
+}
+
+struct TracedRun {
+  std::vector<TracedCall> calls;  // every traced call of the run, in order
+  std::vector<std::string> lines;  // what the child printed
+};
+
+// The child saves NumberedSeason(number) into `dir` once, traced into `log`;
+// killed on entering `killAt` when it is given.
+inline TracedRun TraceSave(const std::filesystem::path& dir, int number, const std::filesystem::path& log,
+                           const std::optional<TracedCall>& killAt = std::nullopt) {
+  // The leak checker of a sanitized child cannot run under a tracer.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> args = {"-f", "-qq", "-y", "-o", log.string(), "-e", kTracedCalls,
+                                   "-E", std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"};
+  if (killAt) {
+    args.push_back("-e");
+    args.push_back("inject=" + killAt->name + ":signal=KILL:when=" + std::to_string(killAt->nth));
+  }
+  for (const std::string& arg : {std::string(LOMBERHAL_STORE_CHILD), std::string("once"), dir.string(),
+                                 std::to_string(number)})
+    args.push_back(arg);
+  TracedRun run;
+  Child traced(kStrace, args);
+  std::istringstream out(traced.ReadAll());
+  for (std::string line; std::getline(out, line);) run.lines.push_back(line);
+  traced.Wait();
+  run.calls = ParseTrace(ReadBytes(log));
+  return run;
+}
+
+}  // namespace lomberhal::testing
