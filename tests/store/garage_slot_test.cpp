@@ -408,14 +408,18 @@ TEST(FilePreferences, DamagedFilesReadAsEmptyAndAreRewrittenOnFlush) {
   }
 }
 
+// A preferences file in `dir` whose key "k" holds "old" on disk.
+std::filesystem::path FlushedOldValue(const TempDir& dir) {
+  const auto file = dir / "prefs.json";
+  FilePreferences prefs(file);
+  prefs.SetString("k", "old");
+  EXPECT_TRUE(prefs.Flush());
+  return file;
+}
+
 TEST(FilePreferences, FlushFailsOnAFullDisk) {
   TempDir dir;
-  const auto file = dir / "prefs.json";
-  {
-    FilePreferences prefs(file);
-    prefs.SetString("k", "old");
-    ASSERT_TRUE(prefs.Flush());
-  }
+  const auto file = FlushedOldValue(dir);
   FilePreferences prefs(file);
   prefs.SetString("k", "new" + std::string(64 * 1024, 'x'));
   {
@@ -506,10 +510,8 @@ TEST(FilePreferences, AnUnreadableFileIsNeverWrittenOver) {
 // Written, such a file would be refused on the next start.
 TEST(FilePreferences, FlushRefusesAFileTheNextStartWouldRefuse) {
   TempDir dir;
-  const auto file = dir / "preferences.json";
+  const auto file = FlushedOldValue(dir);
   FilePreferences prefs(file);
-  prefs.SetString("k", "old");
-  ASSERT_TRUE(prefs.Flush());
   prefs.SetString("k", std::string(FilePreferences::MaxFileBytes, 'x'));
   EXPECT_FALSE(prefs.Flush());
   EXPECT_EQ(FilePreferences(file).GetString("k"), "old");
