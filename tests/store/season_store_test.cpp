@@ -6,12 +6,14 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
 #include "store/season_document.h"
 #include "store/season_store.h"
 #include "store_fixtures.h"
+#include "traced_save.h"
 
 namespace lomberhal {
 namespace {
@@ -390,6 +392,33 @@ TEST_F(RightsTest, AnUnreadableSeasonIsPlayedAroundAndNeverWrittenOver) {
     before.erase("seizoen.xml.lock");
     EXPECT_EQ(after, before);
   }
+}
+
+// The same for a season file the disk fails to read (the error is injected
+// into the first read of it by strace), with the message of a failing disk.
+TEST_F(SeasonStoreTest, ASeasonTheDiskFailsToReadIsPlayedAroundAndNeverWrittenOver) {
+  if (!std::filesystem::exists(testing::kStrace)) GTEST_SKIP() << "strace is missing (scripts/setup.sh installs it)";
+  TempDir logs;
+  const auto prepare = [&] {
+    std::filesystem::remove(Main());
+    std::filesystem::remove(Backup());
+    SaveTwice(Numbered(1), Numbered(2));
+  };
+  prepare();
+  const auto before = Snapshot(dir_.path());
+  const std::vector<std::string> play = {"play", dir_.path().string()};
+  const auto good = testing::TraceChild(play, logs / "trace.log");
+  ASSERT_EQ(good.lines, (std::vector<std::string>{"-", "-", "2", "-"}));
+  const auto firstRead = std::find_if(good.calls.begin(), good.calls.end(), [&](const auto& call) {
+    return call.name == "read" && testing::FirstDescriptorPath(call.text) == Main().string();
+  });
+  ASSERT_NE(firstRead, good.calls.end());
+
+  prepare();
+  const auto failing =
+      testing::TraceChild(play, logs / "trace.log", "read:error=EIO:when=" + std::to_string(firstRead->nth));
+  EXPECT_EQ(failing.lines, (std::vector<std::string>{"-", kDiskProblem, "1", kDiskProblem}));
+  EXPECT_TRUE(Snapshot(dir_.path()) == before);
 }
 
 TEST(SeasonStoreDirectory, IsTheGamesFolderInTheUsersDataFolder) {

@@ -1,6 +1,7 @@
-// A save run by the test child under strace: the file system calls it made,
-// in order, and the same save killed with SIGKILL on entering any one of them
-// (strace's fault injection), so that every step of a save can be cut off.
+// The test child run under strace: the file system calls it made, in order,
+// and the same run with one call made to fail or killed with SIGKILL on
+// entering it (strace's fault injection), so that every step of a save can
+// be cut off and a read can meet a failing disk.
 #pragma once
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ namespace lomberhal::testing {
 
 inline constexpr const char* kStrace = "/usr/bin/strace";
 inline constexpr const char* kTracedCalls =
-    "trace=openat,write,fsync,fdatasync,close,link,linkat,rename,renameat,renameat2,unlink,unlinkat";
+    "trace=openat,read,write,fsync,fdatasync,close,link,linkat,rename,renameat,renameat2,unlink,unlinkat";
 
 // One call as strace shows it (-y: descriptors with their paths), and which
 // call of that name it was since the program started.
@@ -83,21 +84,20 @@ struct TracedRun {
   std::vector<std::string> lines;  // what the child printed
 };
 
-// The child saves NumberedSeason(number) into `dir` once, traced into `log`;
-// killed on entering `killAt` when it is given.
-inline TracedRun TraceSave(const std::filesystem::path& dir, int number, const std::filesystem::path& log,
-                           const std::optional<TracedCall>& killAt = std::nullopt) {
+// The child run with `childArgs`, traced into `log`; `inject` is an strace
+// tampering such as "read:error=EIO:when=3", or empty.
+inline TracedRun TraceChild(const std::vector<std::string>& childArgs, const std::filesystem::path& log,
+                            const std::string& inject = {}) {
   // The leak checker of a sanitized child cannot run under a tracer.
   const char* asan = std::getenv("ASAN_OPTIONS");
   std::vector<std::string> args = {"-f", "-qq", "-y", "-o", log.string(), "-e", kTracedCalls,
                                    "-E", std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"};
-  if (killAt) {
+  if (!inject.empty()) {
     args.push_back("-e");
-    args.push_back("inject=" + killAt->name + ":signal=KILL:when=" + std::to_string(killAt->nth));
+    args.push_back("inject=" + inject);
   }
-  for (const std::string& arg : {std::string(LOMBERHAL_STORE_CHILD), std::string("once"), dir.string(),
-                                 std::to_string(number)})
-    args.push_back(arg);
+  args.push_back(LOMBERHAL_STORE_CHILD);
+  args.insert(args.end(), childArgs.begin(), childArgs.end());
   TracedRun run;
   Child traced(kStrace, args);
   std::istringstream out(traced.ReadAll());
@@ -105,6 +105,14 @@ inline TracedRun TraceSave(const std::filesystem::path& dir, int number, const s
   traced.Wait();
   run.calls = ParseTrace(ReadBytes(log));
   return run;
+}
+
+// The child saves NumberedSeason(number) into `dir` once; killed on entering
+// `killAt` when it is given.
+inline TracedRun TraceSave(const std::filesystem::path& dir, int number, const std::filesystem::path& log,
+                           const std::optional<TracedCall>& killAt = std::nullopt) {
+  return TraceChild({"once", dir.string(), std::to_string(number)}, log,
+                    killAt ? killAt->name + ":signal=KILL:when=" + std::to_string(killAt->nth) : "");
 }
 
 }  // namespace lomberhal::testing
