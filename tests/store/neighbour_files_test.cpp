@@ -1,12 +1,13 @@
 // What other programs leave next to the stored files must never hang the
-// game or redirect a save: a named pipe or a link at the temporary name of the
-// season or of the preferences is replaced by a fresh file, and the file a
-// link points to keeps its bytes. Each case runs in a helper process that is
+// game or redirect a save: a named pipe or a link at a temporary name of the
+// season or of the preferences (the new file's or the new backup's) gives way
+// to a fresh file, and the file a link points to keeps its bytes. Each case runs in a helper process that is
 // given a few seconds before it counts as hung.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "numbered_season.h"
+#include "store/durable_file.h"
 #include "store/garage_slot.h"
 #include "store/season_store.h"
 #include "store_fixtures.h"
@@ -39,16 +40,28 @@ struct Neighbour {
 
 const Neighbour kNeighbours[] = {
     {"named pipe", [](const auto& at, const auto&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
-    {"link to a file of the player's", [](const auto& at, const auto& outside) {
-       std::filesystem::create_symlink(outside, at);
-     }},
-    {"link to a missing file", [](const auto& at, const auto& outside) {
+    {"link to a file of the player's",
+     [](const auto& at, const auto& outside) { std::filesystem::create_symlink(outside, at); }},
+    {"link to a missing file",
+     [](const auto& at, const auto& outside) {
        std::filesystem::create_symlink(outside.parent_path() / "nergens", at);
      }},
-    {"link to the full device", [](const auto& at, const auto&) {
-       std::filesystem::create_symlink("/dev/full", at);
-     }},
+    {"link to the full device",
+     [](const auto& at, const auto&) { std::filesystem::create_symlink("/dev/full", at); }},
 };
+
+// Where a neighbour can meet a save: the temporary name on the first start
+// (no main file yet) and on a later save, and the backup's temporary name,
+// which only a save beside an existing file uses.
+struct Place {
+  const char* suffix;
+  bool earlierSave;
+};
+constexpr Place kPlaces[] = {{".tmp", false}, {".tmp", true}, {".bak.tmp", true}};
+
+std::string Describe(const Neighbour& neighbour, const Place& place) {
+  return std::string(neighbour.what) + " at" + (place.earlierSave ? " " : " first ") + place.suffix;
+}
 
 class NeighbourTest : public ::testing::Test {
  protected:
@@ -58,6 +71,18 @@ class NeighbourTest : public ::testing::Test {
     EXPECT_EQ(ReadBytes(Outside()), kPlayersBytes);
     EXPECT_FALSE(std::filesystem::exists(elsewhere_ / "nergens"));
   }
+  // Runs `body` for every neighbour at every place, each in an empty folder.
+  template <class Body>
+  void EachCase(Body body) {
+    for (const Place& place : kPlaces) {
+      for (const Neighbour& neighbour : kNeighbours) {
+        SCOPED_TRACE(Describe(neighbour, place));
+        std::filesystem::remove_all(dir_.path());
+        std::filesystem::create_directory(dir_.path());
+        body(place, neighbour);
+      }
+    }
+  }
   static bool IsRegularFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(file));
   }
@@ -65,47 +90,49 @@ class NeighbourTest : public ::testing::Test {
   TempDir dir_, elsewhere_;
 };
 
-TEST_F(NeighbourTest, AtTheSeasonsTemporaryNameIsReplacedOnTheFirstStartAndOnASave) {
-  for (const bool firstStart : {true, false}) {
-    for (const Neighbour& neighbour : kNeighbours) {
-      SCOPED_TRACE(std::string(neighbour.what) + (firstStart ? ", first start" : ", later save"));
-      std::filesystem::remove_all(dir_.path());
-      std::filesystem::create_directory(dir_.path());
-      if (!firstStart) {
-        SeasonStore store(dir_.path());
-        store.Save(testing::NumberedSeason(4));
-        ASSERT_EQ(store.Message(), "");
-      }
-      neighbour.place(dir_ / "seizoen.xml.tmp", Outside());
-
-      Child game({"play", dir_.path().string()});
-      const std::string cash = std::to_string(testing::kNumberedBase + 4);
-      const auto lines = LinesOf(game, 4);
-      EXPECT_EQ(lines[0], "-");
-      EXPECT_EQ(lines[1], "-");
-      if (!firstStart) {
-        EXPECT_EQ(lines[2], cash);
-      }
-      EXPECT_EQ(lines[3], "-");
-      game.Kill();
-
-      ExpectOutsideUntouched();
-      EXPECT_TRUE(IsRegularFile(dir_ / "seizoen.xml"));
-      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir_ / "seizoen.xml.tmp")));
+TEST_F(NeighbourTest, AtTheSeasonsTemporaryNamesGivesWayOnTheFirstStartAndOnASave) {
+  EachCase([&](const Place& place, const Neighbour& neighbour) {
+    if (place.earlierSave) {
       SeasonStore store(dir_.path());
-      const auto saved = store.Read(dir_ / "seizoen.xml");
-      EXPECT_EQ(saved ? std::to_string(saved->Cash) : "(nothing)", lines[2]);
+      store.Save(testing::NumberedSeason(4));
+      ASSERT_EQ(store.Message(), "");
     }
-  }
+    const auto at = store::WithSuffix(dir_ / "seizoen.xml", place.suffix);
+    neighbour.place(at, Outside());
+
+    Child game({"play", dir_.path().string()});
+    const auto lines = LinesOf(game, 4);
+    EXPECT_EQ(lines[0], "-");
+    EXPECT_EQ(lines[1], "-");
+    if (place.earlierSave) {
+      EXPECT_EQ(lines[2], std::to_string(testing::kNumberedBase + 4));
+    }
+    EXPECT_EQ(lines[3], "-");
+    game.Kill();
+
+    ExpectOutsideUntouched();
+    EXPECT_TRUE(IsRegularFile(dir_ / "seizoen.xml"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(at)));
+    SeasonStore store(dir_.path());
+    const auto saved = store.Read(dir_ / "seizoen.xml");
+    EXPECT_EQ(saved ? std::to_string(saved->Cash) : "(nothing)", lines[2]);
+    if (place.earlierSave) {
+      EXPECT_TRUE(IsRegularFile(dir_ / "seizoen.xml.bak"));
+      EXPECT_TRUE(store.Read(dir_ / "seizoen.xml.bak").has_value());
+    }
+  });
 }
 
-TEST_F(NeighbourTest, AtThePreferencesTemporaryNameIsReplacedOnFlush) {
+TEST_F(NeighbourTest, AtThePreferencesTemporaryNamesGivesWayOnFlush) {
   const auto file = dir_ / "preferences.json";
-  for (const Neighbour& neighbour : kNeighbours) {
-    SCOPED_TRACE(neighbour.what);
-    std::filesystem::remove(file);
-    std::filesystem::remove(dir_ / "preferences.json.tmp");
-    neighbour.place(dir_ / "preferences.json.tmp", Outside());
+  EachCase([&](const Place& place, const Neighbour& neighbour) {
+    if (place.earlierSave) {
+      FilePreferences prefs(file);
+      prefs.SetInt("Lomberhal.Schermstand", 2);
+      ASSERT_TRUE(prefs.Flush());
+    }
+    const auto at = store::WithSuffix(file, place.suffix);
+    neighbour.place(at, Outside());
 
     Child game({"prefs", file.string()});
     EXPECT_EQ(LinesOf(game, 2), (std::vector<std::string>{"-", "flushed"}));
@@ -113,9 +140,13 @@ TEST_F(NeighbourTest, AtThePreferencesTemporaryNameIsReplacedOnFlush) {
 
     ExpectOutsideUntouched();
     EXPECT_TRUE(IsRegularFile(file));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir_ / "preferences.json.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(at)));
     EXPECT_EQ(FilePreferences(file).GetInt("Lomberhal.Schermstand"), 1);
-  }
+    if (place.earlierSave) {
+      EXPECT_TRUE(IsRegularFile(dir_ / "preferences.json.bak"));
+      EXPECT_EQ(FilePreferences(dir_ / "preferences.json.bak").GetInt("Lomberhal.Schermstand"), 2);
+    }
+  });
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ inline std::vector<TracedCall> ParseTrace(const std::string& log) {
     const auto start = line.find_first_not_of("0123456789 ");
     if (start == std::string::npos) continue;
     const auto paren = line.find('(', start);
-    if (paren == std::string::npos || line.compare(start, 3, "---") == 0 || line.compare(start, 3, "+++") == 0)
+    if (paren == std::string::npos || line.compare(start, 3, "---") == 0 ||
+        line.compare(start, 3, "+++") == 0)
       continue;
     TracedCall call{line.substr(start, paren - start), line.substr(start), 0};
     call.nth = ++seen[call.name];
@@ -80,7 +81,7 @@ inline std::vector<TracedCall> SavePart(const std::vector<TracedCall>& calls) {
 }
 
 struct TracedRun {
-  std::vector<TracedCall> calls;  // every traced call of the run, in order
+  std::vector<TracedCall> calls;   // every traced call of the run, in order
   std::vector<std::string> lines;  // what the child printed
 };
 
@@ -90,8 +91,10 @@ inline TracedRun TraceChild(const std::vector<std::string>& childArgs, const std
                             const std::string& inject = {}) {
   // The leak checker of a sanitized child cannot run under a tracer.
   const char* asan = std::getenv("ASAN_OPTIONS");
-  std::vector<std::string> args = {"-f", "-qq", "-y", "-o", log.string(), "-e", kTracedCalls,
-                                   "-E", std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"};
+  std::vector<std::string> args = {
+      "-f",         "-qq",        "-y",
+      "-o",         log.string(), "-e",
+      kTracedCalls, "-E",         std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"};
   if (!inject.empty()) {
     args.push_back("-e");
     args.push_back("inject=" + inject);
