@@ -1,8 +1,9 @@
 // What other programs leave next to the stored files must never hang the
 // game or redirect a save: a named pipe or a link at a temporary name of the
 // season or of the preferences (the new file's or the new backup's) gives way
-// to a fresh file, and the file a link points to keeps its bytes. Each case runs in a helper process that is
-// given a few seconds before it counts as hung.
+// to a fresh file, and the file a link points to keeps its bytes. Each case
+// runs in a helper process that is given a few seconds before it counts as
+// hung.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
