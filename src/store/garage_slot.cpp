@@ -92,7 +92,8 @@ bool FilePreferences::Flush() {
     if (ec) return false;
     const std::filesystem::path temp = store::WithSuffix(file_, ".tmp");
     if (store::WriteDurably(temp, text) != 0) return false;
-    const std::filesystem::path backup = recovered_ ? std::filesystem::path{} : store::WithSuffix(file_, ".bak");
+    const std::filesystem::path backup =
+        recovered_ ? std::filesystem::path{} : store::WithSuffix(file_, ".bak");
     if (store::ReplaceFile(temp, file_, backup) != 0) {
       std::filesystem::remove(temp, ec);
       return false;

@@ -49,7 +49,8 @@ StoredSeason ReadStored(const std::filesystem::path& source) {
   try {
     store::FileRead file = store::ReadRegularFile(source, kMaxDocumentBytes);
     if (file.status == store::FileRead::Status::Failed) result.readError = file.error;
-    if (file.status == store::FileRead::Status::Read) result.season = store::SeasonFromXml(std::move(file.bytes));
+    if (file.status == store::FileRead::Status::Read)
+      result.season = store::SeasonFromXml(std::move(file.bytes));
   } catch (const std::bad_alloc&) {
     result.season.reset();
   }
@@ -133,7 +134,8 @@ void SeasonStore::Save(const Season& game) {
     error = ENOMEM;
   }
   if (error == 0) {
-    const std::filesystem::path backup = recovered_ ? std::filesystem::path{} : store::WithSuffix(path_, ".bak");
+    const std::filesystem::path backup =
+        recovered_ ? std::filesystem::path{} : store::WithSuffix(path_, ".bak");
     error = store::ReplaceFile(temp, path_, backup);
     if (error != 0) {
       ::unlink(temp.c_str());

@@ -102,7 +102,7 @@ TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
 class TracedSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(testing::kStrace)) GTEST_SKIP() << "strace is missing (scripts/setup.sh installs it)";
+    if (!std::filesystem::exists(testing::kStrace)) GTEST_SKIP() << testing::kNoStrace;
   }
   // The season folder as a save finds it: the main file holds season
   // `previous`, and with `withBackup` the backup holds the one before.
@@ -125,12 +125,12 @@ TEST_F(TracedSaveTest, KilledAtEachStepTheMainFileIsWholeAndTheBackupAFileOfItsO
   for (const bool withBackup : {false, true}) {
     SCOPED_TRACE(withBackup ? "replacing a backup" : "the first backup");
     Prepare(kPrevious, withBackup);
-    const auto save = testing::SavePart(testing::TraceSave(dir_.path(), kNew, Log()).calls);
+    const auto save = testing::StoreSavePart(testing::TraceSave(dir_.path(), kNew, Log(), true).calls);
     ASSERT_GT(save.size(), 5u) << "the traced save made hardly any calls";
     for (const TracedCall& step : save) {
       SCOPED_TRACE("killed on entering " + step.text);
       Prepare(kPrevious, withBackup);
-      const auto killed = testing::TraceSave(dir_.path(), kNew, Log(), step);
+      const auto killed = testing::TraceSave(dir_.path(), kNew, Log(), true, step);
       ASSERT_FALSE(killed.calls.empty());
       ASSERT_EQ(killed.calls.back(), step) << "killed at " << killed.calls.back().text;
 
@@ -161,7 +161,7 @@ TEST_F(TracedSaveTest, KilledAtEachStepTheMainFileIsWholeAndTheBackupAFileOfItsO
 // the last rename and before the save reports success.
 TEST_F(TracedSaveTest, FlushesEveryFileBeforeItsRenameAndTheFolderAfterTheLast) {
   Prepare(1, true);
-  const auto run = testing::TraceSave(dir_.path(), 2, Log());
+  const auto run = testing::TraceSave(dir_.path(), 2, Log(), false);
   ASSERT_EQ(run.lines, (std::vector<std::string>{"-", "-"}));
   const auto save = testing::SavePart(run.calls);
   ASSERT_FALSE(save.empty());

@@ -496,7 +496,8 @@ TEST(FilePreferences, AnUnreadableFileIsNeverWrittenOver) {
     ASSERT_TRUE(WriteSlot(prefs, FilledSeason()));
   }
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
   const std::string before = ReadBytes(file);
   Child game({"nobody", "prefs", file.string()});
   const std::string first = game.ReadLine();

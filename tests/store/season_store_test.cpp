@@ -378,7 +378,8 @@ TEST_F(RightsTest, NoWriteRightsOnSaveKeepTheOldFiles) {
 TEST_F(RightsTest, AnUnreadableSeasonIsPlayedAroundAndNeverWrittenOver) {
   std::filesystem::permissions(dir_.path(), std::filesystem::perms::all);
   std::filesystem::remove(dir_ / "seizoen.xml.lock");  // the other user makes its own
-  std::filesystem::permissions(Main(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  using std::filesystem::perms;
+  std::filesystem::permissions(Main(), perms::owner_read | perms::owner_write);
   const std::string fresh = std::to_string(Season::New(1).Cash);
   for (const bool withBackup : {true, false}) {
     SCOPED_TRACE(withBackup ? "with a good backup" : "without a backup");
@@ -386,7 +387,8 @@ TEST_F(RightsTest, AnUnreadableSeasonIsPlayedAroundAndNeverWrittenOver) {
     auto before = Snapshot(dir_.path());
     const auto lines = SaveAsNobody("play");
     if (skip_) GTEST_SKIP() << "cannot change to an unprivileged user";
-    EXPECT_EQ(lines, (std::vector<std::string>{"-", kNoWriteRights, withBackup ? "1" : fresh, kNoWriteRights}));
+    const std::string played = withBackup ? "1" : fresh;
+    EXPECT_EQ(lines, (std::vector<std::string>{"-", kNoWriteRights, played, kNoWriteRights}));
     auto after = Snapshot(dir_.path());
     after.erase("seizoen.xml.lock");
     before.erase("seizoen.xml.lock");
@@ -397,7 +399,7 @@ TEST_F(RightsTest, AnUnreadableSeasonIsPlayedAroundAndNeverWrittenOver) {
 // The same for a season file the disk fails to read (the error is injected
 // into the first read of it by strace), with the message of a failing disk.
 TEST_F(SeasonStoreTest, ASeasonTheDiskFailsToReadIsPlayedAroundAndNeverWrittenOver) {
-  if (!std::filesystem::exists(testing::kStrace)) GTEST_SKIP() << "strace is missing (scripts/setup.sh installs it)";
+  if (!std::filesystem::exists(testing::kStrace)) GTEST_SKIP() << testing::kNoStrace;
   TempDir logs;
   const auto prepare = [&] {
     std::filesystem::remove(Main());
@@ -407,7 +409,7 @@ TEST_F(SeasonStoreTest, ASeasonTheDiskFailsToReadIsPlayedAroundAndNeverWrittenOv
   prepare();
   const auto before = Snapshot(dir_.path());
   const std::vector<std::string> play = {"play", dir_.path().string()};
-  const auto good = testing::TraceChild(play, logs / "trace.log");
+  const auto good = testing::TraceChild(play, logs / "trace.log", "", dir_.path());
   ASSERT_EQ(good.lines, (std::vector<std::string>{"-", "-", "2", "-"}));
   const auto firstRead = std::find_if(good.calls.begin(), good.calls.end(), [&](const auto& call) {
     return call.name == "read" && testing::FirstDescriptorPath(call.text) == Main().string();
@@ -415,8 +417,8 @@ TEST_F(SeasonStoreTest, ASeasonTheDiskFailsToReadIsPlayedAroundAndNeverWrittenOv
   ASSERT_NE(firstRead, good.calls.end());
 
   prepare();
-  const auto failing =
-      testing::TraceChild(play, logs / "trace.log", "read:error=EIO:when=" + std::to_string(firstRead->nth));
+  const std::string eio = "read:error=EIO:when=" + std::to_string(firstRead->nth);
+  const auto failing = testing::TraceChild(play, logs / "trace.log", eio, dir_.path());
   EXPECT_EQ(failing.lines, (std::vector<std::string>{"-", kDiskProblem, "1", kDiskProblem}));
   EXPECT_TRUE(Snapshot(dir_.path()) == before);
 }

@@ -4,6 +4,7 @@
 // be cut off and a read can meet a failing disk.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -16,11 +17,12 @@
 namespace lomberhal::testing {
 
 inline constexpr const char* kStrace = "/usr/bin/strace";
+inline constexpr const char* kNoStrace = "strace is missing (scripts/setup.sh installs it)";
 inline constexpr const char* kTracedCalls =
     "trace=openat,read,write,fsync,fdatasync,close,link,linkat,rename,renameat,renameat2,unlink,unlinkat";
 
 // One call as strace shows it (-y: descriptors with their paths), and which
-// call of that name it was since the program started.
+// call of that name it was among the traced ones since the program started.
 struct TracedCall {
   std::string name;
   std::string text;
@@ -66,8 +68,8 @@ inline std::vector<TracedCall> ParseTrace(const std::string& log) {
   return calls;
 }
 
-// The part of a run that is the save: after the child's first line (its
-// store is open), up to and including its second (the save's message).
+// The part of a whole run that is the save: after the child's first line
+// (its store is open), up to and including its second (the save's message).
 inline std::vector<TracedCall> SavePart(const std::vector<TracedCall>& calls) {
   std::vector<TracedCall> part;
   int reports = 0;
@@ -80,15 +82,27 @@ inline std::vector<TracedCall> SavePart(const std::vector<TracedCall>& calls) {
   return part;
 }
 
+// The same for a run that traced only the store's own files: all after the
+// store took its lock.
+inline std::vector<TracedCall> StoreSavePart(const std::vector<TracedCall>& calls) {
+  auto locked = std::find_if(calls.begin(), calls.end(), [](const TracedCall& call) {
+    return call.text.find(".lock") != std::string::npos;
+  });
+  return {locked == calls.end() ? calls.end() : locked + 1, calls.end()};
+}
+
 struct TracedRun {
   std::vector<TracedCall> calls;   // every traced call of the run, in order
   std::vector<std::string> lines;  // what the child printed
 };
 
 // The child run with `childArgs`, traced into `log`; `inject` is an strace
-// tampering such as "read:error=EIO:when=3", or empty.
+// tampering such as "read:error=EIO:when=3", or empty. With `onlyStore`, only
+// the calls on that store folder's own files are traced and counted, so that
+// their numbers do not depend on anything else the program does (the reads
+// of a sanitizer at start-up vary from run to run).
 inline TracedRun TraceChild(const std::vector<std::string>& childArgs, const std::filesystem::path& log,
-                            const std::string& inject = {}) {
+                            const std::string& inject = {}, const std::filesystem::path& onlyStore = {}) {
   // The leak checker of a sanitized child cannot run under a tracer.
   const char* asan = std::getenv("ASAN_OPTIONS");
   std::vector<std::string> args = {
@@ -98,6 +112,13 @@ inline TracedRun TraceChild(const std::vector<std::string>& childArgs, const std
   if (!inject.empty()) {
     args.push_back("-e");
     args.push_back("inject=" + inject);
+  }
+  if (!onlyStore.empty()) {
+    for (const char* name : {"", "/seizoen.xml", "/seizoen.xml.tmp", "/seizoen.xml.bak",
+                             "/seizoen.xml.bak.tmp", "/seizoen.xml.lock"}) {
+      args.push_back("-P");
+      args.push_back(onlyStore.string() + name);
+    }
   }
   args.push_back(LOMBERHAL_STORE_CHILD);
   args.insert(args.end(), childArgs.begin(), childArgs.end());
@@ -110,12 +131,14 @@ inline TracedRun TraceChild(const std::vector<std::string>& childArgs, const std
   return run;
 }
 
-// The child saves NumberedSeason(number) into `dir` once; killed on entering
-// `killAt` when it is given.
+// The child saves NumberedSeason(number) into `dir` once, traced whole or
+// only on the store's own files; killed on entering `killAt` when it is given
+// (counted as traced).
 inline TracedRun TraceSave(const std::filesystem::path& dir, int number, const std::filesystem::path& log,
-                           const std::optional<TracedCall>& killAt = std::nullopt) {
+                           bool onlyStoreFiles, const std::optional<TracedCall>& killAt = std::nullopt) {
   return TraceChild({"once", dir.string(), std::to_string(number)}, log,
-                    killAt ? killAt->name + ":signal=KILL:when=" + std::to_string(killAt->nth) : "");
+                    killAt ? killAt->name + ":signal=KILL:when=" + std::to_string(killAt->nth) : "",
+                    onlyStoreFiles ? dir : std::filesystem::path{});
 }
 
 }  // namespace lomberhal::testing
