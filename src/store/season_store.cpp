@@ -22,12 +22,6 @@ constexpr const char* kNoDirectoryAccess = "Deze map geeft geen schrijftoegang v
 constexpr const char* kDiskProblem = "Opslaan mislukt. Controleer de opslagruimte.";
 constexpr const char* kNoWriteRights = "Opslaan mislukt. Controleer de schrijfrechten.";
 
-std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
-  std::filesystem::path result = path;
-  result += suffix;
-  return result;
-}
-
 // The system's millisecond tick count as a signed 32-bit value, wrapping.
 std::int32_t TickSeed() {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -36,49 +30,31 @@ std::int32_t TickSeed() {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
+// A document of MaxDocumentCharacters characters takes at most four bytes
+// each, after a byte-order mark; the reader counts the characters exactly.
+constexpr std::size_t kMaxDocumentBytes = 4 * store::MaxDocumentCharacters + 3;
 
- private:
-  int fd_;
+const char* SaveFailure(int error) { return store::IsAccessError(error) ? kNoWriteRights : kDiskProblem; }
+
+// One stored document: its season when it was read and passed the checks.
+// `readError` is set only when the file exists but could not be read, so
+// that it may still hold a good season.
+struct StoredSeason {
+  std::optional<Season> season;
+  int readError = 0;
 };
 
-// The document's bytes, read in pieces so that an oversized file is given up
-// as soon as it passes the limit instead of being read whole.
-std::optional<std::string> ReadDocument(const std::filesystem::path& source) {
-  // Non-blocking so that a named pipe in the file's place cannot hang the game.
-  Descriptor file(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-
-  std::string bytes;
-  std::size_t characters = 0;
-  constexpr std::size_t kPiece = 64 * 1024;
-  for (;;) {
-    const std::size_t old = bytes.size();
-    bytes.resize(old + kPiece);
-    const ssize_t n = ::read(file.get(), bytes.data() + old, kPiece);
-    if (n < 0) {
-      if (errno == EINTR) {
-        bytes.resize(old);
-        continue;
-      }
-      return std::nullopt;
-    }
-    bytes.resize(old + static_cast<std::size_t>(n));
-    if (n == 0) break;
-    characters += store::CountCharacters(std::string_view(bytes).substr(old), old == 0);
-    if (characters > store::MaxDocumentCharacters) return std::nullopt;
+StoredSeason ReadStored(const std::filesystem::path& source) {
+  StoredSeason result;
+  try {
+    store::FileRead file = store::ReadRegularFile(source, kMaxDocumentBytes);
+    if (file.status == store::FileRead::Status::Failed) result.readError = file.error;
+    if (file.status == store::FileRead::Status::Read)
+      result.season = store::SeasonFromXml(std::move(file.bytes));
+  } catch (const std::bad_alloc&) {
+    result.season.reset();
   }
-  return bytes;
+  return result;
 }
 
 }  // namespace
@@ -91,7 +67,7 @@ SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / "s
     fail(ec.value());
     return;
   }
-  const int fd = ::open(WithSuffix(path_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = ::open(store::WithSuffix(path_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     fail(errno);
     return;
@@ -116,41 +92,50 @@ void SeasonStore::Dispose() {
 Season SeasonStore::Load() {
   std::error_code ec;
   if (std::filesystem::exists(path_, ec)) {
-    if (auto season = Read(path_)) return std::move(*season);
-    // Kept from now on: the next save must not turn this damaged file into
-    // the backup over the good one.
-    recovered_ = true;
+    StoredSeason main = ReadStored(path_);
+    if (main.season) return std::move(*main.season);
+    if (main.readError != 0) {
+      // Not read is not damaged: the file may hold a good season that the
+      // player can still rescue, so nothing of this run replaces it.
+      unreadableMain_ = true;
+      if (lease_ >= 0) message_ = SaveFailure(main.readError);
+    } else {
+      // Kept from now on: the next save must not turn this damaged file into
+      // the backup over the good one.
+      recovered_ = true;
+    }
   }
-  if (auto season = Read(WithSuffix(path_, ".bak"))) return std::move(*season);
+  if (auto season = Read(store::WithSuffix(path_, ".bak"))) return std::move(*season);
   Season fresh = Season::New(TickSeed());
   Save(fresh);
   return fresh;
 }
 
 std::optional<Season> SeasonStore::Read(const std::filesystem::path& source) {
-  try {
-    auto bytes = ReadDocument(source);
-    if (!bytes) return std::nullopt;
-    return store::SeasonFromXml(std::move(*bytes));
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  return ReadStored(source).season;
 }
 
 void SeasonStore::Save(const Season& game) {
-  if (lease_ < 0) return;
-  const std::filesystem::path temp = WithSuffix(path_, ".tmp");
+  // Without the lock, or beside a main file that could not be read, the
+  // earlier problem stays in Message.
+  if (lease_ < 0 || unreadableMain_) return;
+  const std::filesystem::path temp = store::WithSuffix(path_, ".tmp");
   int error = 0;
   try {
-    error = store::WriteDurably(temp, store::SeasonToXml(game));
+    const std::string document = store::SeasonToXml(game);
+    // The season has outgrown its file: written, it would be refused on the
+    // next start, and the older backup played in its place.
+    if (store::CountCharacters(document, true) > store::MaxDocumentCharacters) {
+      message_ = kDiskProblem;
+      return;
+    }
+    error = store::WriteDurably(temp, document);
   } catch (const std::bad_alloc&) {
     error = ENOMEM;
   }
   if (error == 0) {
-    std::error_code ec;
-    const bool mainExists = std::filesystem::exists(path_, ec);
     const std::filesystem::path backup =
-        mainExists && !recovered_ ? WithSuffix(path_, ".bak") : std::filesystem::path{};
+        recovered_ ? std::filesystem::path{} : store::WithSuffix(path_, ".bak");
     error = store::ReplaceFile(temp, path_, backup);
     if (error != 0) {
       ::unlink(temp.c_str());
@@ -160,7 +145,7 @@ void SeasonStore::Save(const Season& game) {
     }
   }
   if (error != 0) {
-    message_ = store::IsAccessError(error) ? kNoWriteRights : kDiskProblem;
+    message_ = SaveFailure(error);
     return;
   }
   message_.clear();
