@@ -1,10 +1,17 @@
 // Loading a scene by name. The desk scene is empty: the desk host makes
 // itself in it and keeps its season in its own file, not in the preferences.
-// The garage scene does not exist yet, so it too starts the desk.
+// The garage scene gets the garage controller, which keeps its season in the
+// preferences' save slot (in the season file on Windows).
 #include "app/scenes.h"
+
+#include <functional>
 
 #ifdef LOMBERHAL_HAS_DESK
 #include "desk/depot_game.h"
+#endif
+#ifdef LOMBERHAL_HAS_GARAGE
+#include "garage/world/garage_shift.h"
+#include "garage/world/stand_in_scene.h"
 #endif
 
 namespace lomberhal::app {
@@ -15,13 +22,25 @@ std::unique_ptr<PreferenceStore> OpenPreferences(const std::filesystem::path& da
 
 std::string LoadScene(engine::Runtime& runtime, std::string_view name, PreferenceStore& preferences) {
   if (name != "desk" && name != "garage") return "unknown scene \"" + std::string(name) + "\" (desk, garage)";
+#ifdef LOMBERHAL_HAS_GARAGE
+  // Until the garage itself is built, its stand-in: a lit floor with the
+  // player, the van, the street's traffic and the camera.
+  if (name == "garage") BuildStandInGarage(runtime.GetScene(), preferences);
+  const auto isGarage = [](const engine::Component& c) { return dynamic_cast<const GarageShift*>(&c) != nullptr; };
+#else
   (void)preferences;
+  const std::function<bool(const engine::Component&)> isGarage;
+#endif
 #ifdef LOMBERHAL_HAS_DESK
   // Once the first scene has loaded: a scene without a front-end gets the desk.
-  DepotGame::EnsureDesk(runtime.GetScene());
+  DepotGame::EnsureDesk(runtime.GetScene(), isGarage);
   return {};
 #else
   (void)runtime;
+  (void)isGarage;
+#ifdef LOMBERHAL_HAS_GARAGE
+  if (name == "garage") return {};
+#endif
   return "this build has no desk front-end";
 #endif
 }

@@ -7,6 +7,7 @@
 #include "engine/camera.h"
 #include "engine/render_layers.h"
 #include "engine/runtime.h"
+#include "store/season_keeper.h"
 #include "store/season_store.h"
 
 namespace lomberhal {
@@ -59,12 +60,7 @@ void DepotGame::OnCreate() {
   rt.SetVsync(false);
   rt.SetTargetFrameRate(45);
 
-#ifdef _WIN32
-  const std::filesystem::path directory = SeasonStore::WindowsDirectory();
-#else
-  const std::filesystem::path directory = rt.Paths().dataDir;
-#endif
-  store = std::make_unique<SeasonStore>(directory);
+  store = std::make_unique<SeasonStore>(SeasonFolder(SavePlatform::Current(rt.Paths().dataDir)));
   desk = std::make_unique<Desk>(store->Load());
   desk->SaveError = store->Message();
   desk->Save = [this](const Season& game) {

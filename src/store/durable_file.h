@@ -6,20 +6,33 @@
 // implementation file (durable_file_posix.cpp, durable_file_windows.cpp).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <functional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 namespace lomberhal::store {
 
-// Creates or truncates `file`, writes `data`, flushes it to the disk and
-// closes it. On failure the partial file is removed again.
+// A companion of a stored file: its temporary, backup or lock name.
+inline std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
+  std::filesystem::path result = path;
+  result += suffix;
+  return result;
+}
+
+// Removes whatever sits at `file` (a stale copy, a named pipe, a link to some
+// other file), creates it anew without following links, writes `data`,
+// flushes it to the disk and closes it. On failure the partial file is
+// removed again.
 int WriteDurably(const std::filesystem::path& file, std::string_view data);
 
 // Puts `replacement` in the place of `target` in one rename; when `backup` is
-// not empty the old target is kept under that name. The target name always
-// holds a complete file, old or new.
+// not empty and the target exists, the old target is kept under the backup
+// name: on POSIX a flushed copy of it first takes that name in one rename, on
+// Windows ReplaceFileW moves the old file itself there in the same call. The
+// target name always holds a complete file, old or new, and the backup is
+// always a file of its own.
 int ReplaceFile(const std::filesystem::path& replacement, const std::filesystem::path& target,
                 const std::filesystem::path& backup);
 
@@ -37,9 +50,19 @@ inline bool IsAccessError(const std::error_code& error) {
          error == std::errc::read_only_file_system;
 }
 
-// Reads a regular file piece by piece, handing each piece to `take` until the
-// file ends or `take` returns false. What is not a regular file (a folder, a
-// named pipe) is refused without waiting on it.
-int ReadRegularFile(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take);
+// What reading a stored file gave: its bytes, or why there are none. A file
+// that could not be read (Failed, with its error) may still hold good data;
+// the others are no stored data at all.
+struct FileRead {
+  enum class Status { Read, Missing, NotAFile, TooLarge, Failed };
+  Status status = Status::Missing;
+  int error = 0;
+  std::string bytes;
+};
+
+// Reads a whole regular file of at most `maxBytes`. Opened without blocking,
+// so that a named pipe or a device in the file's place cannot hang the game
+// or fill its memory.
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 }  // namespace lomberhal::store

@@ -1,14 +1,31 @@
-// Crash-safe file replacement on POSIX systems.
+// Crash-safe file replacement and guarded reading on POSIX systems.
 #include "store/durable_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace lomberhal::store {
 namespace {
+
+constexpr std::size_t kPiece = 64 * 1024;
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 int WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -22,6 +39,14 @@ int WriteAll(int fd, std::string_view data) {
   return 0;
 }
 
+// One read that retries on a signal: bytes read, 0 at the end, -1 with errno.
+ssize_t ReadSome(int fd, char* into, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, into, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
 int SyncFd(int fd) {
   while (::fsync(fd) != 0) {
     if (errno != EINTR) return errno;
@@ -29,31 +54,68 @@ int SyncFd(int fd) {
   return 0;
 }
 
-}  // namespace
+// A fresh file at `file`. Whatever was there goes first; the exclusive,
+// link-refusing create then guarantees the bytes land in a new file of ours
+// and nowhere else, even if something reappears at the name meanwhile.
+int CreateAnew(const std::filesystem::path& file) {
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) return -errno;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  return fd < 0 ? -errno : fd;
+}
 
-int WriteDurably(const std::filesystem::path& file, std::string_view data) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  int error = WriteAll(fd, data);
+// Flushes and closes a file made by CreateAnew; removes it when anything failed.
+int Finish(int fd, const std::filesystem::path& file, int error) {
   if (error == 0) error = SyncFd(fd);
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0) ::unlink(file.c_str());
   return error;
 }
 
+int CopyAll(int from, int to) {
+  char buffer[kPiece];
+  for (;;) {
+    const ssize_t n = ReadSome(from, buffer, sizeof buffer);
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    if (const int error = WriteAll(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return error;
+  }
+}
+
+// A flushed copy of `source` at `copy`; ENOENT when there is no source.
+int CopyDurably(const std::filesystem::path& source, const std::filesystem::path& copy) {
+  Descriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (in.get() < 0) return errno;
+  struct stat info {};
+  if (::fstat(in.get(), &info) != 0) return errno;
+  if (!S_ISREG(info.st_mode)) return EINVAL;
+  const int out = CreateAnew(copy);
+  if (out < 0) return -out;
+  return Finish(out, copy, CopyAll(in.get(), out));
+}
+
+}  // namespace
+
+int WriteDurably(const std::filesystem::path& file, std::string_view data) {
+  const int fd = CreateAnew(file);
+  if (fd < 0) return -fd;
+  return Finish(fd, file, WriteAll(fd, data));
+}
+
 int ReplaceFile(const std::filesystem::path& replacement, const std::filesystem::path& target,
                 const std::filesystem::path& backup) {
   if (!backup.empty()) {
-    // A hard link keeps the old document under the backup name while the
-    // target name goes on holding it, so there is no moment without a
-    // target. File systems without hard links get the two-rename form, whose
-    // gap a reader covers by falling back to the backup.
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return errno;
-    if (::link(target.c_str(), backup.c_str()) != 0) {
-      const int error = errno;
-      if (error != EPERM && error != EXDEV && error != ENOTSUP && error != EOPNOTSUPP && error != EMLINK)
-        return error;
-      if (::rename(target.c_str(), backup.c_str()) != 0) return errno;
+    // A copy, not a second name of the target: a hard link would make the
+    // main file and its backup one file, so that damage to one is damage to
+    // both. The copy is flushed under a name of its own and only then
+    // renamed over the old backup, so a crash leaves the old backup or the
+    // new one, whole and apart from the main file.
+    const std::filesystem::path staged = WithSuffix(backup, ".tmp");
+    const int error = CopyDurably(target, staged);
+    if (error != 0 && error != ENOENT) return error;
+    if (error == 0 && ::rename(staged.c_str(), backup.c_str()) != 0) {
+      const int failed = errno;
+      ::unlink(staged.c_str());
+      return failed;
     }
   }
   if (::rename(replacement.c_str(), target.c_str()) != 0) return errno;
@@ -72,27 +134,34 @@ int SyncDirectory(const std::filesystem::path& directory) {
 
 bool IsAccessError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-int ReadRegularFile(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take) {
-  // Non-blocking so that a named pipe in the file's place cannot hang the game.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno;
-  int error = 0;
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  FileRead result;
+  using Status = FileRead::Status;
+  auto fail = [&](Status status, int error) {
+    result.status = status;
+    result.error = error;
+    result.bytes.clear();
+    return std::move(result);
+  };
+  Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (in.get() < 0) return fail(errno == ENOENT ? Status::Missing : Status::Failed, errno);
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (!S_ISREG(info.st_mode)) {
-    error = EINVAL;
-  } else {
-    char piece[64 * 1024];
-    for (;;) {
-      const ssize_t n = ::read(fd, piece, sizeof piece);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) error = errno;
-      if (n <= 0 || !take(std::string_view(piece, static_cast<std::size_t>(n)))) break;
-    }
+  if (::fstat(in.get(), &info) != 0) return fail(Status::Failed, errno);
+  if (!S_ISREG(info.st_mode)) return fail(Status::NotAFile, 0);
+  // Read in pieces up to one byte past the limit: a file that grows, or
+  // claims a size it does not have, is judged by what it really holds.
+  result.bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes) + kPiece);
+  for (;;) {
+    const std::size_t old = result.bytes.size();
+    result.bytes.resize(old + kPiece);
+    const ssize_t n = ReadSome(in.get(), result.bytes.data() + old, kPiece);
+    if (n < 0) return fail(Status::Failed, errno);
+    result.bytes.resize(old + static_cast<std::size_t>(n));
+    if (result.bytes.size() > maxBytes) return fail(Status::TooLarge, 0);
+    if (n == 0) break;
   }
-  ::close(fd);
-  return error;
+  result.status = Status::Read;
+  return result;
 }
 
 }  // namespace lomberhal::store

@@ -112,22 +112,47 @@ bool IsAccessError(int error) {
          error == ERROR_NETWORK_ACCESS_DENIED || error == ERROR_PRIVILEGE_NOT_HELD;
 }
 
-int ReadRegularFile(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take) {
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  FileRead result;
+  using Status = FileRead::Status;
+  auto fail = [&](Status status, int error) {
+    result.status = status;
+    result.error = error;
+    result.bytes.clear();
+    return std::move(result);
+  };
+  // A folder cannot be opened as a file at all (access denied); asked first,
+  // it is no stored data rather than an unreadable file.
+  const DWORD attributes = ::GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const int error = LastError();
+    return fail(Missing(error) ? Status::Missing : Status::Failed, error);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return fail(Status::NotAFile, 0);
   // Others may still replace or delete the file while it is read here.
   Handle in(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!in.Open()) return LastError();
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (::GetFileType(in.get()) != FILE_TYPE_DISK || !::GetFileInformationByHandle(in.get(), &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return ERROR_INVALID_PARAMETER;
-  std::string piece(64 * 1024, '\0');
-  for (;;) {
-    DWORD n = 0;
-    if (!::ReadFile(in.get(), piece.data(), static_cast<DWORD>(piece.size()), &n, nullptr))
-      return LastError();
-    if (n == 0 || !take(std::string_view(piece.data(), n))) return 0;
+  if (!in.Open()) {
+    const int error = LastError();
+    return fail(Missing(error) ? Status::Missing : Status::Failed, error);
   }
+  // A device (a console, a pipe) in the file's place is no stored data.
+  if (::GetFileType(in.get()) != FILE_TYPE_DISK) return fail(Status::NotAFile, 0);
+  // Read in pieces up to one piece past the limit: a file is judged by what
+  // it really holds, not by the size it claims.
+  constexpr std::size_t kPiece = 64 * 1024;
+  for (;;) {
+    const std::size_t old = result.bytes.size();
+    result.bytes.resize(old + kPiece);
+    DWORD n = 0;
+    if (!::ReadFile(in.get(), result.bytes.data() + old, static_cast<DWORD>(kPiece), &n, nullptr))
+      return fail(Status::Failed, LastError());
+    result.bytes.resize(old + n);
+    if (result.bytes.size() > maxBytes) return fail(Status::TooLarge, 0);
+    if (n == 0) break;
+  }
+  result.status = Status::Read;
+  return result;
 }
 
 }  // namespace lomberhal::store

@@ -1,8 +1,6 @@
 // The garage save slot and the file-backed preference store.
 #include "store/garage_slot.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "store/durable_file.h"
@@ -12,21 +10,41 @@ namespace lomberhal {
 
 // ---- FilePreferences -------------------------------------------------------------
 
+namespace {
+
+using Entries = std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>>;
+
+// The entries of one preferences file, or nothing when it is missing,
+// unreadable, not a regular file, too long or not a JSON object.
+std::optional<Entries> ReadEntries(const store::FileRead& file) {
+  if (file.status != store::FileRead::Status::Read) return std::nullopt;
+  const auto json = nlohmann::json::parse(file.bytes, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return std::nullopt;
+  Entries entries;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string()) {
+      entries[key] = value.get<std::string>();
+    } else if (value.is_number_integer()) {
+      const auto n = value.get<std::int64_t>();
+      if (n >= INT32_MIN && n <= INT32_MAX) entries[key] = static_cast<std::int32_t>(n);
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
 FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) {
   try {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return;  // damaged: start empty, the next flush rewrites it
-    for (const auto& [key, value] : json.items()) {
-      if (value.is_string()) {
-        entries_[key] = value.get<std::string>();
-      } else if (value.is_number_integer()) {
-        const auto n = value.get<std::int64_t>();
-        if (n >= INT32_MIN && n <= INT32_MAX) entries_[key] = static_cast<std::int32_t>(n);
-      }
+    const store::FileRead main = store::ReadRegularFile(file_, MaxFileBytes);
+    if (auto entries = ReadEntries(main)) {
+      entries_ = std::move(*entries);
+      return;
     }
+    unreadable_ = main.status == store::FileRead::Status::Failed;
+    recovered_ = main.status != store::FileRead::Status::Missing;
+    if (auto entries = ReadEntries(store::ReadRegularFile(store::WithSuffix(file_, ".bak"), MaxFileBytes)))
+      entries_ = std::move(*entries);
   } catch (const std::exception&) {
     entries_.clear();
   }
@@ -60,23 +78,27 @@ void FilePreferences::DeleteKey(std::string_view key) {
 }
 
 bool FilePreferences::Flush() {
+  if (unreadable_) return false;
   try {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : entries_)
       std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > MaxFileBytes) return false;  // the next start would refuse it
 
     const std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : ".";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return false;
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
+    const std::filesystem::path temp = store::WithSuffix(file_, ".tmp");
     if (store::WriteDurably(temp, text) != 0) return false;
-    if (store::ReplaceFile(temp, file_, {}) != 0) {
+    const std::filesystem::path backup =
+        recovered_ ? std::filesystem::path{} : store::WithSuffix(file_, ".bak");
+    if (store::ReplaceFile(temp, file_, backup) != 0) {
       std::filesystem::remove(temp, ec);
       return false;
     }
+    recovered_ = false;
     return store::SyncDirectory(dir) == 0;
   } catch (const std::exception&) {
     return false;

@@ -32,11 +32,18 @@ class PreferenceStore {
   virtual bool Flush() = 0;
 };
 
-// Preferences kept in one JSON file. Changes live in memory until Flush,
-// which replaces the file in one rename; a damaged or missing file reads as
-// an empty store. A key holds a text or an integer, never both.
+// Preferences kept in one JSON file, with the previous file beside it as
+// ".bak". Changes live in memory until Flush, which replaces the file in one
+// rename, keeping the old one as the backup. A damaged, refused or missing
+// file reads as its backup, else as an empty store; a file that exists but
+// cannot be read is never written over. A key holds a text or an integer,
+// never both.
 class FilePreferences final : public PreferenceStore {
  public:
+  // Far above any real preferences file; a longer one is refused, and Flush
+  // writes none.
+  static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+
   explicit FilePreferences(std::filesystem::path file);
 
   std::optional<std::string> GetString(std::string_view key) const override;
@@ -49,6 +56,8 @@ class FilePreferences final : public PreferenceStore {
 
  private:
   std::filesystem::path file_;
+  bool recovered_ = false;   // the file was damaged: it must not become the backup
+  bool unreadable_ = false;  // the file could not be read: it may hold a good slot
   std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>> entries_;
 };
 

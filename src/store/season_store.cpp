@@ -18,12 +18,6 @@ constexpr const char* kNoDirectoryAccess = "Deze map geeft geen schrijftoegang v
 constexpr const char* kDiskProblem = "Opslaan mislukt. Controleer de opslagruimte.";
 constexpr const char* kNoWriteRights = "Opslaan mislukt. Controleer de schrijfrechten.";
 
-std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
-  std::filesystem::path result = path;
-  result += suffix;
-  return result;
-}
-
 // The system's millisecond tick count as a signed 32-bit value, wrapping.
 std::int32_t TickSeed() {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -32,20 +26,31 @@ std::int32_t TickSeed() {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 
-// The document's bytes, read in pieces so that an oversized file is given up
-// as soon as it passes the limit instead of being read whole.
-std::optional<std::string> ReadDocument(const std::filesystem::path& source) {
-  std::string bytes;
-  std::size_t characters = 0;
-  bool tooLong = false;
-  const int error = store::ReadRegularFile(source, [&](std::string_view piece) {
-    characters += store::CountCharacters(piece, bytes.empty());
-    bytes.append(piece);
-    tooLong = characters > store::MaxDocumentCharacters;
-    return !tooLong;
-  });
-  if (error != 0 || tooLong) return std::nullopt;
-  return bytes;
+// A document of MaxDocumentCharacters characters takes at most four bytes
+// each, after a byte-order mark; the reader counts the characters exactly.
+constexpr std::size_t kMaxDocumentBytes = 4 * store::MaxDocumentCharacters + 3;
+
+const char* SaveFailure(int error) { return store::IsAccessError(error) ? kNoWriteRights : kDiskProblem; }
+
+// One stored document: its season when it was read and passed the checks.
+// `readError` is set only when the file exists but could not be read, so
+// that it may still hold a good season.
+struct StoredSeason {
+  std::optional<Season> season;
+  int readError = 0;
+};
+
+StoredSeason ReadStored(const std::filesystem::path& source) {
+  StoredSeason result;
+  try {
+    store::FileRead file = store::ReadRegularFile(source, kMaxDocumentBytes);
+    if (file.status == store::FileRead::Status::Failed) result.readError = file.error;
+    if (file.status == store::FileRead::Status::Read)
+      result.season = store::SeasonFromXml(std::move(file.bytes));
+  } catch (const std::bad_alloc&) {
+    result.season.reset();
+  }
+  return result;
 }
 
 }  // namespace
@@ -58,7 +63,7 @@ SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / "s
     return;
   }
   int lease = -1;
-  if (const int error = store::HoldLockFile(WithSuffix(path_, ".lock"), lease); error != 0) {
+  if (const int error = store::HoldLockFile(store::WithSuffix(path_, ".lock"), lease); error != 0) {
     message_ = store::IsAccessError(error) ? kNoDirectoryAccess : kLocked;
     return;
   }
@@ -75,43 +80,53 @@ void SeasonStore::Dispose() {
 Season SeasonStore::Load() {
   std::error_code ec;
   if (std::filesystem::exists(path_, ec)) {
-    if (auto season = Read(path_)) return std::move(*season);
-    // Kept from now on: the next save must not turn this damaged file into
-    // the backup over the good one.
-    recovered_ = true;
+    StoredSeason main = ReadStored(path_);
+    if (main.season) return std::move(*main.season);
+    if (main.readError != 0) {
+      // Not read is not damaged: the file may hold a good season that the
+      // player can still rescue, so nothing of this run replaces it.
+      unreadableMain_ = true;
+      if (lease_ >= 0) message_ = SaveFailure(main.readError);
+    } else {
+      // Kept from now on: the next save must not turn this damaged file into
+      // the backup over the good one.
+      recovered_ = true;
+    }
   }
-  if (auto season = Read(WithSuffix(path_, ".bak"))) return std::move(*season);
+  if (auto season = Read(store::WithSuffix(path_, ".bak"))) return std::move(*season);
   Season fresh = Season::New(TickSeed());
   Save(fresh);
   return fresh;
 }
 
 std::optional<Season> SeasonStore::Read(const std::filesystem::path& source) {
-  try {
-    auto bytes = ReadDocument(source);
-    if (!bytes) return std::nullopt;
-    return store::SeasonFromXml(std::move(*bytes));
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  return ReadStored(source).season;
 }
 
 void SeasonStore::Save(const Season& game) {
-  if (lease_ < 0) return;
-  const std::filesystem::path temp = WithSuffix(path_, ".tmp");
+  // Without the lock, or beside a main file that could not be read, the
+  // earlier problem stays in Message.
+  if (lease_ < 0 || unreadableMain_) return;
+  const std::filesystem::path temp = store::WithSuffix(path_, ".tmp");
   int error = 0;
   try {
-    error = store::WriteDurably(temp, store::SeasonToXml(game));
+    const std::string document = store::SeasonToXml(game);
+    // The season has outgrown its file: written, it would be refused on the
+    // next start, and the older backup played in its place.
+    if (store::CountCharacters(document, true) > store::MaxDocumentCharacters) {
+      message_ = kDiskProblem;
+      return;
+    }
+    error = store::WriteDurably(temp, document);
   } catch (const std::bad_alloc&) {
     error = ENOMEM;
   }
   if (error == 0) {
-    std::error_code ec;
-    const bool mainExists = std::filesystem::exists(path_, ec);
     const std::filesystem::path backup =
-        mainExists && !recovered_ ? WithSuffix(path_, ".bak") : std::filesystem::path{};
+        recovered_ ? std::filesystem::path{} : store::WithSuffix(path_, ".bak");
     error = store::ReplaceFile(temp, path_, backup);
     if (error != 0) {
+      std::error_code ec;
       std::filesystem::remove(temp, ec);
     } else {
       recovered_ = false;
@@ -119,7 +134,7 @@ void SeasonStore::Save(const Season& game) {
     }
   }
   if (error != 0) {
-    message_ = store::IsAccessError(error) ? kNoWriteRights : kDiskProblem;
+    message_ = SaveFailure(error);
     return;
   }
   message_.clear();

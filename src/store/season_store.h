@@ -21,12 +21,15 @@ class SeasonStore {
   SeasonStore& operator=(const SeasonStore&) = delete;
 
   // The stored season, else its backup, else a new season saved at once.
+  // A main file that exists but cannot be read may hold a good season: the
+  // store then never writes over it, and Message says why.
   Season Load();
   // One document read and checked; nothing when it is missing, unreadable,
   // malformed, too long or refused by the checks.
   std::optional<Season> Read(const std::filesystem::path& source);
   // Writes the season through a flushed temporary file that then replaces the
   // document in one rename, the old document becoming the backup. Sets Message.
+  // A season whose document Read would refuse as too long is not written.
   void Save(const Season& game);
   // Releases the lock; the lock file itself stays.
   void Dispose();
@@ -40,6 +43,7 @@ class SeasonStore {
   std::filesystem::path path_;
   int lease_ = -1;
   bool recovered_ = false;
+  bool unreadableMain_ = false;  // set by Load; no save may replace that file
   std::string message_;
 };
 

@@ -11,6 +11,7 @@
 #include "app/scenes.h"
 #include "desk/depot_game.h"
 #include "engine/headless.h"
+#include "garage/world/garage_shift.h"
 
 namespace lomberhal::app {
 namespace {
@@ -27,14 +28,25 @@ int DeskHosts(engine::Scene& scene) {
   return n;
 }
 
-TEST(LauncherScenes, TheDeskIsTheDefaultAndTheGarageStartsItForNow) {
+int GarageControllers(engine::Scene& scene) {
+  int n = 0;
+  for (const auto& object : scene.Objects()) n += object->Get<GarageShift>() != nullptr ? 1 : 0;
+  return n;
+}
+
+TEST(LauncherScenes, TheDeskIsTheDefaultAndTheGarageGetsItsControllerAndNoDesk) {
   EXPECT_EQ(kDefaultScene, "desk");
-  for (const char* name : {"desk", "garage"}) {
+  struct Case {
+    const char* name;
+    int desks, garages;
+  };
+  for (const Case c : {Case{"desk", 1, 0}, Case{"garage", 0, 1}}) {
     engine::Headless run{engine::HeadlessOptions{320, 200}};
     const auto preferences = OpenPreferences(run.DataDir());
-    EXPECT_EQ(LoadScene(run.Engine(), name, *preferences), "") << name;
+    EXPECT_EQ(LoadScene(run.Engine(), c.name, *preferences), "") << c.name;
     run.Frames(2);
-    EXPECT_EQ(DeskHosts(run.GetScene()), 1) << name;
+    EXPECT_EQ(DeskHosts(run.GetScene()), c.desks) << c.name;
+    EXPECT_EQ(GarageControllers(run.GetScene()), c.garages) << c.name;
   }
 }
 

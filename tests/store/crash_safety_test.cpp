@@ -1,8 +1,12 @@
 // Saving survives being killed at any moment: a child saves ever-changing
 // seasons in a loop and is killed with SIGKILL hundreds of times at random
 // moments; after each kill the store must load one of the last two seasons
-// saved, never a new season and never a damaged one.
+// saved, never a new season and never a damaged one, beside a backup that is
+// a file of its own. A traced save is also killed on entering each of its
+// file system calls in turn, and its calls must flush every file before it
+// is renamed into place and the folder after the renames.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +17,7 @@
 #include "numbered_season.h"
 #include "store/season_store.h"
 #include "store_fixtures.h"
+#include "traced_save.h"
 
 namespace lomberhal {
 namespace {
@@ -20,6 +25,14 @@ namespace {
 using testing::Child;
 using testing::kNumberedBase;
 using testing::NumberedSeason;
+using testing::TracedCall;
+
+// The file's identity on its device, to tell a second name from a copy.
+std::pair<dev_t, ino_t> Identity(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {0, 0};
+  return {info.st_dev, info.st_ino};
+}
 
 TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
   constexpr int kKills = 300;
@@ -67,7 +80,13 @@ TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
     ASSERT_TRUE(n == confirmed || n == confirmed + 1)
         << "kill " << kill << ": loaded season " << n << ", last confirmed " << confirmed;
     ASSERT_TRUE(Identical(loaded, NumberedSeason(n))) << "kill " << kill << ": season " << n << " is damaged";
-    if (const auto backup = store.Read(dir / "seizoen.xml.bak")) {
+    if (!std::filesystem::exists(dir / "seizoen.xml.bak")) {
+      ASSERT_EQ(n, 0) << "kill " << kill << ": no backup beside season " << n;
+    } else {
+      ASSERT_NE(Identity(dir / "seizoen.xml.bak"), Identity(dir / "seizoen.xml"))
+          << "kill " << kill << ": the backup is a second name of the main file";
+      const auto backup = store.Read(dir / "seizoen.xml.bak");
+      ASSERT_TRUE(backup.has_value()) << "kill " << kill << ": the backup is unreadable";
       const std::int32_t b = backup->Cash - kNumberedBase;
       EXPECT_TRUE(b == n || b == n - 1) << "kill " << kill << ": backup " << b << " beside " << n;
       EXPECT_TRUE(Identical(*backup, NumberedSeason(b)));
@@ -78,6 +97,96 @@ TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
   std::printf("%d kills; %d left a temporary file, %d fell after a save was complete but unreported\n",
               kKills, midSave, unreported);
   EXPECT_GT(confirmed, kKills / 2) << "the saver hardly got to save";
+}
+
+class TracedSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(testing::kStrace)) GTEST_SKIP() << testing::kNoStrace;
+  }
+  // The season folder as a save finds it: the main file holds season
+  // `previous`, and with `withBackup` the backup holds the one before.
+  void Prepare(int previous, bool withBackup) {
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directory(dir_.path());
+    SeasonStore store(dir_.path());
+    if (withBackup) store.Save(NumberedSeason(previous - 1));
+    store.Save(NumberedSeason(previous));
+    ASSERT_EQ(store.Message(), "");
+    ASSERT_EQ(std::filesystem::exists(dir_ / "seizoen.xml.bak"), withBackup);
+  }
+  std::filesystem::path Log() const { return logs_ / "trace.log"; }
+  std::string Dir() const { return dir_.path().string(); }
+  testing::TempDir dir_, logs_;
+};
+
+TEST_F(TracedSaveTest, KilledAtEachStepTheMainFileIsWholeAndTheBackupAFileOfItsOwn) {
+  constexpr int kPrevious = 5, kNew = 6;
+  for (const bool withBackup : {false, true}) {
+    SCOPED_TRACE(withBackup ? "replacing a backup" : "the first backup");
+    Prepare(kPrevious, withBackup);
+    const auto save = testing::StoreSavePart(testing::TraceSave(dir_.path(), kNew, Log(), true).calls);
+    ASSERT_GT(save.size(), 5u) << "the traced save made hardly any calls";
+    for (const TracedCall& step : save) {
+      SCOPED_TRACE("killed on entering " + step.text);
+      Prepare(kPrevious, withBackup);
+      const auto killed = testing::TraceSave(dir_.path(), kNew, Log(), true, step);
+      ASSERT_FALSE(killed.calls.empty());
+      ASSERT_EQ(killed.calls.back(), step) << "killed at " << killed.calls.back().text;
+
+      SeasonStore store(dir_.path());
+      const auto main = store.Read(dir_ / "seizoen.xml");
+      ASSERT_TRUE(main.has_value()) << "the main file is unreadable";
+      const std::int32_t m = main->Cash - kNumberedBase;
+      ASSERT_TRUE(m == kPrevious || m == kNew) << "main holds season " << m;
+      EXPECT_TRUE(Identical(*main, NumberedSeason(m)));
+      if (!std::filesystem::exists(dir_ / "seizoen.xml.bak")) {
+        EXPECT_FALSE(withBackup) << "the old backup is gone";
+        EXPECT_EQ(m, kPrevious) << "a new season without a backup";
+        continue;
+      }
+      EXPECT_NE(Identity(dir_ / "seizoen.xml.bak"), Identity(dir_ / "seizoen.xml"));
+      const auto backup = store.Read(dir_ / "seizoen.xml.bak");
+      ASSERT_TRUE(backup.has_value()) << "the backup is unreadable";
+      const std::int32_t b = backup->Cash - kNumberedBase;
+      EXPECT_TRUE(b == kPrevious || (b == kPrevious - 1 && withBackup && m == kPrevious))
+          << "backup " << b << " beside main " << m;
+      EXPECT_TRUE(Identical(*backup, NumberedSeason(b)));
+    }
+  }
+}
+
+// The order that survives a power cut: each file is flushed after its last
+// write and before it is renamed into place, and the folder is flushed after
+// the last rename and before the save reports success.
+TEST_F(TracedSaveTest, FlushesEveryFileBeforeItsRenameAndTheFolderAfterTheLast) {
+  Prepare(1, true);
+  const auto run = testing::TraceSave(dir_.path(), 2, Log(), false);
+  ASSERT_EQ(run.lines, (std::vector<std::string>{"-", "-"}));
+  const auto save = testing::SavePart(run.calls);
+  ASSERT_FALSE(save.empty());
+  std::size_t lastRename = 0;
+  int renames = 0;
+  for (std::size_t i = 0; i < save.size(); ++i) {
+    if (!save[i].name.starts_with("rename")) continue;
+    ++renames;
+    lastRename = i;
+    const std::string moved = testing::QuotedArguments(save[i].text).at(0);
+    std::optional<std::size_t> lastWrite, flush;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (testing::FirstDescriptorPath(save[j].text) != moved) continue;
+      if (save[j].name == "write") lastWrite = j, flush.reset();
+      if (save[j].name == "fsync" || save[j].name == "fdatasync") flush = j;
+    }
+    EXPECT_TRUE(lastWrite.has_value()) << moved << " was never written";
+    EXPECT_TRUE(flush.has_value()) << moved << " is renamed without a flush after its last write";
+  }
+  EXPECT_EQ(renames, 2) << "the new backup and the new main file";
+  bool folderFlushed = false;
+  for (std::size_t j = lastRename + 1; j + 1 < save.size(); ++j)
+    folderFlushed |= save[j].name == "fsync" && testing::FirstDescriptorPath(save[j].text) == Dir();
+  EXPECT_TRUE(folderFlushed) << "the folder is not flushed after the last rename";
+  EXPECT_TRUE(save.back().text.starts_with("write(1<")) << "the save ends with its report";
 }
 
 }  // namespace

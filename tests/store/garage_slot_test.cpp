@@ -1,6 +1,7 @@
 // The garage save slot: the JSON text and its exact round trips, the rules of
 // a valid slot, the previous-slot copy, and the file-backed preference store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -17,6 +18,8 @@ using store::SeasonFromJson;
 using store::SeasonToJson;
 using testing::FilledSeason;
 using testing::MakeBooking;
+using testing::Child;
+using testing::ReadBytes;
 using testing::TempDir;
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -405,21 +408,119 @@ TEST(FilePreferences, DamagedFilesReadAsEmptyAndAreRewrittenOnFlush) {
   }
 }
 
-TEST(FilePreferences, FlushFailsOnAFullDisk) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
-  TempDir dir;
+// A preferences file in `dir` whose key "k" holds "old" on disk.
+std::filesystem::path FlushedOldValue(const TempDir& dir) {
   const auto file = dir / "prefs.json";
+  FilePreferences prefs(file);
+  prefs.SetString("k", "old");
+  EXPECT_TRUE(prefs.Flush());
+  return file;
+}
+
+#ifndef _WIN32  // a file size limit, FIFOs, links to devices and an unprivileged user
+TEST(FilePreferences, FlushFailsOnAFullDisk) {
+  TempDir dir;
+  const auto file = FlushedOldValue(dir);
+  FilePreferences prefs(file);
+  prefs.SetString("k", "new" + std::string(64 * 1024, 'x'));
+  {
+    const testing::FileSizeLimit full(16 * 1024);
+    EXPECT_FALSE(prefs.Flush());
+  }
+  EXPECT_EQ(FilePreferences(file).GetString("k"), "old");
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+}
+
+// The garage's slot lives in the preferences file, so the previous file is
+// kept beside it: a damaged, refused or hostile preferences.json falls back to
+// preferences.json.bak, whose slot and previous slot both still read, and the
+// next flush leaves that backup as it was. Each case runs in a helper
+// process, so that a file that would hang the game fails the test instead.
+TEST(FilePreferences, ADamagedFileFallsBackToTheBackupWhichTheNextFlushKeeps) {
+  const std::pair<const char*, void (*)(const std::filesystem::path&)> damage[] = {
+      {"cut off", [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+      {"a zero byte", [](const auto& f) {
+         std::string bytes = ReadBytes(f);
+         bytes[bytes.size() / 2] = '\0';
+         testing::WriteBytes(f, bytes);
+       }},
+      {"empty", [](const auto& f) { testing::WriteBytes(f, ""); }},
+      {"past the size limit", [](const auto& f) {
+         std::filesystem::resize_file(f, FilePreferences::MaxFileBytes + 1);
+       }},
+      {"named pipe", [](const auto& f) {
+         std::filesystem::remove(f);
+         ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+       }},
+      {"link to an endless device", [](const auto& f) {
+         std::filesystem::remove(f);
+         std::filesystem::create_symlink("/dev/zero", f);
+       }},
+  };
+  Season older = FilledSeason(), newer = FilledSeason();
+  older.Cash = 11;
+  newer.Cash = 22;
+  for (const auto& [what, spoil] : damage) {
+    SCOPED_TRACE(what);
+    TempDir dir;
+    const auto file = dir / "preferences.json";
+    {
+      FilePreferences prefs(file);
+      ASSERT_TRUE(WriteSlot(prefs, older));
+      ASSERT_TRUE(WriteSlot(prefs, newer));
+      ASSERT_TRUE(WriteSlot(prefs, Season::New(3)));  // the backup now holds newer, then older
+    }
+    const std::string backup = ReadBytes(dir / "preferences.json.bak");
+    spoil(file);
+
+    Child game({"prefs", file.string()});
+    EXPECT_EQ(game.ReadLineWithin(std::chrono::seconds(15)).value_or("(hung)"), "22");
+    EXPECT_EQ(game.ReadLineWithin(std::chrono::seconds(15)).value_or("(hung)"), "flushed");
+    game.Kill();
+    EXPECT_EQ(ReadBytes(dir / "preferences.json.bak"), backup);
+    FilePreferences reopened(file);
+    EXPECT_EQ(reopened.GetInt("Lomberhal.Schermstand"), 1);
+    const auto slot = ReadSlot(reopened, Slot);
+    const auto previous = ReadSlot(reopened, PreviousSlot);
+    EXPECT_TRUE(slot && Identical(*slot, newer));
+    EXPECT_TRUE(previous && Identical(*previous, older));
+  }
+}
+
+// A preferences file the game may not read can still hold the garage's
+// season: nothing is written over it.
+TEST(FilePreferences, AnUnreadableFileIsNeverWrittenOver) {
+  TempDir dir;
+  const auto file = dir / "preferences.json";
   {
     FilePreferences prefs(file);
-    prefs.SetString("k", "old");
-    ASSERT_TRUE(prefs.Flush());
+    ASSERT_TRUE(WriteSlot(prefs, FilledSeason()));
   }
-  // The temporary file leads to the always-full device.
-  std::filesystem::create_symlink("/dev/full", dir / "prefs.json.tmp");
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+  const std::string before = ReadBytes(file);
+  Child game({"nobody", "prefs", file.string()});
+  const std::string first = game.ReadLine();
+  if (first == "cannot drop privileges") GTEST_SKIP() << "cannot change to an unprivileged user";
+  EXPECT_EQ(first, "-");
+  EXPECT_EQ(game.ReadLine(), "failed");
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_FALSE(std::filesystem::exists(dir / "preferences.json.bak"));
+}
+#endif
+
+// Written, such a file would be refused on the next start.
+TEST(FilePreferences, FlushRefusesAFileTheNextStartWouldRefuse) {
+  TempDir dir;
+  const auto file = FlushedOldValue(dir);
   FilePreferences prefs(file);
-  prefs.SetString("k", "new");
+  prefs.SetString("k", std::string(FilePreferences::MaxFileBytes, 'x'));
   EXPECT_FALSE(prefs.Flush());
   EXPECT_EQ(FilePreferences(file).GetString("k"), "old");
+  prefs.SetString("k", std::string(FilePreferences::MaxFileBytes - 100, 'x'));
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_EQ(FilePreferences(file).GetString("k")->size(), FilePreferences::MaxFileBytes - 100);
 }
 
 }  // namespace

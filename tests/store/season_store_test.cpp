@@ -8,12 +8,16 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
 #include "store/season_document.h"
 #include "store/season_store.h"
 #include "store_fixtures.h"
+#ifndef _WIN32  // strace
+#include "traced_save.h"
+#endif
 
 namespace lomberhal {
 namespace {
@@ -188,6 +192,35 @@ TEST_F(SeasonStoreTest, ReadRefusesAnOversizedDocumentOnDisk) {
   EXPECT_TRUE(store.Read(dir_ / "big.xml").has_value());
 }
 
+// Written, a season past the reader's limit would be refused on the next
+// start and the older backup played in its place.
+TEST_F(SeasonStoreTest, ASeasonThatOutgrewItsFileIsNotWrittenAndTheOldFilesStay) {
+  SaveTwice(Numbered(1), Numbered(2));
+  const auto before = Snapshot(dir_.path());
+  auto sized = [](std::size_t characters) {
+    Season s = Numbered(3);
+    s.Journal.push_back("x");
+    const std::size_t one = store::CountCharacters(store::SeasonToXml(s), true);
+    s.Journal.back().assign(characters - one + 1, 'x');
+    return s;
+  };
+  const Season longest = sized(store::MaxDocumentCharacters);
+  const Season tooLong = sized(store::MaxDocumentCharacters + 1);
+  ASSERT_EQ(store::CountCharacters(store::SeasonToXml(longest), true), store::MaxDocumentCharacters);
+  ASSERT_EQ(store::CountCharacters(store::SeasonToXml(tooLong), true), store::MaxDocumentCharacters + 1);
+
+  SeasonStore store(dir_.path());
+  store.Save(tooLong);
+  EXPECT_EQ(store.Message(), kDiskProblem);
+  EXPECT_TRUE(Snapshot(dir_.path()) == before);
+  EXPECT_EQ(store.Load().Cash, 2);
+
+  store.Save(longest);  // the longest document the reader takes is still written
+  EXPECT_EQ(store.Message(), "");
+  EXPECT_TRUE(Identical(store.Load(), longest));
+  EXPECT_EQ(store.Read(Backup())->Cash, 2);
+}
+
 TEST_F(SeasonStoreTest, ASecondProcessHoldingTheLockStopsEverySave) {
   SaveTwice(Numbered(1), Numbered(2));
   Child holder({"hold", dir_.path().string()});
@@ -255,7 +288,7 @@ Season Huge() {
 }
 
 // Both ways of filling a disk run where they can: a tmpfs too small for the
-// season, and the always-full device behind the temporary file's name.
+// season, and a file size limit that the season's document passes.
 class FullDiskTest : public SeasonStoreTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
@@ -266,8 +299,6 @@ TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
   if (tmpfs) {
     small.emplace(disk);
     if (!small->Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here (needs root in a mount namespace)";
-  } else if (!std::filesystem::exists("/dev/full")) {
-    GTEST_SKIP() << "no /dev/full on this machine";
   }
 
   SeasonStore store(disk);
@@ -275,11 +306,14 @@ TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
   store.Save(Numbered(2));
   ASSERT_EQ(store.Message(), "");
   const auto before = Snapshot(disk);
-  if (!tmpfs) std::filesystem::create_symlink("/dev/full", disk / "seizoen.xml.tmp");
 
   const Season huge = Huge();
   const Season copy = huge;
-  store.Save(huge);
+  {
+    std::optional<testing::FileSizeLimit> limit;
+    if (!tmpfs) limit.emplace(store::SeasonToXml(huge).size() / 2);
+    store.Save(huge);
+  }
   EXPECT_EQ(store.Message(), kDiskProblem);
   EXPECT_TRUE(Identical(huge, copy));
   EXPECT_EQ(Snapshot(disk), before);  // the partial temporary file is gone as well
@@ -291,8 +325,8 @@ TEST_P(FullDiskTest, LeavesTheOldFilesAsTheyWereAndTheNextSaveTriesAgain) {
   EXPECT_EQ(store.Read(disk / "seizoen.xml.bak")->Cash, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(TmpfsAndDevFull, FullDiskTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "SmallTmpfs" : "DevFull"; });
+INSTANTIATE_TEST_SUITE_P(TmpfsAndFileSizeLimit, FullDiskTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SmallTmpfs" : "FileSizeLimit"; });
 
 // The rights cases run in a child that gave up root, which ignores rights.
 class RightsTest : public SeasonStoreTest {
@@ -304,9 +338,10 @@ class RightsTest : public SeasonStoreTest {
                          std::filesystem::perms::others_exec);
     SaveTwice(Numbered(1), Numbered(2));
   }
-  // Output lines of the child: constructor message, then save message.
-  std::vector<std::string> SaveAsNobody() {
-    Child child({"nobody", "save", dir_.path().string()});
+  // Output lines of the child: constructor message, then save message (for
+  // "play": the message after loading and the season's Cash in between).
+  std::vector<std::string> SaveAsNobody(const char* mode = "save") {
+    Child child({"nobody", mode, dir_.path().string()});
     std::vector<std::string> lines;
     for (std::string line; !(line = child.ReadLine()).empty();) lines.push_back(line);
     child.Wait();
@@ -343,6 +378,56 @@ TEST_F(RightsTest, NoWriteRightsOnSaveKeepTheOldFiles) {
   if (skip_) GTEST_SKIP() << "cannot change to an unprivileged user";
   EXPECT_EQ(lines, (std::vector<std::string>{"-", kNoWriteRights}));
   EXPECT_EQ(Snapshot(dir_.path()), before);
+}
+
+// A season file the game may not read can still hold a good season: the game
+// plays the backup, or a new season, and writes nothing over it.
+TEST_F(RightsTest, AnUnreadableSeasonIsPlayedAroundAndNeverWrittenOver) {
+  std::filesystem::permissions(dir_.path(), std::filesystem::perms::all);
+  std::filesystem::remove(dir_ / "seizoen.xml.lock");  // the other user makes its own
+  using std::filesystem::perms;
+  std::filesystem::permissions(Main(), perms::owner_read | perms::owner_write);
+  const std::string fresh = std::to_string(Season::New(1).Cash);
+  for (const bool withBackup : {true, false}) {
+    SCOPED_TRACE(withBackup ? "with a good backup" : "without a backup");
+    if (!withBackup) std::filesystem::remove(Backup());
+    auto before = Snapshot(dir_.path());
+    const auto lines = SaveAsNobody("play");
+    if (skip_) GTEST_SKIP() << "cannot change to an unprivileged user";
+    const std::string played = withBackup ? "1" : fresh;
+    EXPECT_EQ(lines, (std::vector<std::string>{"-", kNoWriteRights, played, kNoWriteRights}));
+    auto after = Snapshot(dir_.path());
+    after.erase("seizoen.xml.lock");
+    before.erase("seizoen.xml.lock");
+    EXPECT_EQ(after, before);
+  }
+}
+
+// The same for a season file the disk fails to read (the error is injected
+// into the first read of it by strace), with the message of a failing disk.
+TEST_F(SeasonStoreTest, ASeasonTheDiskFailsToReadIsPlayedAroundAndNeverWrittenOver) {
+  if (!std::filesystem::exists(testing::kStrace)) GTEST_SKIP() << testing::kNoStrace;
+  TempDir logs;
+  const auto prepare = [&] {
+    std::filesystem::remove(Main());
+    std::filesystem::remove(Backup());
+    SaveTwice(Numbered(1), Numbered(2));
+  };
+  prepare();
+  const auto before = Snapshot(dir_.path());
+  const std::vector<std::string> play = {"play", dir_.path().string()};
+  const auto good = testing::TraceChild(play, logs / "trace.log", "", dir_.path());
+  ASSERT_EQ(good.lines, (std::vector<std::string>{"-", "-", "2", "-"}));
+  const auto firstRead = std::find_if(good.calls.begin(), good.calls.end(), [&](const auto& call) {
+    return call.name == "read" && testing::FirstDescriptorPath(call.text) == Main().string();
+  });
+  ASSERT_NE(firstRead, good.calls.end());
+
+  prepare();
+  const std::string eio = "read:error=EIO:when=" + std::to_string(firstRead->nth);
+  const auto failing = testing::TraceChild(play, logs / "trace.log", eio, dir_.path());
+  EXPECT_EQ(failing.lines, (std::vector<std::string>{"-", kDiskProblem, "1", kDiskProblem}));
+  EXPECT_TRUE(Snapshot(dir_.path()) == before);
 }
 #endif
 

@@ -1,5 +1,6 @@
 // The season file store on Windows' own terms: folder rights taken away with
-// a real access list, a lock file that may not be written, the backup kept
+// a real access list, a season file that may not be read, a lock file that
+// may not be written, the backup kept
 // as a file of its own by the one-call replace, what is no document file,
 // and the game's folder under the local application-data folder. The lock
 // held by a second process and the damaged main file with a good backup run
@@ -51,9 +52,18 @@ DWORD Links(const std::filesystem::path& file) {
   return ok ? info.nNumberOfLinks : 0;
 }
 
-// Gives the folder a protected access list of its own, as a player's
-// administrator would: "read" lets everyone read and list but add nothing.
-bool SetFolderRights(const std::filesystem::path& dir, const wchar_t* sddl) {
+// A file's size and last write, which can be asked without reading it.
+std::pair<std::uint64_t, std::uint64_t> Stamp(const std::filesystem::path& file) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return {0, 0};
+  return {(std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow,
+          (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime};
+}
+
+// Gives a folder or file a protected access list of its own, as a player's
+// administrator would: kReadOnly lets everyone read and list but add nothing,
+// kWriteOnly lets everyone write but not read.
+bool SetRights(const std::filesystem::path& dir, const wchar_t* sddl) {
   PSECURITY_DESCRIPTOR sd = nullptr;
   if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd, nullptr))
     return false;
@@ -62,6 +72,7 @@ bool SetFolderRights(const std::filesystem::path& dir, const wchar_t* sddl) {
   return ok;
 }
 constexpr const wchar_t* kReadOnly = L"D:P(A;;GRGX;;;WD)";
+constexpr const wchar_t* kWriteOnly = L"D:P(A;;GW;;;WD)";
 constexpr const wchar_t* kEveryone = L"D:P(A;;GA;;;WD)";
 
 class WindowsStoreTest : public ::testing::Test {
@@ -72,17 +83,17 @@ class WindowsStoreTest : public ::testing::Test {
     store.Save(WithCash(2));
     ASSERT_EQ(store.Message(), "");
   }
-  void TearDown() override { SetFolderRights(dir_.path(), kEveryone); }
+  void TearDown() override { SetRights(dir_.path(), kEveryone); }
   // Takes write access away; false (the test then skips) where the system
   // lets this user write anyway, as wine does for root.
   bool DenyWriting() {
-    if (!SetFolderRights(dir_.path(), kReadOnly)) return false;
+    if (!SetRights(dir_.path(), kReadOnly)) return false;
     const auto probe = dir_ / "probe";
     HANDLE h =
         ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_ACCESS_DENIED;
     ::CloseHandle(h);
-    SetFolderRights(dir_.path(), kEveryone);
+    SetRights(dir_.path(), kEveryone);
     ::DeleteFileW(probe.c_str());
     return false;
   }
@@ -113,10 +124,42 @@ TEST_F(WindowsStoreTest, NoWriteRightsOnSaveKeepTheOldFiles) {
   store.Save(WithCash(3));
   EXPECT_EQ(store.Message(), kNoWriteRights);
   EXPECT_EQ(FilesIn(dir_.path()), before);
-  SetFolderRights(dir_.path(), kEveryone);
+  SetRights(dir_.path(), kEveryone);
   store.Save(WithCash(3));  // the next save tries again
   EXPECT_EQ(store.Message(), "");
   EXPECT_EQ(store.Load().Cash, 3);
+}
+
+// A season file the game may not read can still hold a good season: the
+// game plays the backup and writes nothing over it.
+TEST_F(WindowsStoreTest, AnUnreadableSeasonIsPlayedAroundAndNeverWrittenOver) {
+  const auto before = FilesIn(dir_.path());
+  const auto stamp = Stamp(Main());
+  ASSERT_TRUE(SetRights(Main(), kWriteOnly));
+  HANDLE probe =
+      ::CreateFileW(Main().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (probe != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(probe);
+    SetRights(Main(), kEveryone);
+    GTEST_SKIP() << "this system lets the user read a file denied to everyone";
+  }
+  {
+    SeasonStore store(dir_.path());
+    EXPECT_EQ(store.Message(), "");
+    EXPECT_EQ(store.Load().Cash, 1);  // the backup's season
+    EXPECT_EQ(store.Message(), kNoWriteRights);
+    store.Save(WithCash(3));
+    EXPECT_EQ(store.Message(), kNoWriteRights);
+  }
+  // The season file itself stays unread here (wine cannot hand its rights
+  // back to a user who may not read it): its size and time tell it is untouched.
+  EXPECT_EQ(Stamp(Main()), stamp);
+  auto after = FilesIn(dir_.path());
+  after.erase("seizoen.xml");
+  auto others = before;
+  others.erase("seizoen.xml");
+  EXPECT_EQ(after, others);
+  SetRights(Main(), kEveryone);
 }
 
 TEST_F(WindowsStoreTest, AReadOnlyLockFileIsReportedAsMissingAccess) {

@@ -8,14 +8,18 @@
 #include "store_fixtures_windows.h"  // TempDir and Child on Windows
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -168,17 +172,43 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 }
 
 #ifndef _WIN32
-// A helper process (tests/store/child) with pipes on its standard input and output.
+// A disk that fills up after `bytes` more bytes of any one file: the kernel's
+// file size limit for this process, with the signal it sends ignored so that
+// the write fails instead, as on a full disk. Lifted again on destruction.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t old_handler_ = SIG_DFL;
+};
+
+// A helper process with pipes on its standard input and output: by default
+// the test child (tests/store/child), or any program given with its path.
 class Child {
  public:
-  explicit Child(std::vector<std::string> args) {
+  explicit Child(std::vector<std::string> args) : Child(LOMBERHAL_STORE_CHILD, std::move(args)) {}
+  Child(const std::string& program, std::vector<std::string> args) {
     int in[2], out[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) std::abort();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    args.insert(args.begin(), LOMBERHAL_STORE_CHILD);
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -206,6 +236,22 @@ class Child {
     char c;
     while (::read(stdout_, &c, 1) == 1 && c != '\n') line += c;
     return line;
+  }
+  // The same, or nothing when no whole line came within `patience`: the
+  // child hangs, or ended without one.
+  std::optional<std::string> ReadLineWithin(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::string line;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd ready{stdout_, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+      char c;
+      if (::read(stdout_, &c, 1) != 1) return std::nullopt;
+      if (c == '\n') return line;
+      line += c;
+    }
   }
   std::string ReadAll() {
     std::string text;

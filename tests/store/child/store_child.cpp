@@ -1,10 +1,14 @@
 // A second copy of the game for the storage tests: it opens a season store in
 // the directory it is given and, depending on its first argument, holds the
-// lock, tries one save, or saves numbered seasons until it is killed.
+// lock, tries one save, or saves numbered seasons until it is killed; or it
+// opens a preferences file and flushes it once.
 //
 //   store_child hold DIR         take the lock, print the message, wait for stdin to close
 //   store_child save DIR         load, change, save once; print both messages
+//   store_child play DIR         load; print the message, the season's Cash; save; print the message
+//   store_child once DIR N       save NumberedSeason(N) without loading; print both messages
 //   store_child loop DIR         save NumberedSeason(n), n+1, ... printing each n once saved
+//   store_child prefs FILE       open preferences; print the slot's Cash or "-"; flush; print the result
 //   store_child nobody MODE DIR  drop to uid/gid 65534 first (when run as root), then MODE
 #ifdef _WIN32
 #include <fcntl.h>
@@ -15,10 +19,12 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "numbered_season.h"
+#include "store/garage_slot.h"
 #include "store/season_store.h"
 
 namespace {
@@ -30,7 +36,17 @@ void Say(const std::string& line) {
 
 std::string Shown(const std::string& message) { return message.empty() ? "-" : message; }
 
-int Run(const std::string& mode, const char* dir) {
+int Preferences(const char* file) {
+  lomberhal::FilePreferences prefs(file);
+  const auto slot = lomberhal::ReadSlot(prefs, lomberhal::Slot);
+  Say(slot ? std::to_string(slot->Cash) : "-");
+  prefs.SetInt("Lomberhal.Schermstand", 1);
+  Say(prefs.Flush() ? "flushed" : "failed");
+  return 0;
+}
+
+int Run(const std::string& mode, const char* dir, const char* extra) {
+  if (mode == "prefs") return Preferences(dir);
   lomberhal::SeasonStore store(dir);
   Say(Shown(store.Message()));
   if (mode == "hold") {
@@ -43,6 +59,19 @@ int Run(const std::string& mode, const char* dir) {
     lomberhal::Season s = store.Load();
     s.Cash += 1;
     store.Save(s);
+    Say(Shown(store.Message()));
+    return 0;
+  }
+  if (mode == "play") {
+    const lomberhal::Season s = store.Load();
+    Say(Shown(store.Message()));
+    Say(std::to_string(s.Cash));
+    store.Save(s);
+    Say(Shown(store.Message()));
+    return 0;
+  }
+  if (mode == "once" && extra != nullptr) {
+    store.Save(lomberhal::testing::NumberedSeason(std::atoi(extra)));
     Say(Shown(store.Message()));
     return 0;
   }
@@ -71,9 +100,9 @@ int main(int argc, char** argv) {
       Say("cannot drop privileges");
       return 5;
     }
-    return Run(argv[2], argv[3]);
+    return Run(argv[2], argv[3], argc >= 5 ? argv[4] : nullptr);
   }
 #endif
-  if (argc >= 3) return Run(argv[1], argv[2]);
+  if (argc >= 3) return Run(argv[1], argv[2], argc >= 4 ? argv[3] : nullptr);
   return 2;
 }

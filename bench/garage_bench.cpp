@@ -1,0 +1,101 @@
+// The garage's title screen at 1280 × 800 on the software renderer: one
+// steady frame (goal under 5 ms, with nothing allocated and no texture made),
+// and a whole start, from an empty process's window to the first title
+// frame on a season of a later day (goal under 300 ms).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "allocation_count.h"
+#include "engine/fonts.h"
+#include "engine/gui.h"
+#include "engine/headless.h"
+#include "garage/hud/gui_drawing.h"
+#include "garage/world/garage_shift.h"
+#include "garage/world/stand_in_scene.h"
+#include "model/season.h"
+#include "store/garage_slot.h"
+
+namespace lomberhal {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 800;
+
+engine::HeadlessOptions Options(const std::filesystem::path& dataDir = {}) {
+  // Chosen outright, as the engine's benchmark does.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::HeadlessOptions o{kWidth, kHeight};
+  o.paths.dataDir = dataDir;
+  return o;
+}
+
+struct TitleRig {
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+
+  TitleRig() {
+    run = std::make_unique<engine::Headless>(Options());
+    run->Engine().CaptureFrames(false);  // the game never reads its frames back
+    preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+    shift = BuildStandInGarage(run->GetScene(), *preferences);
+    run->Frames(3);  // styles, glass, texts and fonts made: from here on every frame is steady
+  }
+  ~TitleRig() {
+    run.reset();
+  }
+  std::uint64_t Created() {
+    auto& glass = static_cast<GuiDrawing&>(shift->Hud()->Drawing()).Glass();
+    return run->Engine().GetGui().TexturesCreated() + run->Engine().Fonts().OpenedCount() + glass.Owned().size();
+  }
+};
+
+void BM_GarageTitleFrame(benchmark::State& state) {
+  TitleRig rig;
+  const std::uint64_t createdBefore = rig.Created();
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) rig.run->Frames(1);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
+  state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+  state.counters["on_title"] = rig.shift->OnTitle() ? 1 : 0;
+}
+BENCHMARK(BM_GarageTitleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A start as the player makes it: the window, the stand-in garage, the
+// season read from the slot, the overlay made, the first title frame drawn.
+void BM_GarageStartToFirstTitleFrame(benchmark::State& state) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-garage-bench";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  {
+    FilePreferences earlier(data / "preferences.json");
+    Season played = Season::New(4242);
+    played.EnterGarageCareer();
+    for (int day = 1; day < 5; ++day) played.EndDay();  // a few mornings of requests
+    WriteSlot(earlier, played);
+  }
+  for (auto _ : state) {
+    auto run = std::make_unique<engine::Headless>(Options(data));
+    FilePreferences preferences(data / "preferences.json");
+    GarageShift* shift = BuildStandInGarage(run->GetScene(), preferences);
+    run->Frames(1);
+    benchmark::DoNotOptimize(shift->State.Day);
+    state.PauseTiming();
+    if (!shift->OnTitle() || shift->State.Seed == 0) state.SkipWithError("no title frame on the stored season");
+    run.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GarageStartToFirstTitleFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace lomberhal

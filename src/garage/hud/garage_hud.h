@@ -1,0 +1,186 @@
+// The garage overlay: the canvas (the safe area scaled so that its shorter
+// side spans 400 units), the paint pass that draws the whole overlay from
+// the state on every repaint, the tap targets it registers while drawing,
+// the drawing primitives and shared widgets, the palette and the tables.
+//
+//   canvas and taps ....... hud_canvas.cpp     (Layout, Point, Paint, Clear, HasButton, Tap)
+//   primitives, widgets ... hud_primitives.cpp (Fill, Text, Round, Surface, Icon, Gear, Button,
+//                                               Stat, Tab, BookingBlock, the notice banner)
+//   tables ................ hud_tables.cpp
+//   title screen .......... title_screen.cpp
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/color.h"
+#include "engine/geometry.h"
+#include "engine/text_style.h"
+#include "garage/hud/hud_drawing.h"
+#include "model/booking.h"
+
+namespace lomberhal {
+
+class GarageShift;
+
+// The phone's apps; 7 to 12 live inside the rental app.
+enum class App : std::int32_t {
+  Home = 0,
+  Mail = 1,
+  Calls = 2,
+  Rental = 3,
+  Bank = 4,
+  Help = 5,
+  Settings = 6,
+  Quotes = 7,
+  Planner = 8,
+  Invoices = 9,
+  License = 10,
+  Requests = 11,
+  Inventory = 12,
+  Business = 13,
+};
+
+// The sheet of an opened message.
+enum class RequestView : std::int32_t { Brief = 0, Quote = 1, Invoice = 2 };
+
+class GarageHud {
+ public:
+  // A tap target's action. Actions keep only a pointer and an index or two,
+  // so that they stay inside the function object and a paint allocates
+  // nothing: make them with Act.
+  using Action = std::function<void()>;
+  template <class F>
+  static Action Act(F f) {
+    static_assert(sizeof(F) <= 2 * sizeof(void*) && std::is_trivially_copyable_v<F>,
+                  "a HUD action captures a pointer and an index or two");
+    return Action(f);
+  }
+
+  struct Target {
+    engine::Rect rect;
+    Action invoke;
+  };
+
+  // ---- Static tables and palette (hud_tables.cpp) ----------------------------
+  static const std::array<App, 6> shortcuts;
+  static const std::array<std::string_view, 6> names;
+  static const std::array<Glyph, 6> symbols;
+  static const std::array<engine::Color, 6> iconColors;
+  static constexpr engine::Color AppScreen = engine::Color::FromBytes(16, 31, 40);
+  static constexpr engine::Color Ink = engine::Color::FromBytes(19, 41, 45);
+  static constexpr engine::Color Cream = engine::Color::FromBytes(244, 250, 248);
+  static constexpr engine::Color Mint = engine::Color::FromBytes(170, 229, 211);
+  static constexpr engine::Color Gold = engine::Color::FromBytes(255, 209, 137);
+  static constexpr engine::Color Coral = engine::Color::FromBytes(255, 171, 147);
+  static const std::array<std::string_view, 3> tests;
+  static const std::array<std::string_view, 3> instructions;
+  static const std::array<std::string_view, 3> healthy;
+  static const std::array<std::string_view, 3> damaged;
+  static const std::array<std::string_view, 14> appTitles;
+  // How long after a tap that changed the screen a further tap is ignored.
+  static constexpr double DoubleTapGuard = 0.35;
+
+  // Loads the pictures, stores the controller and its font, runs Layout.
+  // The drawing belongs to the HUD from here on.
+  GarageHud(GarageShift& shift, std::unique_ptr<HudDrawing> drawing);
+  ~GarageHud();
+  GarageHud(const GarageHud&) = delete;
+  GarageHud& operator=(const GarageHud&) = delete;
+
+  // ---- Canvas, paint pass and taps (hud_canvas.cpp) ---------------------------
+  void Layout();
+  // A screen point (pixels, y up from the bottom edge) in canvas units.
+  glm::vec2 Point(glm::vec2 screen) const;
+  void Paint();
+  void Clear();
+  bool HasButton(glm::vec2 p) const;
+  // Fires the last-registered target holding both points; false when none
+  // fired (or the double-tap guard swallowed the tap).
+  bool Tap(glm::vec2 start, glm::vec2 end);
+  void Dispose();
+  // A decision view is open: the clock waits and leaving records no away time.
+  bool ReadingDecision() const;
+
+  // ---- Primitives (hud_primitives.cpp), canvas units ---------------------------
+  void Fill(float x, float y, float width, float height, engine::Color color);
+  void Text(std::string_view value, float x, float y, float width, float height, int size,
+            engine::Color color, bool bold, engine::Anchor align);
+  void Round(float x, float y, float width, float height, engine::Color color, float radius);
+  void Surface(float x, float y, float width, float height, Finish finish);
+  void Icon(Glyph icon, float x, float y, float size, engine::Color tint);
+  void Gear(int index, float x, float y, float size);
+  void Button(std::string_view label, float x, float y, float width, float height, Action action,
+              bool enabled, bool primary, std::optional<Glyph> icon = std::nullopt);
+
+  // ---- Shared widgets ---------------------------------------------------------
+  void Stat(float x, float y, float width, std::string_view label, std::string_view value);
+  void Tab(std::string_view label, float x, float y, float width, Action select, bool chosen);
+  // Why the job cannot be booked now; empty when it can.
+  std::string BookingBlock(Booking* job) const;
+
+  // ---- Screens ---------------------------------------------------------------
+  void TitleScreen();  // title_screen.cpp
+
+  // ---- For the controller's and the tests' eyes --------------------------------
+  float W() const { return w; }
+  float H() const { return h; }
+  float Scale() const { return scale; }
+  float Ox() const { return ox; }
+  float Oy() const { return oy; }
+  const std::vector<Target>& Targets() const { return targets; }
+  std::size_t StyleCount() const { return styles.size(); }
+  HudDrawing& Drawing() { return *glass; }
+  // The style a text of this size, weight and anchor is drawn with.
+  static int StyleKey(int size, bool bold, engine::Anchor align);
+
+  // Navigation state of the phone.
+  App app = App::Home;
+  RequestView requestView = RequestView::Brief;
+  int page = 0;
+  std::int32_t opened = 0;
+  int slotOffset = 0;
+  bool pickupRequests = false;
+  float px = 0, py = 0, pw = 0;
+  bool phoneWide = false;
+  bool teamPage = false;
+  int coasterPage = 0;
+  std::vector<AgendaEntry> agendaRows;
+  int agendaDay = 0;
+  float agendaMinute = 0;
+  engine::Rect homeHandle{};
+
+ private:
+  void NoticeBanner();
+  engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
+  double Now() const;
+
+  GarageShift& g;
+  const engine::Font* font = nullptr;
+  std::unique_ptr<HudDrawing> glass;  // the drawing and the glass textures it owns
+  const engine::Texture* wallpaper = nullptr;
+  const engine::Texture* frame = nullptr;
+  const engine::Texture* gear = nullptr;
+  const engine::Texture* titleWorkshop = nullptr;
+  bool titleLooked = false;  // "TitleWorkshop" is looked up on first use
+  std::map<int, engine::TextStyle> styles;
+  std::vector<Target> targets;
+  float w = 0, h = 0, scale = 0, ox = 0, oy = 0;
+  bool laidOut = false;
+  std::uint64_t clears = 0;    // every Clear; a tap that clears changed the screen
+  double tapsResumeAt = -1.0;  // real time before which taps are ignored
+  bool disposed = false;
+  std::string versionLine;     // "Versie " + the version, made once
+};
+
+}  // namespace lomberhal

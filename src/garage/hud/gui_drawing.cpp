@@ -1,0 +1,14 @@
+// The overlay's drawing on the engine's GUI (see gui_drawing.h).
+#include "garage/hud/gui_drawing.h"
+
+namespace lomberhal {
+
+// The GUI fills as its white texture tinted by the colour would, only faster.
+void GuiDrawing::Fill(const engine::Rect& r, engine::Color c) { gui_.FillRect(r, c); }
+
+const engine::Texture* GuiDrawing::FindPicture(std::string_view name) {
+  const engine::Texture& picture = resources_.Picture(name);
+  return picture ? &picture : nullptr;
+}
+
+}  // namespace lomberhal

@@ -1,0 +1,281 @@
+// The shift controller of the garage: the engine behaviour that owns the
+// season, the overlay and the update checker, runs the title screen and the
+// play loop, and saves. Its methods live in one file per family:
+//
+//   start-up, lifecycle, saving ...... shift_lifecycle.cpp
+//   title frame, pointers, taps ...... shift_frame.cpp
+//   clock, days, restarting .......... shift_clock.cpp
+//   camera ........................... shift_camera.cpp
+//   orientation ...................... shift_orientation.cpp
+//
+// Time, input, the screen, the preference store and the season's home reach
+// it through ShiftServices, so that its rules run in a test without a window.
+#pragma once
+
+#include <cstdint>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/behaviour.h"
+#include "garage/hud/garage_hud.h"
+#include "model/season.h"
+#include "store/season_keeper.h"
+
+namespace lomberhal::engine {
+class Camera;
+class CharacterMover;
+class Clock;
+class Input;
+class Light;
+class Screen;
+struct Font;
+}  // namespace lomberhal::engine
+
+namespace lomberhal {
+
+class GameUpdates;
+class PickupBay;
+class PreferenceStore;
+
+// The full-screen panel shown.
+enum class ShiftPanel : std::int32_t {
+  Street = 0,
+  Repairs = 1,
+  Season = 2,
+  CloseDay = 3,
+  Result = 4,
+  Restart = 5,
+  Inspection = 6,
+  Phone = 7,
+  Mixing = 8,
+  Coaster = 9,
+  Office = 10,
+  Kitchen = 11,
+};
+
+// The places where the player can act; 2 to 4 are the shelves of the three
+// articles in catalogue order.
+enum class WorkSpot : std::int32_t {
+  None = 0,
+  RepairBench = 1,
+  Speaker = 2,
+  Lamp = 3,
+  StageDeck = 4,
+  Dock = 5,
+  Gate = 6,
+  PlanningTable = 7,
+  Pickup = 8,
+  HomeOffice = 9,
+  Kitchen = 10,
+};
+
+// What the controller reads from the platform. Left empty, each comes from
+// the engine running the behaviour; a test fills them and plays a phone.
+struct ShiftServices {
+  engine::Clock* clock = nullptr;
+  engine::Input* input = nullptr;
+  engine::Screen* screen = nullptr;
+  // Where the season is kept; null: this build's platform and data folder.
+  const SavePlatform* platform = nullptr;
+  // Phones and tablets let the player choose the screen orientation.
+  bool canChooseOrientation = false;
+  // What the overlay draws on; null: the engine's GUI.
+  std::function<std::unique_ptr<HudDrawing>()> drawing;
+  // The update checker the title screen shows; null: the engine behaviour
+  // added to the controller's object.
+  GameUpdates* updates = nullptr;
+};
+
+class GarageShift : public engine::Behaviour {
+ public:
+  static constexpr std::string_view OrientationKey = "Lomberhal.Schermstand";
+  static constexpr std::array<std::string_view, 3> orientationLabels{"Automatisch", "Staand", "Liggend"};
+  static constexpr std::array<std::string_view, 3> setup{"Leg het podium", "Sluit de PA aan",
+                                                         "Richt de spots"};
+  static constexpr double NoticeSeconds = 3.5;
+  static constexpr int FrameRate = 45;
+
+  // The preference store comes from the launcher and outlives the scene.
+  explicit GarageShift(PreferenceStore& preferences);
+  ~GarageShift() override;
+
+  // ---- Set in the scene (never assigned at run time) ---------------------------
+  engine::SceneObject* venue = nullptr;
+  engine::SceneObject* crewActor = nullptr;
+  std::vector<engine::SceneObject*> siteStops;
+  std::vector<engine::SceneObject*> venueParts;
+  std::vector<engine::SceneObject*> fleetBodies;
+  std::vector<engine::SceneObject*> scenery;
+  engine::SceneObject* concertSinger = nullptr;
+  engine::SceneObject* storyteller = nullptr;
+  engine::SceneObject* projectedFilm = nullptr;
+  std::vector<engine::Light*> showLights;
+  engine::CharacterMover* walker = nullptr;
+  engine::SceneObject* body = nullptr;
+  engine::SceneObject* leftLeg = nullptr;
+  engine::SceneObject* rightLeg = nullptr;
+  engine::SceneObject* cargo = nullptr;
+  engine::SceneObject* van = nullptr;
+  engine::SceneObject* traffic = nullptr;
+  engine::SceneObject* tailLift = nullptr;
+  engine::SceneObject* cartFrame = nullptr;
+  engine::SceneObject* extraCase = nullptr;
+  PickupBay* pickup = nullptr;
+  engine::Camera* overview = nullptr;
+  const engine::Font* interfaceFont = nullptr;
+  std::vector<engine::SceneObject*> stops;
+  std::vector<engine::SceneObject*> stockDisplays;
+  engine::SceneObject* starterGarage = nullptr;
+  engine::SceneObject* deepGarage = nullptr;
+  std::vector<engine::SceneObject*> longShelves;
+  std::vector<engine::SceneObject*> longStock;
+  std::vector<engine::SceneObject*> homeStaff;
+
+  // ---- State ------------------------------------------------------------------
+  Season State;
+  GameUpdates* Updates = nullptr;
+  ShiftPanel Panel = ShiftPanel::Street;
+  WorkSpot Near = WorkSpot::None;
+  engine::SceneObject* NearbyPoint = nullptr;
+  std::int32_t Carry = -1;
+  std::int32_t Pieces = 0;
+  std::string Notice;
+  double NoticeUntil = 0.0;
+  std::string SaveWarning;
+  bool CallAnswered = false;
+  double TestStarted = -10.0;
+  bool OverviewMode = false;
+  bool Cruise = false;
+
+  // ---- Engine callbacks ----------------------------------------------------------
+  void OnCreate() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnGui(engine::GuiEvent& event) override;
+  void OnFocus(bool focused) override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+  void OnDestroy() override;
+
+  // ---- Start-up and lifecycle (shift_lifecycle.cpp) --------------------------------
+  // Replaces the engine's services; call before the object is created. A
+  // test without an engine hands over at least the clock and the screen.
+  void Use(ShiftServices services);
+  // Start-up: what OnCreate runs (a test without a window calls it itself).
+  void Start();
+  // One frame: the title screen's or play's (Update runs it).
+  void Frame();
+  void Tell(std::string_view message);
+  void Show(ShiftPanel panel);
+  void CancelPointers();
+  void EnterGame();
+  // The title screen's extra button (retry, allow, open the store).
+  void TakeUpdateAction();
+  void Save();
+  void LeaveStaff();
+  void ResumeStaff();
+  // The destroy step: closes the season's home and disposes the overlay.
+  void Close();
+
+  // ---- Clock and days (shift_clock.cpp) -----------------------------------------------
+  // Advances the season by `delta` real seconds while the clock runs.
+  void TickClock(double delta);
+  void TogglePause();
+  void ToggleSpeed();
+  void NextDay();
+  void StartMorning();
+  void Restart();
+
+  // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
+  void SwitchCamera() { OverviewMode = !OverviewMode; }
+  // Glides the camera towards the player (or the whole garage) by `dt` seconds.
+  void FollowCamera(double dt);
+
+  // ---- Orientation (shift_orientation.cpp) -------------------------------------------
+  bool CanChooseOrientation() const { return services.canChooseOrientation; }
+  std::string_view OrientationLabel() const;
+  int OrientationMode() const { return orientationMode; }
+  void ApplyOrientation();
+  void CycleOrientation();
+
+  // ---- Pointers (shift_frame.cpp) ------------------------------------------------------
+  void ReadPointers();
+  void Press(std::int64_t id, glm::vec2 p);
+  void Drag(std::int64_t id, glm::vec2 p);
+  void Release(std::int64_t id, glm::vec2 p, bool valid);
+
+  // ---- Derived ---------------------------------------------------------------------
+  // The first job in stage Booked or Packed: the one being packed.
+  Booking* Order() const;
+  bool OnTitle() const;
+  // Real seconds since the application started.
+  double RealTime() const;
+
+  // ---- For the overlay's and the tests' eyes ----------------------------------------
+  GarageHud* Hud() const { return hud.get(); }
+  engine::Screen& GetScreen() const { return *services.screen; }
+  bool Started() const { return started; }
+  bool HasFocus() const { return hasFocus; }
+  bool Suspended() const { return suspended; }
+  bool SkipClockFrame() const { return skipClockFrame; }
+  std::int64_t TapFinger() const { return tapFinger; }
+  std::int64_t StickFinger() const { return stickFinger; }
+  bool MouseDown() const { return mouseDown; }
+  glm::vec2 StickValue() const { return stickValue; }
+  double AutosaveTimer() const { return autosaveTimer; }
+  // How many times the season was handed to its home.
+  int SaveCount() const { return saves; }
+  const SeasonKeeper* Keeper() const { return keeper.get(); }
+  bool WorldHidden() const { return worldHidden; }
+
+ private:
+  void TakeEngineServices();
+  // Real seconds since the previous frame of this controller (0 on the first).
+  double FrameDelta();
+  void LoadSeason();
+  void RestoreCarriedCases();
+  void CaptureScene();
+  void WriteCarriedCases();
+  void AddUpdateChecker();
+  void HideWorld(bool hidden);
+
+  PreferenceStore& preferences;
+  ShiftServices services;
+  SavePlatform ownPlatform;
+  std::unique_ptr<SeasonKeeper> keeper;  // the desktop store on Windows, the slot elsewhere
+  std::unique_ptr<GarageHud> hud;
+  std::unique_ptr<GameUpdates> ownUpdates;  // when no engine runs the checker
+
+  glm::vec3 spawn{0.0f}, vanPark{0.0f}, roadStart{0.0f};
+  glm::quat vanFacing{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 cameraArm{0.0f};
+  double tripTime = -1.0;
+  double wheelTime = 0.0;
+  float stride = 0.0f;
+  std::int64_t stickFinger = -1, tapFinger = -1;
+  glm::vec2 stickStart{0.0f}, stickValue{0.0f}, tapStart{0.0f};
+  bool mouseDown = false;
+  bool suspended = false;
+  bool hasFocus = true;
+  bool skipClockFrame = false;
+  double autosaveTimer = 0.0;
+  double lastFrameAt = -1.0;
+  double frameDelta = 0.0;
+  float lastLightMinute = -10.0f;
+  bool atVenue = false;  // a production is on site
+  int orientationMode = 0;
+  std::uint32_t worldMask = ~0u;  // the camera's layers while the world is hidden
+  bool worldHidden = false;
+  bool started = false;
+  bool closed = false;
+  int saves = 0;
+};
+
+}  // namespace lomberhal

@@ -1,0 +1,265 @@
+// The controller's start-up, its notices and panels, saving, and what it
+// does when the game loses focus, is paused, quits or goes away.
+//
+//   start-up ........... OnCreate, Use, Start, LoadSeason, RestoreCarriedCases, CaptureScene
+//   notices, panels .... Tell, Show, CancelPointers, EnterGame
+//   saving ............. Save, WriteCarriedCases
+//   lifecycle .......... OnFocus, OnPause, OnQuit, OnDestroy, LeaveStaff, ResumeStaff, Close
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/mover.h"
+#include "engine/render_layers.h"
+#include "engine/runtime.h"
+#include "engine/screen.h"
+#include "garage/hud/gui_drawing.h"
+#include "garage/world/game_updates_behaviour.h"
+#include "garage/world/garage_shift.h"
+#include "store/garage_slot.h"
+#include "updates/game_updates.h"
+
+namespace lomberhal {
+
+GarageShift::GarageShift(PreferenceStore& preferences) : preferences(preferences) {}
+GarageShift::~GarageShift() = default;
+
+// ---- Start-up -----------------------------------------------------------------------
+
+void GarageShift::Use(ShiftServices s) { services = std::move(s); }
+
+void GarageShift::OnCreate() {
+  TakeEngineServices();
+  Engine().SetTargetFrameRate(FrameRate);
+  Engine().LetScreenSleep(true);
+  Start();
+}
+
+// Whatever the test did not hand over comes from the engine.
+void GarageShift::TakeEngineServices() {
+  engine::Runtime& rt = Engine();
+  if (!services.clock) services.clock = &rt.GetClock();
+  if (!services.input) services.input = &rt.GetInput();
+  if (!services.screen) services.screen = &rt.GetScreen();
+  if (!services.platform) {
+    ownPlatform = SavePlatform::Current(rt.Paths().dataDir);
+    services.platform = &ownPlatform;
+  }
+#if defined(__ANDROID__)
+  // Phones and tablets turn: there the player chooses how.
+  services.canChooseOrientation = true;
+#endif
+  if (!services.drawing) {
+    services.drawing = [&rt]() -> std::unique_ptr<HudDrawing> {
+      return std::make_unique<GuiDrawing>(rt.GetGui(), rt.GetResources());
+    };
+  }
+}
+
+void GarageShift::Start() {
+  if (started) return;
+  started = true;
+  if (!services.platform) {
+    ownPlatform = SavePlatform{};
+    services.platform = &ownPlatform;
+  }
+
+  // Only a phone or tablet reads the key: a desktop never turns its window.
+  if (CanChooseOrientation()) {
+    const auto stored = preferences.GetInt(OrientationKey);
+    orientationMode = std::clamp(stored.value_or(0), 0, 2);
+    ApplyOrientation();
+  }
+
+  LoadSeason();
+  State.PrepareWorkshop();
+  State.EnsurePickupBoard();
+  State.EnterGarageCareer();
+  // A damaged clock would stall or race the day: it starts the morning again.
+  if (!(State.WorkMinutes >= 0.0f && State.WorkMinutes <= static_cast<float>(Season::DayMinutes)))
+    State.WorkMinutes = 0.0f;
+  RestoreCarriedCases();
+
+  hud = std::make_unique<GarageHud>(*this, services.drawing());
+  AddUpdateChecker();
+  CaptureScene();
+  Panel = State.Finished ? ShiftPanel::Result : ShiftPanel::Street;
+  HideWorld(OnTitle());
+}
+
+void GarageShift::LoadSeason() {
+  keeper = OpenSeasonKeeper(FrontEnd::Garage, *services.platform, preferences);
+  State = keeper->Load(services.clock->TickCount());
+  SaveWarning = keeper->Message();
+}
+
+// The cases in hand survive a restart only for the order they were taken for.
+void GarageShift::RestoreCarriedCases() {
+  const Booking* order = Order();
+  const std::int32_t item = State.CarriedItemPlusOne;
+  if (order == nullptr || order->Stage != Stage::Booked || order->Id != State.CarriedForBooking ||
+      item < 1 || item > 3)
+    return;
+  Carry = item - 1;
+  Pieces = std::clamp(State.CarriedPieces, 1, State.HasCart ? 2 : 1);
+}
+
+void GarageShift::AddUpdateChecker() {
+  if (services.updates != nullptr) {
+    Updates = services.updates;
+    return;
+  }
+  if (Owner() != nullptr && HasEngine()) {
+    Updates = &Owner()->Add<GameUpdatesBehaviour>()->Checker();
+    return;
+  }
+  // No engine runs behaviours (a test): the controller starts the checker itself.
+  ownUpdates = std::make_unique<GameUpdates>();
+  ownUpdates->Start(RealTime());
+  Updates = ownUpdates.get();
+}
+
+// The title screen covers the whole window: the world behind it is not drawn
+// until play starts, which keeps the title frames cheap.
+void GarageShift::HideWorld(bool hidden) {
+  if (overview == nullptr || overview->Owner() == nullptr || hidden == worldHidden) return;
+  auto* layers = overview->Owner()->Get<engine::RenderLayers>();
+  if (layers == nullptr) layers = overview->Owner()->Add<engine::RenderLayers>();
+  if (hidden) {
+    worldMask = layers->cullingMask;
+    layers->cullingMask = 0;
+  } else {
+    layers->cullingMask = worldMask;
+  }
+  worldHidden = hidden;
+}
+
+void GarageShift::CaptureScene() {
+  if (walker && walker->Owner()) spawn = walker->Owner()->WorldPosition();
+  if (van) {
+    vanPark = van->position;
+    vanFacing = van->rotation;
+  }
+  if (traffic) roadStart = traffic->position;
+  if (overview) cameraArm = overview->Position() - spawn;
+}
+
+// ---- Notices and panels -----------------------------------------------------------------
+
+void GarageShift::Tell(std::string_view message) {
+  Notice.assign(message);
+  NoticeUntil = RealTime() + NoticeSeconds;
+}
+
+void GarageShift::Show(ShiftPanel panel) {
+  Panel = panel;
+  CancelPointers();
+  if (hud) hud->Clear();
+}
+
+void GarageShift::CancelPointers() {
+  stickFinger = -1;
+  tapFinger = -1;
+  mouseDown = false;
+  stickValue = glm::vec2(0.0f);
+}
+
+void GarageShift::EnterGame() {
+  if (Updates == nullptr || !Updates->EnterGame(RealTime())) return;
+  HideWorld(false);
+  ResumeStaff();
+  CancelPointers();
+  if (hud) hud->Clear();
+  skipClockFrame = true;
+}
+
+void GarageShift::TakeUpdateAction() {
+  if (Updates != nullptr) Updates->TakeAction(RealTime());
+}
+
+// ---- Saving -------------------------------------------------------------------------------
+
+void GarageShift::WriteCarriedCases() {
+  const bool carrying = Carry >= 0;
+  const Booking* order = Order();
+  State.CarriedItemPlusOne = carrying ? Carry + 1 : 0;
+  State.CarriedPieces = carrying ? Pieces : 0;
+  State.CarriedForBooking = carrying && order ? order->Id : 0;
+}
+
+void GarageShift::Save() {
+  if (!keeper) return;
+  WriteCarriedCases();
+  autosaveTimer = 0.0;
+  keeper->Save(State);
+  SaveWarning = keeper->Message();
+  ++saves;
+}
+
+// ---- Focus, pause, quit ---------------------------------------------------------------------
+
+void GarageShift::OnFocus(bool focused) {
+  hasFocus = focused;
+  skipClockFrame = true;
+  if (focused) {
+    ResumeStaff();
+  } else {
+    stickFinger = -1;
+    tapFinger = -1;
+    mouseDown = false;
+    stickValue = glm::vec2(0.0f);
+    LeaveStaff();
+  }
+}
+
+void GarageShift::OnPause(bool paused) {
+  suspended = paused;
+  skipClockFrame = true;
+  if (paused)
+    LeaveStaff();
+  else
+    ResumeStaff();
+}
+
+void GarageShift::OnQuit() { LeaveStaff(); }
+
+void GarageShift::OnDestroy() { Close(); }
+
+void GarageShift::Close() {
+  if (closed) return;
+  closed = true;
+  // Another copy of the game may save once this one lets go of the file lock.
+  if (keeper) keeper->Close();
+  if (hud) hud->Dispose();
+}
+
+// Nothing on the title screen: the player has not started the shift yet.
+void GarageShift::LeaveStaff() {
+  if (!started || closed || !hud || Updates == nullptr || OnTitle()) return;
+  if (!hud->ReadingDecision()) State.MarkAway(services.clock->UtcTicks());
+  Save();
+}
+
+void GarageShift::ResumeStaff() {
+  if (!started || closed || Updates == nullptr || OnTitle() || suspended || !hasFocus) return;
+  if (State.AwaySinceUtc == 0) return;
+  const bool worked = State.ResumeShift(services.clock->UtcTicks());
+  Save();
+  if (worked) Tell(State.LastShiftReport);
+}
+
+// ---- Derived ----------------------------------------------------------------------------------
+
+Booking* GarageShift::Order() const {
+  for (const auto& job : State.Jobs)
+    if (job && (job->Stage == Stage::Booked || job->Stage == Stage::Packed)) return job.get();
+  return nullptr;
+}
+
+bool GarageShift::OnTitle() const { return Updates != nullptr && Updates->OnTitle(); }
+
+double GarageShift::RealTime() const { return services.clock ? services.clock->RealSeconds() : 0.0; }
+
+}  // namespace lomberhal

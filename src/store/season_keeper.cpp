@@ -1,0 +1,60 @@
+// The two homes of a season and the platform's choice between them.
+#include "store/season_keeper.h"
+
+#include "store/garage_slot.h"
+#include "store/season_store.h"
+
+namespace lomberhal {
+
+SavePlatform SavePlatform::Current(std::filesystem::path dataDir) {
+  SavePlatform p;
+#ifdef _WIN32
+  p.windows = true;
+  p.desktopFolder = SeasonStore::WindowsDirectory();
+#endif
+  p.dataDir = std::move(dataDir);
+  return p;
+}
+
+std::filesystem::path SeasonFolder(const SavePlatform& platform) {
+  return platform.windows ? platform.desktopFolder : platform.dataDir;
+}
+
+bool KeepsSeasonFile(FrontEnd frontEnd, const SavePlatform& platform) {
+  return frontEnd == FrontEnd::Desk || platform.windows;
+}
+
+std::unique_ptr<SeasonKeeper> OpenSeasonKeeper(FrontEnd frontEnd, const SavePlatform& platform,
+                                               PreferenceStore& preferences) {
+  if (KeepsSeasonFile(frontEnd, platform)) return std::make_unique<FileKeeper>(SeasonFolder(platform));
+  return std::make_unique<SlotKeeper>(preferences);
+}
+
+// ---- The file store -----------------------------------------------------------
+
+FileKeeper::FileKeeper(const std::filesystem::path& folder) : store_(std::make_unique<SeasonStore>(folder)) {}
+FileKeeper::~FileKeeper() = default;
+
+Season FileKeeper::Load(std::int32_t) { return store_->Load(); }
+void FileKeeper::Save(const Season& game) { store_->Save(game); }
+const std::string& FileKeeper::Message() const { return store_->Message(); }
+void FileKeeper::Close() { store_->Dispose(); }
+
+// ---- The save slot ------------------------------------------------------------
+
+Season SlotKeeper::Load(std::int32_t seed) {
+  // A damaged slot is passed over silently: the player gets the last good
+  // copy, or a new season when there is none.
+  if (auto current = ReadSlot(preferences_, Slot)) return std::move(*current);
+  if (auto previous = ReadSlot(preferences_, PreviousSlot)) return std::move(*previous);
+  return Season::New(seed);
+}
+
+void SlotKeeper::Save(const Season& game) {
+  if (WriteSlot(preferences_, game))
+    message_.clear();
+  else
+    message_ = SlotSaveProblem;
+}
+
+}  // namespace lomberhal

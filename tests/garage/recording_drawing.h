@@ -1,0 +1,86 @@
+// A drawing that writes down what the overlay draws, so tests can ask where
+// a text sits, which finish a surface got and what was drawn at all.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/texture.h"
+#include "garage/hud/hud_drawing.h"
+
+namespace lomberhal::testing {
+
+struct HudOp {
+  enum Kind { FillOp, RoundOp, TextOp, SurfaceOp, IconOp, PictureOp } kind = FillOp;
+  engine::Rect rect;  // canvas units
+  engine::Color color;
+  std::string text;
+  engine::TextStyle style;
+  Finish finish = Finish::Panel;
+  Glyph glyph = Glyph::Clock;
+  float radius = 0;
+  engine::GuiTransform transform;  // in force when it was drawn
+};
+
+class RecordingDrawing final : public HudDrawing {
+ public:
+  std::vector<HudOp> ops;
+  engine::GuiTransform transform;
+  bool disposed = false;
+  int disposals = 0;
+
+  engine::GuiTransform Transform() const override { return transform; }
+  void SetTransform(const engine::GuiTransform& t) override { transform = t; }
+  void Fill(const engine::Rect& r, engine::Color c) override { Add(HudOp::FillOp, r).color = c; }
+  void Round(const engine::Rect& r, engine::Color c, float radius) override {
+    HudOp& op = Add(HudOp::RoundOp, r);
+    op.color = c;
+    op.radius = radius;
+  }
+  void Label(const engine::Rect& r, std::string_view text, const engine::TextStyle& style) override {
+    HudOp& op = Add(HudOp::TextOp, r);
+    op.text = std::string(text);
+    op.style = style;
+    op.color = style.color;
+  }
+  void Surface(const engine::Rect& r, Finish finish) override { Add(HudOp::SurfaceOp, r).finish = finish; }
+  void Icon(Glyph glyph, const engine::Rect& r, engine::Color tint) override {
+    HudOp& op = Add(HudOp::IconOp, r);
+    op.glyph = glyph;
+    op.color = tint;
+  }
+  void Picture(const engine::Rect& r, const engine::Texture&, const engine::Rect&) override {
+    Add(HudOp::PictureOp, r);
+  }
+  void PictureFit(const engine::Rect& r, const engine::Texture&) override { Add(HudOp::PictureOp, r); }
+  const engine::Texture* FindPicture(std::string_view) override { return nullptr; }
+  void Dispose() override {
+    disposed = true;
+    ++disposals;
+  }
+
+  const HudOp* FindText(std::string_view value) const {
+    for (const HudOp& op : ops)
+      if (op.kind == HudOp::TextOp && op.text == value) return &op;
+    return nullptr;
+  }
+  int Count(HudOp::Kind kind) const {
+    int n = 0;
+    for (const HudOp& op : ops) n += op.kind == kind;
+    return n;
+  }
+
+ private:
+  HudOp& Add(HudOp::Kind kind, const engine::Rect& r) {
+    HudOp op;
+    op.kind = kind;
+    op.rect = r;
+    op.transform = transform;
+    ops.push_back(std::move(op));
+    return ops.back();
+  }
+};
+
+}  // namespace lomberhal::testing
