@@ -99,21 +99,40 @@ native=$root/build-windows-game/native
 rm -rf "$native"
 mkdir -p "$native/first"
 echo "frames 1" | build/tools/driver/lomberhal_driver --scene desk --data-dir "$native/first" --out "$native" - >/dev/null
-mkdir -p "$native/season" "$shots/season"
+mkdir -p "$native/season"
 cp "$native/first/seizoen.xml" "$native/season/"
-cp "$native/first/seizoen.xml" "$shots/season/"
 chown -R --reference="$LOMBERHAL_WINE_SCRATCH" "$shots"
+
+# On Windows both front-ends keep their season in the file store of the
+# local application-data folder, whatever --data-dir says.
+local_app=$("$wine_run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+store=$("$wine_run" winepath -u "$local_app\\Lomberhal\\Tourbrix Zorvan" | tr -d '\r')
+
+echo "== the garage under wine"
+rm -rf "$store"
+mkdir -p "$shots/garage-data"
+chown --reference="$LOMBERHAL_WINE_SCRATCH" "$shots/garage-data"
+printf 'frames 3\nscreenshot garage\n' | (cd "$dist" && "$wine_run" ./lomberhal_driver.exe --scene garage \
+  --size 1280x800 --data-dir "$shots/garage-data" --out "$shots" -)
+if [ ! -s "$store/seizoen.xml" ] || grep -qs "Lomberhal.Garage.v1" "$shots/garage-data/preferences.json"; then
+  echo "the garage on Windows did not start its season in the file store ($store)"
+  exit 1
+fi
+echo "the garage's new season: $local_app\Lomberhal\Tourbrix Zorvan\seizoen.xml, no save slot in the preferences"
 
 board='frames 2
 screenshot desk'
 echo "== the desk under wine"
-echo "$board" | (cd "$dist" && "$wine_run" ./lomberhal_driver.exe --scene desk --size 1280x800 \
-  --data-dir "$shots/season" --out "$shots" -)
+cp "$native/first/seizoen.xml" "$store/seizoen.xml"
+rm -f "$store/seizoen.xml.bak"
+chown -R --reference="$LOMBERHAL_WINE_SCRATCH" "$store"
+echo "$board" | (cd "$dist" && "$wine_run" ./lomberhal_driver.exe --scene desk --size 1280x800 --out "$shots" -)
 echo "$board" | build/tools/driver/lomberhal_driver --scene desk --size 1280x800 --data-dir "$native/season" \
   --out "$native" - >/dev/null
 mkdir -p build-windows-game/shots
 cp "$shots/desk.png" build-windows-game/shots/desk-windows.png
 cp "$native/desk.png" build-windows-game/shots/desk-linux.png
+cp "$shots/garage.png" build-windows-game/shots/garage-windows.png
 echo "board: build-windows-game/shots/desk-windows.png (beside it the same season on Linux: desk-linux.png)"
 
 # The "Depot" picture must be where the board draws it (the spot the install
