@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_allocations.h"
 #include "engine/behaviour.h"
 #include "engine/camera.h"
 #include "engine/gui.h"
@@ -46,6 +47,8 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   g_news.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(size == 0 ? 1 : size);
 }
+std::uint64_t lomberhal::bench::NewCalls() { return g_news.load(); }
+
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -66,22 +66,31 @@ void Ground(Kit& kit, GarageScene& out) {
   ground->Add<engine::BoxCollider>(glm::vec3(0.0f, pts::kFloor - 0.5f, 0.0f), glm::vec3(80.0f, 1.0f, 26.0f));
   // Wide enough for the overview of a tall window.
   constexpr float kWidth = 160.0f;
-  kit.Block("Gras", ground, {0.0f, 0.0f, 50.0f}, {kWidth, 0.04f, 100.0f}, paint::Grass);
-  kit.Block("Voorplein", ground, {0.0f, 0.0f, -4.15f}, {kWidth, pts::kFloor, 8.3f}, paint::Paving);
   const float roadNear = pts::kStreetZ + pts::kStreetHalfWidth, roadFar = pts::kStreetZ - pts::kStreetHalfWidth;
-  kit.Block("Stoeprand", ground, {0.0f, 0.0f, roadNear + 0.1f}, {kWidth, 0.1f, 0.2f}, paint::Kerb);
-  kit.Block("Rijweg", ground, {0.0f, 0.0f, pts::kStreetZ}, {kWidth, pts::kRoad, roadNear - roadFar}, paint::Asphalt);
+  kit.Surface("Gras", ground, {0.0f, 0.04f, 50.0f}, {kWidth, 100.0f}, paint::Grass);
+  kit.Surface("Voorplein", ground, {0.0f, pts::kFloor, (roadNear + 0.2f) * 0.5f}, {kWidth, -roadNear - 0.2f},
+              paint::Paving);
+  kit.Surface("Stoeprand", ground, {0.0f, 0.1f, roadNear + 0.1f}, {kWidth, 0.2f}, paint::Kerb, 0.6f);
+  kit.Surface("Rijweg", ground, {0.0f, pts::kRoad, pts::kStreetZ}, {kWidth, roadNear - roadFar}, paint::Asphalt);
   for (int i = 0; i < 21; ++i)
     kit.Block("Wegmarkering", ground, {-40.0f + 4.0f * i, pts::kRoad, pts::kStreetZ}, {2.0f, 0.005f, 0.12f},
               paint::Marking);
-  kit.Block("Kade", ground, {0.0f, -0.6f, roadFar - 0.8f}, {kWidth, 0.6f + pts::kFloor, 1.6f}, paint::ConcreteDark);
-  kit.Block("Water", ground, {0.0f, -0.7f, roadFar - 31.6f}, {kWidth, 0.1f, 60.0f}, paint::Water);
+  kit.Surface("Kade", ground, {0.0f, pts::kFloor, roadFar - 0.8f}, {kWidth, 1.6f}, paint::ConcreteDark, 1.6f);
+  kit.Surface("Water", ground, {0.0f, -0.3f, roadFar - 31.6f}, {kWidth, 60.0f}, paint::Water);
   for (int i = 0; i < 6; ++i)
     kit.Cylinder("Bolder", ground, {-20.0f + 8.0f * i, pts::kFloor, roadFar - 1.3f}, 0.14f, 0.4f, paint::Black);
   out.street = kit.Node("Straat", ground, {0.0f, pts::kRoad, pts::kStreetZ});
 }
 
 // ---- 3. The garage ---------------------------------------------------------------
+
+// Strip lights on a back wall. Lit by sun and sky alone, the garage keeps
+// every face one colour, which the renderer fills fastest.
+void StripLights(Kit& kit, SceneObject* parent, float wallZ) {
+  for (const float x : {-4.4f, -2.4f})
+    kit.Glow(kit.Block("Tl-buis", parent, {x, 2.3f, wallZ - 0.04f}, {1.2f, 0.08f, 0.08f},
+                       Color::FromBytes(250, 250, 236)));
+}
 
 // Stock dummies per article: speakers, spots, stage decks. Each is a root at
 // its foot with the shell and its face as two pieces.
@@ -148,6 +157,7 @@ void StarterGarage(Kit& kit, GarageScene& out) {
   kit.Solid("Roldeur", out.starterGarage, {(gateFrom + gateTo) * 0.5f, 0.0f, kBackZ + 0.1f},
             {gateTo - gateFrom, 2.2f, 0.08f}, paint::SteelLight);
 
+  StripLights(kit, out.starterGarage, kBackZ);
   for (int k = 0; k < 3; ++k) {
     const float x = pts::kStops[1 + k].at.x;
     SceneObject* unit = ShelfUnit(kit, out.starterGarage, "Rek", {x, pts::kFloor, kShelfZ}, {1.4f, 1.75f, 0.56f});
@@ -160,8 +170,8 @@ void DeepGarage(Kit& kit, GarageScene& out) {
   out.deepGarage = kit.Node("Uitbouw", nullptr);
   SceneObject* deep = out.deepGarage;
   const float depth = kDeepBackZ - kBackZ;
-  kit.Block("Vloer", deep, {(kLeft + kRight) * 0.5f, 0.04f, kBackZ + depth * 0.5f},
-            {kRight - kLeft, pts::kFloor - 0.04f, depth}, paint::Concrete);
+  kit.Surface("Vloer", deep, {(kLeft + kRight) * 0.5f, pts::kFloor, kBackZ + depth * 0.5f}, {kRight - kLeft, depth},
+              paint::Concrete, 2.0f);
   kit.Solid("Linkermuur", deep, {kLeft - 0.1f, 0.0f, kBackZ + depth * 0.5f}, {0.2f, kLowWall, depth}, paint::Brick);
   kit.Solid("Rechtermuur", deep, {kRight + 0.1f, 0.0f, kBackZ + depth * 0.5f + 0.1f}, {0.2f, kWallHeight, depth + 0.2f},
             paint::Brick);
@@ -174,6 +184,7 @@ void DeepGarage(Kit& kit, GarageScene& out) {
               paint::SteelLight);
   kit.Block("Poortlatei", deep, {gateX, 2.4f, kBackZ + 0.1f}, {1.44f, 0.16f, 0.2f}, paint::SteelLight);
 
+  StripLights(kit, deep, kDeepBackZ);
   const float rackLength = 3.9f, rackMiddle = 7.35f;
   for (int k = 0; k < 3; ++k) {
     const float x = pts::kLongRackX[k];
@@ -198,8 +209,6 @@ void DeepGarage(Kit& kit, GarageScene& out) {
     kit.Block("Dozen", deep, {1.2f, pts::kFloor + 0.14f, 6.0f + 1.4f * i},
               {1.0f, 0.5f + 0.2f * float(i % 2), 0.8f}, Color::FromBytes(190, 160, 110));
   }
-  SceneObject* lamp = kit.Node("Lamp uitbouw", deep, {-3.0f, 2.4f, 7.4f});
-  lamp->Add<engine::Light>(engine::LightKind::Point, Color{1.0f, 0.95f, 0.85f, 1.0f}, 0.5f, 6.0f);
   deep->active = false;
 }
 
@@ -207,8 +216,8 @@ void DeepGarage(Kit& kit, GarageScene& out) {
 void GarageShell(Kit& kit) {
   SceneObject* shell = kit.Node("Garage", nullptr);
   // The slab starts at the front line; the forecourt's paving runs up to it.
-  kit.Block("Vloer", shell, {(kLeft + kRight) * 0.5f, 0.04f, kBackZ * 0.5f}, {kRight - kLeft, pts::kFloor - 0.04f, kBackZ},
-            paint::Concrete);
+  kit.Surface("Vloer", shell, {(kLeft + kRight) * 0.5f, pts::kFloor, kBackZ * 0.5f}, {kRight - kLeft, kBackZ},
+              paint::Concrete, 2.0f);
   kit.Solid("Linkermuur", shell, {kLeft - 0.1f, 0.0f, (kFrontZ + kBackZ + 0.2f) * 0.5f},
             {0.2f, kLowWall, kBackZ + 0.2f - kFrontZ}, paint::Brick);
   // The wall to the house, the van bay's right side.
@@ -239,10 +248,6 @@ void GarageShell(Kit& kit) {
     kit.Solid("Paal", shell, {dock.x + side * 1.3f, pts::kFloor, dockFrom - 0.1f}, {0.14f, 0.9f, 0.14f},
               paint::Yellow);
 
-  for (const float x : {-3.6f, 1.2f}) {
-    SceneObject* lamp = kit.Node("Plafondlamp", shell, {x, 2.45f, 2.0f});
-    lamp->Add<engine::Light>(engine::LightKind::Point, Color{1.0f, 0.94f, 0.82f, 1.0f}, 0.55f, 6.0f);
-  }
 }
 
 // ---- 4. The pickup counter and its bay ----------------------------------------------

@@ -4,7 +4,6 @@
 // the staff's route comes in; the front wall stays low so the camera sees in.
 #include <array>
 
-#include "engine/light.h"
 #include "garage/world/garage_scene_parts.h"
 #include "garage/world/garage_scene_points.h"
 
@@ -40,7 +39,7 @@ void Chair(Kit& kit, SceneObject* parent, glm::vec3 seat, float backSide, Color 
 
 void BuildHouse(Kit& kit, GarageScene& out) {
   SceneObject* house = kit.Node("Huis", nullptr);
-  kit.Block("Vloer", house, {7.3f, 0.04f, 2.3f}, {8.2f, pts::kFloor - 0.04f, 4.6f}, paint::Floorboards);
+  kit.Surface("Vloer", house, {7.3f, pts::kFloor, 2.3f}, {8.2f, 4.6f}, paint::Floorboards, 2.0f);
   kit.Solid("Achtermuur", house, {7.3f, 0.0f, kBack + 0.1f}, {8.4f, kWallHeight, 0.2f}, paint::Plaster);
   kit.Solid("Zijmuur", house, {kRight + 0.1f, 0.0f, 2.35f}, {0.2f, kWallHeight, 4.9f}, paint::Plaster);
   // The low front wall, open at the door.
@@ -72,9 +71,6 @@ void BuildHouse(Kit& kit, GarageScene& out) {
     Chair(kit, house, seat, seat.z > 3.0f ? 1.0f : -1.0f, chair);
     out.lunchSeats.push_back(kit.Node("Lunchplek", house, seat));
   }
-
-  SceneObject* lamp = kit.Node("Huislamp", house, {8.2f, 2.3f, 2.4f});
-  lamp->Add<engine::Light>(engine::LightKind::Point, Color{1.0f, 0.86f, 0.66f, 1.0f}, 0.55f, 6.5f);
 }
 
 }  // namespace lomberhal::scene_parts

@@ -2,6 +2,8 @@
 // scale, so the renderer's boxes and the colliders are the pieces themselves.
 #include "garage/world/garage_scene_kit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/mesh.h"
@@ -83,6 +85,26 @@ SceneObject* Kit::Wheel(const char* name, SceneObject* parent, glm::vec3 hub, fl
   o->rotation = engine::Euler(0.0f, 0.0f, 90.0f);
   o->scale = {2.0f * radius, width, 2.0f * radius};
   o->Add<MeshRenderer>(UnitCylinder(), color);
+  return o;
+}
+
+SceneObject* Kit::Surface(const char* name, SceneObject* parent, glm::vec3 middle, glm::vec2 size, Color color,
+                          float tile) {
+  auto mesh = std::make_shared<Mesh>();
+  const int nx = std::max(1, int(std::ceil(size.x / tile))), nz = std::max(1, int(std::ceil(size.y / tile)));
+  for (int j = 0; j <= nz; ++j)
+    for (int i = 0; i <= nx; ++i)
+      mesh->vertices.push_back(
+          {{size.x * (float(i) / nx - 0.5f), 0.0f, size.y * (float(j) / nz - 0.5f)}, {0.0f, 1.0f, 0.0f}});
+  const auto row = static_cast<std::uint32_t>(nx + 1);
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const std::uint32_t a = j * row + i, b = a + 1, c = a + row, d = c + 1;
+      mesh->indices.insert(mesh->indices.end(), {a, c, d, a, d, b});
+    }
+  mesh->ComputeBounds();
+  SceneObject* o = Node(name, parent, middle);
+  o->Add<MeshRenderer>(std::move(mesh), color);
   return o;
 }
 

@@ -63,6 +63,11 @@ class Kit {
                         Color color);
   SceneObject* Wheel(const char* name, SceneObject* parent, glm::vec3 hub, float radius, float width,
                      Color color);
+  // A level surface (top face only) at height y, cut into square tiles of
+  // about `tile` units: the renderer fills small pieces of a long strip far
+  // faster than two triangles that span the screen.
+  SceneObject* Surface(const char* name, SceneObject* parent, glm::vec3 middle, glm::vec2 size, Color color,
+                       float tile = 3.0f);
   // Shows its colour unlit: lamps, screens, signs.
   static SceneObject* Glow(SceneObject* piece);
 
