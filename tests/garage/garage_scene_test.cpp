@@ -126,6 +126,9 @@ TEST(GarageScene, PointsTheRulesFixStandWhereTheRulesPutThem) {
   EXPECT_EQ(pts::kHints.homeOffice, glm::vec3(0.0f, 1.23f, 1.05f));
   EXPECT_EQ(pts::kHints.kitchen, glm::vec3(0.67f, 1.12f, 0.42f));
   EXPECT_EQ(pts::kHints.other, glm::vec3(0.0f, 1.18f, 0.0f));
+  EXPECT_EQ(pts::kMarkerRise, 1.05f);
+  EXPECT_EQ(pts::kDockMarkerRise, 0.09f);
+  EXPECT_EQ(pts::kBoardMarker, glm::vec3(0.6f, 2.51f, 0.0f));
   // Long shelves: three per article, each beside its own rack.
   for (int j = 0; j < 9; ++j)
     EXPECT_FLOAT_EQ(g.longShelves[j]->WorldPosition().x, pts::kLongRackX[j / 3] - pts::kLongShelfAisle);
@@ -146,11 +149,49 @@ TEST(GarageScene, ThePlayerCanStandAtEverySpot) {
   g.deepGarage->active = true;
   g.starterGarage->active = false;
   for (engine::SceneObject* s : g.longShelves) EXPECT_TRUE(standsAt(s->WorldPosition())) << s->Name();
+  // At the venue, with every set-up piece standing.
+  g.venue->active = true;
+  for (engine::SceneObject* s : g.siteStops) EXPECT_TRUE(standsAt(s->WorldPosition())) << s->Name();
+  EXPECT_TRUE(standsAt(g.venue->WorldPosition() + pts::kVenueArrival));
   // Behind the counter, within its reach of the handover point.
   const glm::vec3 handover = g.pickup.handover->WorldPosition();
   const glm::vec3 behind{handover.x, pts::kFloor, handover.z + 0.85f};
   EXPECT_TRUE(standsAt(behind));
   EXPECT_LT(std::pow(behind.x - handover.x, 2.0f) + std::pow(behind.z - handover.z, 2.0f), pts::kCounterReachSquared);
+}
+
+// The staff's fixed waypoints lead through open floor and the house door:
+// a slim figure walking each leg of the routes arrives where the leg ends.
+TEST(GarageScene, TheStaffRoutesRunThroughOpeningsNotThroughWalls) {
+  engine::Scene scene;
+  const GarageScene g = BuildGarageScene(scene);
+  g.walker->radius = 0.16f;
+  auto walks = [&](glm::vec2 from, glm::vec2 to) {
+    g.walker->Teleport({from.x, pts::kFloor, from.y});
+    g.walker->Move({to.x - from.x, -0.02f, to.y - from.y});
+    const glm::vec3 at = g.walker->Owner()->WorldPosition();
+    return std::hypot(at.x - to.x, at.z - to.y) < 0.03f;
+  };
+  const pts::StaffRoute& r = pts::kStaffRoute;
+  const glm::vec2 seat0(pts::kLunchSeats[0].x, pts::kLunchSeats[0].z - 0.3f);  // beside the chair
+  const glm::vec2 board(pts::kStops[0].at.x, pts::kStops[0].at.z);
+  for (int role = 0; role < 3; ++role) {
+    const glm::vec2 idle(pts::IdleSpot(role).x, pts::IdleSpot(role).z);
+    EXPECT_TRUE(walks(idle, {idle.x, r.frontLaneZ})) << role;  // out to the front
+    EXPECT_TRUE(walks(r.garageEntry, idle)) << role;          // and back in
+  }
+  EXPECT_TRUE(walks({-4.7f, r.frontLaneZ}, r.houseCorner));
+  EXPECT_TRUE(walks(r.houseCorner, r.houseDoor));
+  EXPECT_TRUE(walks(r.houseDoor, r.kitchenWay));
+  EXPECT_TRUE(walks(r.kitchenWay, seat0));
+  EXPECT_TRUE(walks(r.kitchenWayBack, r.hallBack));
+  EXPECT_TRUE(walks(r.hallBack, r.doorBack));
+  EXPECT_TRUE(walks(r.doorBack, r.garageEntry));
+  EXPECT_TRUE(walks(r.garageEntry, board));
+  EXPECT_TRUE(walks(r.dockDetour, {pts::kStops[pts::kDockStop].at.x, pts::kStops[pts::kDockStop].at.z}));
+  // The house's walls stand where the route does not: straight through the
+  // front wall beside the door the figure is stopped.
+  EXPECT_FALSE(walks({6.0f, -0.6f}, {6.0f, 0.8f}));
 }
 
 TEST(GarageScene, WallsAndTheVanStopThePlayer) {

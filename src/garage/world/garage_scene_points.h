@@ -64,6 +64,10 @@ struct HintOffsets {
   glm::vec3 other{0.0f, 1.18f, 0.0f};
 };
 constexpr HintOffsets kHints{};
+// The guide marker stands this high over its spot (the dock's lies on the
+// floor markings); the broken-gear marker floats over the tool board.
+constexpr float kMarkerRise = 1.05f, kDockMarkerRise = 0.09f;
+constexpr glm::vec3 kBoardMarker{0.6f, 2.51f, 0.0f};
 
 // ---- Camera ----------------------------------------------------------------------
 // The camera's fixed angle (degrees) and the framing rules: overview focus and

@@ -19,7 +19,6 @@ namespace pts = garage_points;
 using engine::Color;
 
 constexpr float kStage = 0.5f;        // stage height above the hall floor
-constexpr float kStageBack = 5.6f;    // the base stage spans z 4 .. 5.6
 constexpr float kFloorTop = pts::kFloor;
 const Color kHall = Color::FromBytes(58, 54, 62);
 
@@ -31,11 +30,11 @@ SceneObject* Part(Kit& kit, GarageScene& out, const char* name) {
 
 void Hall(Kit& kit, GarageScene& out) {
   SceneObject* hall = Part(kit, out, "Zaal");
-  kit.Block("Zaalvloer", hall, {0.0f, 0.04f, 0.0f}, {16.0f, kFloorTop - 0.04f, 12.0f}, kHall);
-  kit.Solid("Achterwand", hall, {0.0f, 0.0f, 6.1f}, {16.0f, 3.6f, 0.2f}, Color::FromBytes(44, 40, 52));
-  kit.Solid("Zijwand", hall, {8.1f, 0.0f, 0.0f}, {0.2f, 3.6f, 12.4f}, Color::FromBytes(70, 64, 76));
-  kit.Solid("Zijwand", hall, {-8.1f, 0.0f, 0.0f}, {0.2f, 0.8f, 12.4f}, Color::FromBytes(70, 64, 76));
-  kit.Solid("Vaste bühne", hall, {0.0f, kFloorTop, 4.8f}, {6.0f, kStage, 1.6f}, paint::Black);
+  kit.Block("Zaalvloer", hall, {0.0f, 0.04f, -0.75f}, {16.0f, kFloorTop - 0.04f, 10.5f}, kHall);
+  kit.Solid("Achterwand", hall, {0.0f, 0.0f, 4.6f}, {16.0f, 3.6f, 0.2f}, Color::FromBytes(44, 40, 52));
+  kit.Solid("Zijwand", hall, {8.1f, 0.0f, -0.75f}, {0.2f, 3.6f, 10.9f}, Color::FromBytes(70, 64, 76));
+  kit.Solid("Zijwand", hall, {-8.1f, 0.0f, -0.75f}, {0.2f, 0.8f, 10.9f}, Color::FromBytes(70, 64, 76));
+  kit.Solid("Vaste bühne", hall, {0.0f, kFloorTop, 3.2f}, {6.0f, kStage, 1.6f}, paint::Black);
 }
 
 void SetupPieces(Kit& kit, GarageScene& out) {
@@ -43,26 +42,27 @@ void SetupPieces(Kit& kit, GarageScene& out) {
   const Color pools[] = {Color::FromBytes(240, 120, 200), Color::FromBytes(110, 220, 240),
                          Color::FromBytes(250, 200, 90)};
   for (int i = 0; i < 3; ++i)
-    kit.Glow(kit.Block("Lichtvlek", lights, {-1.8f + 1.8f * i, kFloorTop + kStage, 4.2f}, {1.2f, 0.01f, 1.0f},
+    kit.Glow(kit.Block("Lichtvlek", lights, {-1.8f + 1.8f * i, kFloorTop + kStage, 2.6f}, {1.2f, 0.01f, 1.0f},
                        pools[i]));
 
   SceneObject* decks = Part(kit, out, "Podiumdelen");
   for (int i = 0; i < 3; ++i)
-    kit.Solid("Podiumdeel", decks, {-2.0f + 2.0f * i, kFloorTop, 3.3f}, {1.98f, kStage, 1.4f},
+    kit.Solid("Podiumdeel", decks, {-2.0f + 2.0f * i, kFloorTop, 1.7f}, {1.98f, kStage, 1.4f},
               Color::FromBytes(72, 72, 78));
 
   SceneObject* pa = Part(kit, out, "PA");
   for (const float side : {-1.0f, 1.0f}) {
-    kit.Solid("Sub", pa, {side * 3.7f, kFloorTop, 3.6f}, {0.8f, 0.6f, 0.7f}, paint::Black);
-    kit.Block("Top", pa, {side * 3.7f, kFloorTop + 0.6f, 3.6f}, {0.6f, 0.8f, 0.5f}, paint::CaseBlack);
+    kit.Solid("Sub", pa, {side * 3.7f, kFloorTop, 2.0f}, {0.8f, 0.6f, 0.7f}, paint::Black);
+    kit.Block("Top", pa, {side * 3.7f, kFloorTop + 0.6f, 2.0f}, {0.6f, 0.8f, 0.5f}, paint::CaseBlack);
   }
 
+  // The truss stands at the back of the stage, so that it hides none of it.
   SceneObject* truss = Part(kit, out, "Spots");
   for (const float side : {-1.0f, 1.0f})
-    kit.Solid("Trusstoren", truss, {side * 3.2f, kFloorTop, 2.3f}, {0.25f, 3.0f, 0.25f}, paint::SteelLight);
-  kit.Block("Truss", truss, {0.0f, 3.08f, 2.3f}, {6.15f, 0.25f, 0.25f}, paint::SteelLight);
+    kit.Solid("Trusstoren", truss, {side * 3.2f, kFloorTop, 3.7f}, {0.25f, 3.0f, 0.25f}, paint::SteelLight);
+  kit.Block("Truss", truss, {0.0f, 3.08f, 3.7f}, {6.15f, 0.25f, 0.25f}, paint::SteelLight);
   for (int i = 0; i < 4; ++i)
-    kit.Hanging("Spot", truss, {-2.1f + 1.4f * i, 3.08f, 2.3f}, {0.22f, 0.3f, 0.22f}, paint::Black);
+    kit.Hanging("Spot", truss, {-2.1f + 1.4f * i, 3.08f, 3.7f}, {0.22f, 0.3f, 0.22f}, paint::Black);
 }
 
 // Entries 1 and 2: the bar, and the audience in the hall's front half.
@@ -72,7 +72,7 @@ void Audience(Kit& kit, GarageScene& out) {
   const Color shirts[] = {Color::FromBytes(200, 70, 70), Color::FromBytes(70, 120, 190),
                           Color::FromBytes(230, 190, 80), Color::FromBytes(90, 160, 110),
                           Color::FromBytes(180, 120, 200)};
-  const glm::vec2 spots[] = {{-2.2f, 0.6f}, {-0.6f, 1.0f}, {1.4f, 0.4f}, {2.9f, 0.9f}, {0.4f, -0.7f}};
+  const glm::vec2 spots[] = {{-2.2f, -0.4f}, {-0.6f, 0.0f}, {1.4f, -0.6f}, {2.9f, -0.1f}, {0.4f, -1.7f}};
   for (int i = 0; i < 5; ++i)
     scene_kit::BuildFigure(kit, "Bezoeker", crowd, {spots[i].x, kFloorTop, spots[i].y}, 0.0f,
                            {shirts[i], paint::Black, Color::FromBytes(70, 50, 36)});
@@ -83,30 +83,30 @@ void Audience(Kit& kit, GarageScene& out) {
 void Scenery(Kit& kit, GarageScene& out) {
   const float top = kFloorTop + kStage;
   SceneObject* band = kit.Node("Backline", out.venue);
-  kit.Cylinder("Basdrum", band, {-1.0f, top, 5.2f}, 0.32f, 0.5f, Color::FromBytes(190, 40, 40));
-  kit.Cylinder("Bekken", band, {-1.7f, top, 5.3f}, 0.03f, 1.1f, paint::SteelLight);
-  kit.Block("Versterker", band, {1.6f, top, 5.3f}, {0.7f, 0.6f, 0.4f}, paint::Black);
+  kit.Cylinder("Basdrum", band, {-1.0f, top, 3.6f}, 0.32f, 0.5f, Color::FromBytes(190, 40, 40));
+  kit.Cylinder("Bekken", band, {-1.7f, top, 3.7f}, 0.03f, 1.1f, paint::SteelLight);
+  kit.Block("Versterker", band, {1.6f, top, 3.7f}, {0.7f, 0.6f, 0.4f}, paint::Black);
   SceneObject* talk = kit.Node("Lezing", out.venue);
-  kit.Block("Katheder", talk, {1.2f, top, 4.4f}, {0.55f, 1.05f, 0.4f}, paint::Wood);
-  kit.Cylinder("Plant", talk, {-2.4f, top, 5.2f}, 0.22f, 0.9f, paint::Grass);
+  kit.Block("Katheder", talk, {1.2f, top, 2.8f}, {0.55f, 1.05f, 0.4f}, paint::Wood);
+  kit.Cylinder("Plant", talk, {-2.4f, top, 3.6f}, 0.22f, 0.9f, paint::Grass);
   SceneObject* film = kit.Node("Filmavond", out.venue);
-  kit.Block("Schermkader", film, {0.0f, 1.3f, 5.98f}, {4.6f, 2.5f, 0.04f}, paint::Black);
+  kit.Block("Schermkader", film, {0.0f, 1.3f, 4.48f}, {4.6f, 2.5f, 0.04f}, paint::Black);
   kit.Block("Projector", film, {0.2f, kFloorTop, -3.9f}, {0.5f, 1.1f, 0.5f}, paint::SteelLight);
   out.scenery = {band, talk, film};
   for (SceneObject* s : out.scenery) s->active = false;
   out.projectedFilm =
-      kit.Glow(kit.Block("Film", film, {0.0f, 1.42f, 5.95f}, {4.3f, 2.25f, 0.02f}, Color::FromBytes(236, 228, 200)));
+      kit.Glow(kit.Block("Film", film, {0.0f, 1.42f, 4.45f}, {4.3f, 2.25f, 0.02f}, Color::FromBytes(236, 228, 200)));
   out.projectedFilm->active = false;
 }
 
 void Performers(Kit& kit, GarageScene& out) {
   const float top = kFloorTop + kStage;
-  out.concertSinger = scene_kit::BuildFigure(kit, "Zangeres", out.venue, {0.0f, top, 4.6f}, 180.0f,
+  out.concertSinger = scene_kit::BuildFigure(kit, "Zangeres", out.venue, {0.0f, top, 3.0f}, 180.0f,
                                              {Color::FromBytes(150, 40, 120), paint::Black,
                                               Color::FromBytes(230, 200, 90)})
                           .root;
   kit.Cylinder("Microfoonstandaard", out.concertSinger, {0.0f, 0.0f, 0.42f}, 0.02f, 1.45f, paint::SteelLight);
-  out.storyteller = scene_kit::BuildFigure(kit, "Verteller", out.venue, {1.2f, top, 4.95f}, 180.0f,
+  out.storyteller = scene_kit::BuildFigure(kit, "Verteller", out.venue, {1.2f, top, 3.35f}, 180.0f,
                                            {Color::FromBytes(60, 70, 90), Color::FromBytes(50, 50, 60),
                                             Color::FromBytes(160, 160, 160)})
                         .root;
@@ -114,7 +114,7 @@ void Performers(Kit& kit, GarageScene& out) {
   out.storyteller->active = false;
   const Color colours[] = {{1.0f, 0.4f, 0.8f, 1.0f}, {0.4f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.8f, 0.4f, 1.0f}};
   for (int i = 0; i < 3; ++i) {
-    SceneObject* lamp = kit.Node("Podiumlamp", out.venue, {-2.4f + 2.4f * i, 2.6f, 3.6f});
+    SceneObject* lamp = kit.Node("Podiumlamp", out.venue, {-2.4f + 2.4f * i, 2.6f, 2.0f});
     out.showLights.push_back(lamp->Add<engine::Light>(engine::LightKind::Point, colours[i], 0.7f, 5.0f));
   }
 }
@@ -124,7 +124,7 @@ void Performers(Kit& kit, GarageScene& out) {
 void BuildVenue(Kit& kit, GarageScene& out) {
   out.venue = kit.Node("Locatie", nullptr, pts::kVenue);
   // The hall's floor carries the player while the production is on site.
-  out.venue->Add<engine::BoxCollider>(glm::vec3(0.0f, kFloorTop - 0.5f, 0.0f), glm::vec3(16.0f, 1.0f, 12.0f));
+  out.venue->Add<engine::BoxCollider>(glm::vec3(0.0f, kFloorTop - 0.5f, -0.75f), glm::vec3(16.0f, 1.0f, 10.5f));
   Hall(kit, out);
   Audience(kit, out);
   SetupPieces(kit, out);  // entry 3 the show's light, 4 to 6 the set-up pieces
@@ -132,7 +132,7 @@ void BuildVenue(Kit& kit, GarageScene& out) {
   Performers(kit, out);
 
   // The set-up tasks' places (stage decks, PA, truss) and the mixing desk.
-  const std::array<glm::vec3, 4> stops{{{-1.2f, kFloorTop, 1.7f}, {-3.7f, kFloorTop, 2.4f}, {2.7f, kFloorTop, 1.6f},
+  const std::array<glm::vec3, 4> stops{{{-1.2f, kFloorTop, 0.1f}, {-3.7f, kFloorTop, 0.8f}, {3.75f, kFloorTop, 3.0f},
                                         {-0.5f, kFloorTop, -3.0f}}};
   const char* names[] = {"Podiumplek", "PA-plek", "Spotplek", "Mengtafelplek"};
   for (std::size_t i = 0; i < stops.size(); ++i) out.siteStops.push_back(kit.Node(names[i], out.venue, stops[i]));
