@@ -91,7 +91,7 @@ struct SceneRenderer::Frame {
   int CompareTurned(const Drawable& a, const Drawable& b) const;
   bool OutlinesOverlap(const Drawable& a, const Drawable& b) const;
   bool TurnedOutlinesOverlap(const Drawable& a, const Drawable& b) const;
-  void Order();
+  int Order();  // returns the rings it broke
 };
 
 // ---- 1. Converting meshes ----------------------------------------------------
@@ -343,7 +343,8 @@ bool SceneRenderer::Frame::TurnedOutlinesOverlap(const Drawable& a, const Drawab
   return true;
 }
 
-void SceneRenderer::Frame::Order() {
+int SceneRenderer::Frame::Order() {
+  int rings = 0;
   const int n = static_cast<int>(drawables.size());
   byLeft.resize(n);
   for (int i = 0; i < n; ++i) byLeft[i] = i;
@@ -391,6 +392,7 @@ void SceneRenderer::Frame::Order() {
       heap.pop_back();
     } else {
       // A ring of meshes each in front of the next: break it at the farthest.
+      ++rings;
       for (int i = 0; i < n; ++i)
         if (!placed[i] && (next < 0 || drawables[i].depth > drawables[next].depth)) next = i;
     }
@@ -404,6 +406,7 @@ void SceneRenderer::Frame::Order() {
       }
     }
   }
+  return rings;
 }
 
 // ---- 3. Drawing --------------------------------------------------------------
@@ -480,7 +483,7 @@ bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& c
     }
   }
 
-  f.Order();
+  stats_.rings = f.Order();
   for (const int d : f.order) {
     const auto& drawable = f.drawables[d];
     f.painted.insert(f.painted.end(), f.indices.begin() + drawable.firstIndex,
