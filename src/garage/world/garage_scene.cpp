@@ -87,9 +87,9 @@ void Ground(Kit& kit, GarageScene& out) {
 void Neighbours(Kit& kit) {
   SceneObject* n = kit.Node("Buren", nullptr);
   constexpr float grass = 0.04f;
-  kit.Block("Loods", n, {-16.0f, grass, 4.5f}, {8.0f, 4.2f, 8.0f}, Color::FromBytes(120, 138, 150));
-  kit.Block("Loodsdak", n, {-16.0f, grass + 4.2f, 4.5f}, {8.2f, 0.2f, 8.2f}, Color::FromBytes(90, 100, 110));
-  kit.Block("Loodsdeur", n, {-14.0f, grass, 0.49f}, {3.0f, 3.2f, 0.02f}, Color::FromBytes(196, 150, 60));
+  kit.Block("Loods", n, {-19.0f, grass, 4.5f}, {8.0f, 4.2f, 8.0f}, Color::FromBytes(120, 138, 150));
+  kit.Block("Loodsdak", n, {-19.0f, grass + 4.2f, 4.5f}, {8.2f, 0.2f, 8.2f}, Color::FromBytes(90, 100, 110));
+  kit.Block("Loodsdeur", n, {-17.0f, grass, 0.49f}, {3.0f, 3.2f, 0.02f}, Color::FromBytes(196, 150, 60));
   kit.Block("Pand", n, {17.0f, grass, 4.0f}, {7.0f, 6.5f, 7.0f}, paint::BrickDark);
   for (int i = 0; i < 4; ++i)
     kit.Box("Raam", n, {14.5f + 1.7f * i, grass + 4.6f, 0.49f}, {1.0f, 1.2f, 0.02f}, paint::Glass);
