@@ -113,14 +113,9 @@ bool IsAccessError(int error) {
 }
 
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
-  FileRead result;
   using Status = FileRead::Status;
-  auto fail = [&](Status status, int error) {
-    result.status = status;
-    result.error = error;
-    result.bytes.clear();
-    return std::move(result);
-  };
+  const auto fail = [](Status status, int error) { return FileRead{status, error, {}}; };
+  FileRead result;
   // A folder cannot be opened as a file at all (access denied); asked first,
   // it is no stored data rather than an unreadable file.
   const DWORD attributes = ::GetFileAttributesW(file.c_str());
