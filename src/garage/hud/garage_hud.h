@@ -8,6 +8,7 @@
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
 //   title screen .......... title_screen.cpp
+//   phone navigation ...... phone_navigation.cpp (opening, back, the home handle, the agenda)
 #pragma once
 
 #include <array>
@@ -132,6 +133,18 @@ class GarageHud {
   // ---- Screens ---------------------------------------------------------------
   void TitleScreen();  // title_screen.cpp
 
+  // ---- Phone navigation (phone_navigation.cpp) ---------------------------------
+  // Where the world's keys and spots lead: the phone on its home screen, in
+  // an app, one level back, and the beer-mat agenda.
+  void OpenPhone();
+  void OpenRequests(bool pickup);
+  void OpenInventory();
+  void PhoneBack();
+  void ActivateHomeHandle();
+  // True only while the phone is shown and p lies on its home handle.
+  bool IsHomeHandle(glm::vec2 p) const;
+  void OpenAgenda();
+
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
   float H() const { return h; }
@@ -162,6 +175,7 @@ class GarageHud {
 
  private:
   void NoticeBanner();
+  void ResetApp();  // page, message, slots and sheet back to their start
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
 
