@@ -267,20 +267,24 @@ void Gui::DrawTextureRotated(const Rect& r, const Texture& t, float degrees) {
   if (d.W() <= 0 || d.H() <= 0) return;
   degrees = std::fmod(degrees, 360.0f);
   const float quarter = std::round(degrees / 90.0f);
+  const Texture* kept = nullptr;
   if (std::abs(degrees - 90.0f * quarter) < 0.01f) {
     const int quarters = (static_cast<int>(quarter) % 4 + 4) % 4;
     if (quarters == 0) {
       DrawTextureUV(r, t, {0, 0, 1, 1});
       return;
     }
-    // The turned picture keeps the rectangle's centre, to the whole pixel.
-    const int w = quarters == 2 ? d.W() : d.H(), h = quarters == 2 ? d.H() : d.W();
+    kept = kept_->Turned(t, d.W(), d.H(), quarters);
+  } else {
+    kept = kept_->Tilted(t, d.W(), d.H(), degrees);
+  }
+  if (kept) {
+    // Centred on the rectangle, to the whole pixel.
+    const int w = kept->Width(), h = kept->Height();
     const SDL_Rect dst{d.x0 + (d.W() - w) / 2, d.y0 + (d.H() - h) / 2, w, h};
-    if (SDL_Texture* turned = kept_->Turned(t, d.W(), d.H(), quarters)) {
-      Modulate(turned, tint_);
-      SDL_RenderCopy(renderer_, turned, nullptr, &dst);
-      return;
-    }
+    Modulate(kept->Native(), tint_);
+    SDL_RenderCopy(renderer_, kept->Native(), nullptr, &dst);
+    return;
   }
   // Beyond this the software renderer's temporary surfaces grow too large to be worth it.
   if (std::max(d.W(), d.H()) > 16384) return;

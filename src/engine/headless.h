@@ -1,7 +1,8 @@
 // The headless driver: runs a scene with SDL's offscreen video driver, the
 // software renderer, the dummy audio driver and a fake clock in a window of
-// fixed size, plays input as a player would and takes screenshots. Tests
-// script scenes with it in-process; tools/driver runs scripts from files.
+// the size asked for (a script may resize it), plays input as a player
+// would and takes screenshots. Tests script scenes with it in-process;
+// tools/driver runs scripts from files.
 //
 // Script format (one step a line; "#" starts a comment; coordinates are
 // window pixels, origin top-left):

@@ -3,11 +3,12 @@
 //   blits ......... CopyCut, DrawSlices, RoundedCoverage
 //   the cache ..... Use, Fits, Keep, EndFrame
 //   building ...... DrawInto, Render (a target texture), Read (its pixels), Upload
-//   pictures ...... Box, Turned, Rounded
+//   pictures ...... Box, Turned, Tilted, Rounded
 #include "engine/kept_pictures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace lomberhal::engine {
 
@@ -198,11 +199,12 @@ SDL_Texture* KeptPictures::Box(const Texture& t, const SliceLayout& l, int w, in
   return e.picture.Native();
 }
 
-SDL_Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters) {
+const Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters) {
   if (!software_ || quarters < 1 || quarters > 3) return nullptr;
   std::int64_t previous = 0;
   Entry& e = Use({Kind::Turned, t.Id(), w, h, {quarters}}, previous);
-  if (e.picture || !Fits(w, h)) return e.picture.Native();
+  if (e.picture) return &e.picture;
+  if (!Fits(w, h)) return nullptr;
   const SDL_Rect whole{0, 0, w, h};
   if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), nullptr, &whole); })) return nullptr;
   // Row by row of the turned picture: which pixel of the upright one lands there.
@@ -214,7 +216,26 @@ SDL_Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters) 
       const int sy = quarters == 1 ? h - 1 - x : quarters == 2 ? h - 1 - y : x;
       turned_[static_cast<std::size_t>(y) * tw + x] = read_[static_cast<std::size_t>(sy) * w + sx];
     }
-  return Keep(e, Upload(tw, th, turned_));
+  return Keep(e, Upload(tw, th, turned_)) ? &e.picture : nullptr;
+}
+
+const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degrees) {
+  if (!software_) return nullptr;
+  std::int64_t previous = 0;
+  Entry& e = Use({Kind::Tilted, t.Id(), w, h, {static_cast<int>(std::lround(degrees * 1000.0f))}}, previous);
+  if (e.picture) return &e.picture;
+  if (previous != frame_ - 1) return nullptr;
+  // Room for the turned rectangle's bounds and a pixel of its soft edge, the
+  // same on both sides.
+  const double angle = degrees * std::numbers::pi / 180.0;
+  const double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+  const int mx = static_cast<int>(std::ceil((w * c + h * s - w) / 2)) + 1;
+  const int my = static_cast<int>(std::ceil((w * s + h * c - h) / 2)) + 1;
+  const int tw = w + 2 * mx, th = h + 2 * my;
+  if (tw < 1 || th < 1 || !Fits(tw, th)) return nullptr;
+  const SDL_Rect upright{mx, my, w, h};
+  auto draw = [&] { SDL_RenderCopyEx(renderer_, t.Native(), nullptr, &upright, degrees, nullptr, SDL_FLIP_NONE); };
+  return Keep(e, Render(t, tw, th, draw)) ? &e.picture : nullptr;
 }
 
 SDL_Texture* KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {

@@ -1,6 +1,7 @@
 // Pictures the GUI keeps at their drawn size, one texture each: nine-slice
 // boxes, textures turned by quarter turns, and textures cropped into rounded
 // rectangles; and the blits the GUI draws them with. Inside the engine only.
+// (Textures turned by other angles are kept too.)
 #pragma once
 
 #include <SDL.h>
@@ -33,12 +34,13 @@ void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, i
 float RoundedCoverage(int x, int y, int w, int h, int r);
 
 // Software renderer: every stretched, turned or masked copy goes through a
-// temporary surface, a kept picture is one blit without scaling. A box is
-// kept once it is drawn at the same size in two frames running, so a box that
-// changes size every frame (an animation) is drawn slice by slice; turned and
-// rounded pictures are kept at once (their first frame must already look
-// right). Pictures no frame drew for a while are freed; all of them together
-// stay within a pixel budget, beyond which the GUI draws directly.
+// temporary surface, a kept picture is one blit without scaling. Boxes and
+// pictures at other angles than quarter turns are kept once drawn alike in
+// two frames running, so that one changing every frame (an animation) is
+// drawn directly; quarter turns and rounded pictures are kept at once (their
+// first frame must already look right). Pictures no frame drew for a while
+// are freed; all of them together stay within a pixel budget, beyond which
+// the GUI draws directly.
 class KeptPictures {
  public:
   explicit KeptPictures(SDL_Renderer* renderer);
@@ -46,9 +48,15 @@ class KeptPictures {
   // The box as one texture, or null when it is to be drawn slice by slice.
   SDL_Texture* Box(const Texture& t, const SliceLayout& l, int w, int h);
   // The whole texture stretched to w × h and then turned clockwise on the
-  // screen by quarter turns (1 to 3): h × w pixels for an odd count. Null on
-  // other renderers than the software one, or beyond the budget.
-  SDL_Texture* Turned(const Texture& t, int w, int h, int quarters);
+  // screen by quarter turns (1 to 3): h × w pixels for an odd count, every
+  // pixel moved whole. Null on other renderers than the software one, or
+  // beyond the budget.
+  const Texture* Turned(const Texture& t, int w, int h, int quarters);
+  // The same turned by any other angle, resampled, on a transparent picture
+  // that holds it whole; its size differs from w × h by even counts, so that
+  // it centres on the rectangle exactly. Null as Turned, and until drawn
+  // alike in two frames running.
+  const Texture* Tilted(const Texture& t, int w, int h, float degrees);
   // The part src of the texture stretched to w × h with its corners cut round
   // at radius pixels. Null when the renderer cannot draw into textures, or
   // beyond the budget.
@@ -58,7 +66,7 @@ class KeptPictures {
   std::uint64_t Created() const { return created_; }
 
  private:
-  enum class Kind : std::uint8_t { Box, Turned, Rounded };
+  enum class Kind : std::uint8_t { Box, Turned, Tilted, Rounded };
   struct Key {
     Kind kind;
     std::uint64_t texture;

@@ -88,14 +88,24 @@ TEST_F(GuiPictures, ATurnedPictureFollowsTheTransformAndTheTint) {
       {{15, 14, {0, 128, 0, 255}}, {40, 14, {128, 128, 128, 255}}, {11, 20, kBlack}});
 }
 
-TEST_F(GuiPictures, AnyOtherAngleTurnsTheResampledPicture) {
-  const auto& f = paint.Draw([&](Gui& gui) { gui.DrawTextureRotated({12, 4, 40, 40}, quad, 45); });
-  // A diamond now: its middle is drawn, the square's corners are not.
-  EXPECT_FALSE(SameColor(f.At(32, 24), kBlack));
-  EXPECT_TRUE(SameColor(f.At(14, 6), kBlack));
-  EXPECT_TRUE(SameColor(f.At(49, 41), kBlack));
-  // Straight above the middle is where the picture's top-left corner went: red.
-  EXPECT_TRUE(SameColor(f.At(32, 2), kRed, 60));
+TEST_F(GuiPictures, AnyOtherAngleTurnsTheResampledPictureDrawnOrKept) {
+  // A diamond now, the same when drawn directly (the first frame) and once
+  // kept (the second on): its grey middle is drawn, the square's corners are
+  // not, and straight above the middle is where the top-left corner went.
+  std::vector<Runtime::Capture> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    const auto& f = frames.emplace_back(paint.Draw([&](Gui& gui) { gui.DrawTextureRotated({12, 4, 40, 40}, quad, 45); }));
+    EXPECT_TRUE(SameColor(f.At(32, 24), {128, 128, 128, 255}, 30)) << frame;
+    EXPECT_TRUE(SameColor(f.At(14, 6), kBlack)) << frame;
+    EXPECT_TRUE(SameColor(f.At(49, 41), kBlack)) << frame;
+    EXPECT_TRUE(SameColor(f.At(32, 2), kRed, 60)) << frame;
+    EXPECT_TRUE(SameColor(f.At(56, 24), kGreen, 60)) << frame;  // the top-right corner, turned
+  }
+  // Pixel for pixel, the kept picture is what the direct drawing was.
+  int differences = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) differences += SameColor(frames[0].At(x, y), frames[2].At(x, y), 2) ? 0 : 1;
+  EXPECT_EQ(differences, 0);
 }
 
 TEST_F(GuiPictures, ACoverCropFillsTheRectangleWithTheMiddleOfThePicture) {
@@ -169,9 +179,17 @@ TEST_F(GuiPictures, SteadyFramesMakeNoTexture) {
     gui.DrawTextureRounded({2, 2, 30, 20}, quad, 5);
     gui.DrawTextureRotated({40, 4, 16, 16}, quad, 30);
   };
+  // Quarter turns and rounded pictures are kept at once, other angles from their second frame.
+  const std::uint64_t before = Created();
   paint.Draw(frame);
+  EXPECT_EQ(Created(), before + 2);
+  paint.Draw(frame);
+  EXPECT_EQ(Created(), before + 3);
   const std::uint64_t after = Created();
   for (int i = 0; i < 5; ++i) paint.Draw(frame);
+  EXPECT_EQ(Created(), after);
+  // An angle that changes every frame (a spinner) is never kept.
+  for (int i = 0; i < 5; ++i) paint.Draw([&](Gui& gui) { gui.DrawTextureRotated({40, 4, 16, 16}, quad, 10.0f * i); });
   EXPECT_EQ(Created(), after);
   // A new size is a new picture; drawn no more, pictures are let go.
   paint.Draw([&](Gui& gui) { gui.DrawTextureRounded({2, 2, 31, 20}, quad, 5); });

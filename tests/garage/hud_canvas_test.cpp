@@ -317,3 +317,56 @@ TEST(Tables, LauncherAppsAndTitles) {
 
 }  // namespace
 }  // namespace lomberhal::testing
+
+namespace lomberhal::testing {
+namespace {
+
+TEST(NoticeBanner, PanelsShowTheNoticeWhileItLastsAndASaveProblemAlways) {
+  ShiftRig rig;
+  GarageShift& shift = rig.Start();
+  rig.EnterPlay();
+  shift.Tell("Bus geladen.");
+  rig.Paint();
+  EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);  // the street shows its own line
+
+  shift.Show(ShiftPanel::Season);
+  rig.Paint();
+  const HudOp* line = rig.drawing->FindText("Bus geladen.");
+  ASSERT_NE(line, nullptr);
+  // Centred at the top, at most 452 units wide: (640 − 452) / 2 + 34.
+  EXPECT_FLOAT_EQ(line->rect.x, 94.0f + 34.0f);
+  EXPECT_EQ(line->style.fontSize, 12);
+
+  rig.clock.Advance(3.5);
+  rig.Paint();
+  EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);
+
+  shift.Tell("Bus geladen.");
+  shift.SaveWarning = "Je apparaat kon de voortgang niet opslaan.";
+  rig.Paint();
+  EXPECT_NE(rig.drawing->FindText(shift.SaveWarning), nullptr);
+  EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);
+
+  // The phone keeps its own notice line; only the save problem shows here.
+  shift.Show(ShiftPanel::Phone);
+  rig.Paint();
+  EXPECT_NE(rig.drawing->FindText(shift.SaveWarning), nullptr);
+  shift.SaveWarning.clear();
+  rig.Paint();
+  EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);
+}
+
+TEST(Paint, PaintsInCanvasUnitsAndPutsTheTransformBack) {
+  ShiftRig rig(1080, 2400);
+  rig.screen.OverrideSafeArea({0, 40, 1080, 2280});
+  rig.Start();
+  rig.drawing->transform = {glm::vec2(3, 4), glm::vec2(1, 1)};
+  rig.Paint();
+  ASSERT_FALSE(rig.drawing->ops.empty());
+  for (const HudOp& op : rig.drawing->ops)
+    EXPECT_EQ(op.transform, (engine::GuiTransform{glm::vec2(0, 80), glm::vec2(2.7f, 2.7f)}));
+  EXPECT_EQ(rig.drawing->transform, (engine::GuiTransform{glm::vec2(3, 4), glm::vec2(1, 1)}));
+}
+
+}  // namespace
+}  // namespace lomberhal::testing

@@ -21,6 +21,7 @@ struct HudOp {
   Finish finish = Finish::Panel;
   Glyph glyph = Glyph::Clock;
   float radius = 0;
+  engine::GuiTransform transform;  // in force when it was drawn
 };
 
 class RecordingDrawing final : public HudDrawing {
@@ -76,6 +77,7 @@ class RecordingDrawing final : public HudDrawing {
     HudOp op;
     op.kind = kind;
     op.rect = r;
+    op.transform = transform;
     ops.push_back(std::move(op));
     return ops.back();
   }

@@ -6,9 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/headless.h"
 #include "engine/version.h"
-#include "garage/world/stand_in_scene.h"
+#include "garage_window.h"
 #include "shift_rig.h"
 #include "store/garage_slot.h"
 #include "updates/scripted_plugin.h"
@@ -124,35 +123,6 @@ TEST(TitleButtons, ADownloadShowsItsBarNeverPastTheTrack) {
 
 // ---- In a window -----------------------------------------------------------------------------
 
-std::filesystem::path ShotsFolder() {
-  std::filesystem::path dir = std::filesystem::current_path() / "garage_screenshots";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-bool Near(engine::Rgba8 a, engine::Rgba8 b, int tolerance = 3) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-// The stand-in garage in an offscreen window, its preferences in the data folder.
-struct GarageWindow {
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
-
-  GarageWindow(const std::filesystem::path& dataDir, int width, int height) {
-    engine::HeadlessOptions options;
-    options.width = width;
-    options.height = height;
-    options.paths.dataDir = dataDir;
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
-    shift = BuildStandInGarage(run->GetScene(), *preferences);
-    run->Frames(2);
-  }
-  ~GarageWindow() { run.reset(); }
-};
 
 TEST(TitleWindow, WideAndTallTitleScreensByScreenshot) {
   struct Case {

@@ -79,8 +79,10 @@ void GarageHud::Paint() {
   if (g.OnTitle()) {
     TitleScreen();
   } else {
-    // The street HUD, the panels, the phone and the driving view join with
-    // the world; until then play shows the world alone, with the notices.
+    // Play: the driving view, the phone, a panel or the street HUD comes
+    // first, each with the world, then the notice banner over it, then the
+    // opening call over everything. Until those screens exist, play shows
+    // the world and the banner.
     NoticeBanner();
   }
   glass->SetTransform(saved);

@@ -33,7 +33,7 @@ class HudDrawing {
   virtual void Surface(const engine::Rect& r, Finish finish) = 0;
   virtual void Icon(Glyph glyph, const engine::Rect& r, engine::Color tint) = 0;
   // Part of a picture (uv from the bottom-left, 0..1) stretched over the
-  // rectangle; `fit` draws the whole picture inside it, aspect kept, instead.
+  // rectangle; PictureFit draws the whole picture inside it, aspect kept.
   virtual void Picture(const engine::Rect& r, const engine::Texture& picture, const engine::Rect& uv) = 0;
   virtual void PictureFit(const engine::Rect& r, const engine::Texture& picture) = 0;
 

@@ -172,7 +172,8 @@ class GarageShift : public engine::Behaviour {
   void OnDestroy() override;
 
   // ---- Start-up and lifecycle (shift_lifecycle.cpp) --------------------------------
-  // Replaces the engine's services; call before the object is created.
+  // Replaces the engine's services; call before the object is created. A
+  // test without an engine hands over at least the clock and the screen.
   void Use(ShiftServices services);
   // Start-up: what OnCreate runs (a test without a window calls it itself).
   void Start();

@@ -47,6 +47,10 @@ void GarageShift::TakeEngineServices() {
     ownPlatform = SavePlatform::Current(rt.Paths().dataDir);
     services.platform = &ownPlatform;
   }
+#if defined(__ANDROID__)
+  // Phones and tablets turn: there the player chooses how.
+  services.canChooseOrientation = true;
+#endif
   if (!services.drawing) {
     services.drawing = [&rt]() -> std::unique_ptr<HudDrawing> {
       return std::make_unique<GuiDrawing>(rt.GetGui(), rt.GetResources());

@@ -1,0 +1,62 @@
+// The stand-in garage in an offscreen window, played through the headless
+// driver, and where its screenshots go.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/headless.h"
+#include "garage/world/garage_shift.h"
+#include "garage/world/stand_in_scene.h"
+#include "store/garage_slot.h"
+
+namespace lomberhal::testing {
+
+// "garage_screenshots" in the test's working folder (the build's test folder).
+inline std::filesystem::path ShotsFolder() {
+  std::filesystem::path dir = std::filesystem::current_path() / "garage_screenshots";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline bool Near(engine::Rgba8 a, engine::Rgba8 b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The stand-in garage in an offscreen window, its preferences in the data folder.
+struct GarageWindow {
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+
+  GarageWindow(const std::filesystem::path& dataDir, int width, int height,
+               std::int64_t utcStart = engine::kFakeUtcStart) {
+    engine::HeadlessOptions options;
+    options.utcStart = utcStart;
+    options.width = width;
+    options.height = height;
+    options.paths.dataDir = dataDir;
+    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
+    run = std::make_unique<engine::Headless>(options);
+    preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
+    shift = BuildStandInGarage(run->GetScene(), *preferences);
+    run->Frames(2);
+  }
+  ~GarageWindow() { run.reset(); }
+
+  // The window pixel of a canvas point.
+  glm::vec2 Pixel(glm::vec2 canvas) const {
+    const GarageHud& hud = *shift->Hud();
+    return {hud.Ox() + canvas.x * hud.Scale(), hud.Oy() + canvas.y * hud.Scale()};
+  }
+  // A point inside the title screen's "Spelen" (the last button drawn).
+  glm::vec2 PlayButton() const {
+    const engine::Rect play = shift->Hud()->Targets().back().rect;
+    return Pixel({play.x + 10, play.y + 10});
+  }
+};
+
+}  // namespace lomberhal::testing
