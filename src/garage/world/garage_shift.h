@@ -13,6 +13,7 @@
 //   prompts, home spots .............. shift_prompts.cpp
 //   actions at the spots, the depot .. shift_depot.cpp
 //   traffic, the van, the sun ........ shift_vehicles.cpp
+//   the production's names and places  shift_site.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
@@ -211,6 +212,13 @@ class GarageShift : public engine::Behaviour {
   int OrientationMode() const { return orientationMode; }
   void ApplyOrientation();
   void CycleOrientation();
+
+  // ==== The production as the street names it (shift_site.cpp) ====
+  // The venue point where the on-site task is done; none off site.
+  engine::SceneObject* SiteTarget(const Booking* job) const;
+  // The production's task in a few words.
+  std::string TaskName(Booking* job) const;
+  // ==== end of the production's names ====
 
   // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
   // The scene's sun, turned with the clock (optional).
