@@ -109,11 +109,8 @@ TEST_P(WorldInteract, TellsWhatHappened) {
     EXPECT_TRUE(Identical(before, g.State)) << "a refusal changes nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Notices, WorldInteract, ::testing::ValuesIn(Notices), [](const auto& info) {
-  std::string n;
-  for (const char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Notices, WorldInteract, ::testing::ValuesIn(Notices),
+                         [](const auto& info) { return CaseName(info); });
 
 TEST(WorldInteractPanels, TheHomeSpotsTheDockAndTheCounterOpenTheirPanels) {
   struct Case {
