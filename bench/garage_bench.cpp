@@ -14,8 +14,9 @@
 #include "engine/fonts.h"
 #include "engine/gui.h"
 #include "engine/headless.h"
-#include "garage/hud/gui_drawing.h"
 #include "engine/keys.h"
+#include "engine/mover.h"
+#include "garage/hud/gui_drawing.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/stand_in_scene.h"
@@ -125,8 +126,11 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
   int frame = 0;
   bool forward = true;
   run->KeyDown(engine::Key::W);
+  const engine::SceneObject* player = shift->walker->Owner();
+  double walked = 0.0;
   const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) {
+    const glm::vec3 from = player->WorldPosition();
     if (++frame % 45 == 0) {
       state.PauseTiming();
       run->KeyUp(forward ? engine::Key::W : engine::Key::S);
@@ -135,9 +139,12 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
     run->Frames(1);
+    walked += glm::distance(from, player->WorldPosition());
   }
   state.counters["news_per_frame"] =
       static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  // About 0.1 (4.35 units a second at 45 frames) while the player walks freely.
+  state.counters["walked_per_frame"] = walked / static_cast<double>(state.iterations());
   state.counters["in_play"] = shift->OnTitle() ? 0 : 1;
   run.reset();
 }

@@ -315,6 +315,22 @@ TEST(WorldDepot, TheVanBodyFollowsTheChosenVehicleAndAHostileOneIsBounded) {
   }
 }
 
+TEST(WorldDepot, StartUpShowsTheLoadedSeasonWithoutSaving) {
+  WorldRig rig;
+  Season s = SeasonWithCash(900);
+  s.HasWarehouse = true;
+  s.HasCart = true;
+  rig.StoreSlot(Slot, s);
+  const auto stored = rig.preferences.entries;
+  GarageShift& g = rig.Start();
+  EXPECT_FALSE(g.starterGarage->active);
+  EXPECT_TRUE(g.deepGarage->active);
+  EXPECT_TRUE(g.cartFrame->active);
+  EXPECT_FALSE(g.cargo->active);
+  EXPECT_EQ(g.SaveCount(), 0);
+  EXPECT_EQ(rig.preferences.entries, stored) << "start-up writes nothing";
+}
+
 // ---- The sun ---------------------------------------------------------------------------------
 
 TEST(WorldSun, ANewMorningBringsTheSunBackFromDusk) {
