@@ -365,6 +365,20 @@ TEST(WorldSun, TheFrameTurnsTheSunAsTheClockRuns) {
   EXPECT_LE(g.State.WorkMinutes - g.LastLightMinute(), 2.0f);
 }
 
+TEST(WorldSun, ClosingTheDayAtDuskGivesTheNextMorningItsMorningSun) {
+  WorldRig rig;
+  GarageShift& g = rig.Play();
+  g.State.WorkMinutes = 598.0f;
+  rig.Frame();
+  ASSERT_GE(g.LastLightMinute(), 598.0f);
+  g.Show(ShiftPanel::CloseDay);
+  g.NextDay();
+  ASSERT_EQ(g.State.Day, 2);
+  rig.Frame();
+  EXPECT_LT(g.LastLightMinute(), 1.0f) << "the sun left dusk with the new morning";
+  EXPECT_NEAR(rig.sunLight->intensity, 1.01f, 0.01f);
+}
+
 // ---- A hostile slot ----------------------------------------------------------------------------
 
 TEST(WorldHostileSlot, PlaysOnWithTheNearestSoundValues) {
