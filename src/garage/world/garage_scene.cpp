@@ -82,6 +82,24 @@ void Ground(Kit& kit, GarageScene& out) {
   out.street = kit.Node("Straat", ground, {0.0f, pts::kRoad, pts::kStreetZ});
 }
 
+// The neighbours on the quay: a warehouse, a brick block and a row of trees
+// behind the garage, so that the wide views read as a street, not a field.
+void Neighbours(Kit& kit) {
+  SceneObject* n = kit.Node("Buren", nullptr);
+  constexpr float grass = 0.04f;
+  kit.Block("Loods", n, {-19.0f, grass, 4.5f}, {8.0f, 4.2f, 8.0f}, Color::FromBytes(120, 138, 150));
+  kit.Block("Loodsdak", n, {-19.0f, grass + 4.2f, 4.5f}, {8.2f, 0.2f, 8.2f}, Color::FromBytes(90, 100, 110));
+  kit.Block("Loodsdeur", n, {-17.0f, grass, 0.49f}, {3.0f, 3.2f, 0.02f}, Color::FromBytes(196, 150, 60));
+  kit.Block("Pand", n, {17.0f, grass, 4.0f}, {7.0f, 6.5f, 7.0f}, paint::BrickDark);
+  for (int i = 0; i < 4; ++i)
+    kit.Box("Raam", n, {14.5f + 1.7f * i, grass + 4.6f, 0.49f}, {1.0f, 1.2f, 0.02f}, paint::Glass);
+  for (int i = 0; i < 7; ++i) {
+    const float x = -7.0f + 3.4f * i;
+    kit.Cylinder("Stam", n, {x, grass, 12.5f}, 0.16f, 1.6f, paint::WoodDark);
+    kit.Block("Kruin", n, {x, grass + 1.6f, 12.5f}, {1.6f, 1.8f, 1.6f}, Color::FromBytes(70, 118, 64));
+  }
+}
+
 // ---- 3. The garage ---------------------------------------------------------------
 
 // Strip lights on a back wall. Lit by sun and sky alone, the garage keeps
@@ -113,17 +131,12 @@ SceneObject* StockDummy(Kit& kit, SceneObject* parent, int kind, glm::vec3 foot)
   return root;
 }
 
-// Where rank r of an article's dummies stands on a shelf of the given width:
-// in rows of three along the shelf, or for stage decks in piles of three.
-glm::vec3 StockSlot(int kind, int rank, float tier0, float tier1, bool along) {
+// Where rank r of an article's dummies stands on a starter shelf: speakers
+// and spots three to a board, lower board first; stage decks in piles of three.
+glm::vec3 StockSlot(int kind, int rank, float lower, float upper) {
   const int row = rank / 3, place = rank % 3;
-  glm::vec3 at;
-  if (kind == 2)
-    at = {-0.32f + 0.64f * float(row % 2), tier0 + 0.09f * float(place) + (row >= 2 ? tier1 - tier0 : 0.0f), 0.0f};
-  else
-    at = {-0.42f + 0.42f * float(place), row % 2 == 0 ? tier0 : tier1, 0.0f};
-  if (along) at = {0.0f, at.y, at.x};
-  return at;
+  if (kind == 2) return {-0.32f + 0.64f * float(row % 2), lower + 0.09f * float(place), 0.0f};
+  return {-0.42f + 0.42f * float(place), row % 2 == 0 ? lower : upper, 0.0f};
 }
 
 // A shelf unit: two uprights and three boards, solid over its footprint.
@@ -163,7 +176,7 @@ void StarterGarage(Kit& kit, GarageScene& out) {
     const float x = pts::kStops[1 + k].at.x;
     SceneObject* unit = ShelfUnit(kit, out.starterGarage, "Rek", {x, pts::kFloor, kShelfZ}, {1.4f, 1.75f, 0.56f});
     for (int rank = 0; rank < 6; ++rank)
-      out.stockDisplays.push_back(StockDummy(kit, unit, k, StockSlot(k, rank, 0.14f, 0.95f, false)));
+      out.stockDisplays.push_back(StockDummy(kit, unit, k, StockSlot(k, rank, 0.14f, 0.95f)));
   }
 }
 
@@ -368,6 +381,7 @@ GarageScene BuildGarageScene(engine::Scene& scene) {
   PickupBay(kit, out);
   CameraAndLight(kit, out);
   Ground(kit, out);
+  Neighbours(kit);
   GarageShell(kit);
   StarterGarage(kit, out);
   DeepGarage(kit, out);
