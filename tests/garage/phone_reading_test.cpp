@@ -35,9 +35,7 @@ struct ReadingRig : PhoneRig {
 
 TEST(ReadingDecision, AnAnswerOpenedInAMessageHoldsTheClockUntilThePlayerGoesBack) {
   ReadingRig rig;
-  GarageHud& hud = rig.Hud();
-  hud.OpenPhone();
-  hud.Go(App::Mail);
+  GarageHud& hud = rig.OpenApp(App::Mail);
   EXPECT_FALSE(hud.ReadingDecision());
   EXPECT_TRUE(ClockRuns(*rig.g));
   hud.opened = rig.answered->Id;
@@ -68,9 +66,7 @@ TEST(ReadingDecision, AnAnswerOpenedInAMessageHoldsTheClockUntilThePlayerGoesBac
 
 TEST(ReadingDecision, TheQuotesListHoldsTheClockOnAnAnsweredQuotesPage) {
   ReadingRig rig;
-  GarageHud& hud = rig.Hud();
-  hud.OpenPhone();
-  hud.Go(App::Quotes);
+  GarageHud& hud = rig.OpenApp(App::Quotes);
   // Newest first: the waiting quote of today, then yesterday's answered one.
   hud.page = 0;
   EXPECT_FALSE(hud.ReadingDecision());
@@ -92,9 +88,7 @@ TEST(ReadingDecision, TheQuotesListHoldsTheClockOnAnAnsweredQuotesPage) {
 
 TEST(ReadingDecision, ThePlannerTheBeerMatAndTheRingingCallHoldTheClock) {
   ReadingRig rig;
-  GarageHud& hud = rig.Hud();
-  hud.OpenPhone();
-  hud.Go(App::Planner);
+  GarageHud& hud = rig.OpenApp(App::Planner);
   EXPECT_TRUE(hud.ReadingDecision());
   EXPECT_FALSE(ClockRuns(*rig.g));
   hud.PhoneBack();  // to the rental menu
