@@ -1,6 +1,8 @@
 // The overlay's canvas, its tap targets and its text styles, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shift_rig.h"
 
 namespace lomberhal::testing {
@@ -327,7 +329,12 @@ TEST(NoticeBanner, PanelsShowTheNoticeWhileItLastsAndASaveProblemAlways) {
   rig.EnterPlay();
   shift.Tell("Bus geladen.");
   rig.Paint();
-  EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);  // the street shows its own line
+  // The street shows it once, in its own hint bar, not in the banner.
+  int shown = 0;
+  for (const HudOp& op : rig.drawing->ops) shown += op.kind == HudOp::TextOp && op.text == "Bus geladen.";
+  EXPECT_EQ(shown, 1);
+  ASSERT_NE(rig.drawing->FindText("Bus geladen."), nullptr);
+  EXPECT_FLOAT_EQ(rig.drawing->FindText("Bus geladen.")->rect.x, 41.0f);
 
   shift.Show(ShiftPanel::Season);
   rig.Paint();
@@ -347,11 +354,24 @@ TEST(NoticeBanner, PanelsShowTheNoticeWhileItLastsAndASaveProblemAlways) {
   EXPECT_NE(rig.drawing->FindText(shift.SaveWarning), nullptr);
   EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);
 
-  // The phone keeps its own notice line; only the save problem shows here.
+  // The phone shows the save problem, and the notice too once the problem
+  // is gone: a refusal on the phone is seen there, over the phone's frame.
   shift.Show(ShiftPanel::Phone);
   rig.Paint();
   EXPECT_NE(rig.drawing->FindText(shift.SaveWarning), nullptr);
   shift.SaveWarning.clear();
+  rig.Paint();
+  const auto& ops = rig.drawing->ops;
+  const auto notice = std::find_if(ops.begin(), ops.end(), [](const HudOp& op) {
+    return op.kind == HudOp::TextOp && op.text == "Bus geladen.";
+  });
+  ASSERT_NE(notice, ops.end());
+  const auto frame = std::find_if(ops.begin(), ops.end(), [&](const HudOp& op) {
+    return op.kind == HudOp::PictureOp && op.picture == &rig.drawing->frame;
+  });
+  ASSERT_NE(frame, ops.end());
+  EXPECT_GT(notice - ops.begin(), frame - ops.begin());
+  rig.clock.Advance(3.5);
   rig.Paint();
   EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);
 }

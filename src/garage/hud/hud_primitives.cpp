@@ -93,8 +93,9 @@ void GarageHud::Button(std::string_view label, float x, float y, float width, fl
 
 void GarageHud::Stat(float x, float y, float width, std::string_view label, std::string_view value) {
   Surface(x, y, width, 61, Finish::Inset);
-  Text(label, x + 11, y + 7, width - 20, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
-  Text(value, x + 11, y + 23, width - 20, 30, 18, Cream, true, engine::Anchor::MiddleLeft);
+  // A narrow tile sets a long figure smaller rather than cutting it off.
+  FitText(label, x + 11, y + 7, width - 20, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
+  FitText(value, x + 11, y + 23, width - 20, 30, 18, Cream, true, engine::Anchor::MiddleLeft);
 }
 
 void GarageHud::Tab(std::string_view label, float x, float y, float width, Action select, bool chosen) {
@@ -108,12 +109,13 @@ std::string GarageHud::BookingBlock(Booking* job) const {
   return g.State.Block(job);
 }
 
-// Panels show the last save problem, or the notice while it lasts; the phone
-// keeps its own notice line and shows only save problems here.
+// Panels and the phone show the last save problem, or the notice while it
+// lasts: a refusal on the phone must be seen on the phone, or the tap looks
+// as if nothing happened.
 void GarageHud::NoticeBanner() {
   if (g.Panel == ShiftPanel::Street) return;
   const bool warning = !g.SaveWarning.empty();
-  const bool notice = g.Panel != ShiftPanel::Phone && g.NoticeUntil > Now();
+  const bool notice = g.NoticeUntil > Now();
   if (!warning && !notice) return;
   const float width = std::min(w - 24.0f, 452.0f);
   const float left = (w - width) / 2.0f;
