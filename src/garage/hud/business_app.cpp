@@ -29,7 +29,7 @@ void GarageHud::Business() {
     about += RoleDescription(i);
   else
     VehicleCard(S(), i, about);
-  Text(about, px + 12, py + 150, pw - 24, 41, 13, Cream, false, engine::Anchor::MiddleLeft);
+  FitText(about, px + 12, py + 150, pw - 24, 41, 13, Cream, false, engine::Anchor::MiddleLeft);
 
   if (teamPage)
     StaffPage(i);
@@ -57,7 +57,7 @@ void GarageHud::FleetPage(int vehicle) {
   const Season& s = S();
   std::string& copy = PhoneLine(1);
   VehicleCopy(s, vehicle, copy);
-  Copy(copy, 203, 46);
+  FittedCopy(copy, 203, 46);
   std::string& label = PhoneLine(1);
   VehicleActionLabel(s, vehicle, label);
   Act(label, 258, Act([hud = this, vehicle] { hud->Change(hud->S().ChooseVehicle(vehicle)); }),

@@ -343,6 +343,9 @@ class GarageHud {
   void StaffPage(int role);
   void FleetPage(int vehicle);
   void ShowTeamPage(bool staff);
+  // A copy paragraph that steps its size down instead of being cut off
+  // (fitted_copy.cpp): the narrow tall phone wraps long texts into more lines.
+  void FittedCopy(std::string_view text, float y, float height);
   // ==== end of the company apps (state) ====
 
   // ==== Street overlay and day panels (state) ====

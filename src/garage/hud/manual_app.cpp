@@ -13,8 +13,8 @@ void GarageHud::Help() {
   page = std::clamp(page, 0, pages - 1);
   const ManualPage& p = ManualPages[static_cast<std::size_t>(page)];
   Text(p.title, px + 4, py + 101, pw - 8, 36, 21, Gold, true, engine::Anchor::MiddleLeft);
-  Copy(p.first, 143, 76);
-  Copy(p.second, 222, 76);
+  FittedCopy(p.first, 143, 76);
+  FittedCopy(p.second, 222, 76);
   Pager(pages, 319);
 }
 
