@@ -71,14 +71,10 @@ const Screen Screens[] = {
     {"app-help-6", App::Help, 5, false, [](Season&) {}},
 };
 
-struct Shot {
-  int width, height;
-  const char* size;
-};
-constexpr std::array<Shot, 2> Sizes{{{720, 1280, "720x1280"}, {1280, 800, "1280x800"}}};
+constexpr std::array<WindowShot, 2> Sizes{{{720, 1280, "720x1280"}, {1280, 800, "1280x800"}}};
 
 TEST(CompanyAppsWindow, EveryAppTallAndWideByScreenshot) {
-  for (const Shot& shot : Sizes) {
+  for (const WindowShot& shot : Sizes) {
     TempFolder data;
     {
       FilePreferences earlier(data.Path() / "preferences.json");

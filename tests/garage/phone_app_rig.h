@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "shift_rig.h"
+#include "phone_rig.h"
 
 namespace lomberhal::testing {
 
 struct PhoneAppRig {
-  ShiftRig rig;
+  PhoneRig rig;
 
   explicit PhoneAppRig(int width = 1280, int height = 800, bool phone = false) : rig(width, height) {
     rig.Start(phone);
@@ -28,8 +28,7 @@ struct PhoneAppRig {
 
   // The phone open on an app (its start), then one paint.
   void Open(App app) {
-    Hud().OpenPhone();
-    Hud().Go(app);
+    rig.OpenApp(app);
     rig.clock.Advance(0.4);  // past the double-tap guard of the screen change
     rig.Paint();
   }

@@ -24,7 +24,7 @@ void GarageHud::Business() {
   Surface(px, py + 112, pw, 86, Finish::Inset);
   Text(teamPage ? RoleName(i) : VehicleName(i), px + 12, py + 117, pw - 24, 31, 19, Gold, true,
        engine::Anchor::MiddleLeft);
-  std::string& about = PhoneLine(1);
+  std::string& about = PhoneLine(4);
   if (teamPage)
     about += RoleDescription(i);
   else
@@ -40,11 +40,11 @@ void GarageHud::Business() {
 
 void GarageHud::StaffPage(int role) {
   const Season& s = S();
-  std::string& status = PhoneLine(1);
+  std::string& status = PhoneLine(4);
   StaffStatusLine(s, role, status);
   FitText(status, px + 3, py + 199, pw - 6, 30, 13, Mint, true, engine::Anchor::MiddleLeft);
   const StaffOffer o = StaffOfferOf(s, role);
-  std::string& label = PhoneLine(1);
+  std::string& label = PhoneLine(4);
   FreelanceLabel(role, label);
   Act(label, 230, Act([hud = this, role] { hud->Change(hud->S().AssignWorker(role, false)); }), o.freelance,
       false);
@@ -55,10 +55,10 @@ void GarageHud::StaffPage(int role) {
 
 void GarageHud::FleetPage(int vehicle) {
   const Season& s = S();
-  std::string& copy = PhoneLine(1);
+  std::string& copy = PhoneLine(4);
   VehicleCopy(s, vehicle, copy);
   FittedCopy(copy, 203, 46);
-  std::string& label = PhoneLine(1);
+  std::string& label = PhoneLine(4);
   VehicleActionLabel(s, vehicle, label);
   Act(label, 258, Act([hud = this, vehicle] { hud->Change(hud->S().ChooseVehicle(vehicle)); }),
       VehicleOfferOf(s, vehicle).enabled, true);

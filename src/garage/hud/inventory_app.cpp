@@ -24,7 +24,7 @@ void GarageHud::Inventory() {
 
 void GarageHud::BaseStockPage() {
   const Season& s = S();
-  std::string& caption = PhoneLine(1);
+  std::string& caption = PhoneLine(4);
   caption += "INKOOP   /   VRIJ ";
   caption += Season::Money(s.FreeCash());
   Caption(caption, 65);
@@ -34,17 +34,17 @@ void GarageHud::BaseStockPage() {
     Gear(k, px + 5, t + 8, 38);
     Text(Season::Items[static_cast<std::size_t>(k)], px + 47, t + 3, pw - 158, 23, 15, Cream, true,
          engine::Anchor::MiddleLeft);
-    std::string& line = PhoneLine(2);
+    std::string& line = PhoneLine(5);
     StockLine(s, k, line);
     Text(line, px + 47, t + 25, pw - 158, 23, 12, Mint, false, engine::Anchor::MiddleLeft);
-    std::string& price = PhoneLine(3);
+    std::string& price = PhoneLine(6);
     StockPriceLabel(k, price);
     Button(price, px + pw - 105, t + 8, 100, 37, Act([hud = this, k] { hud->Change(hud->S().Buy(k)); }),
            CanBuyStock(s, k), false);
   }
   Button("Specialistisch materieel", px, py + 266, pw, 38,
          Act([hud = this] { hud->ShowStockPage(SpecialtyPage); }), true, false);
-  std::string& cart = PhoneLine(4);
+  std::string& cart = PhoneLine(7);
   CartLabel(s, cart);
   Act(cart, InventoryFoot, Act([hud = this] { hud->Change(hud->S().BuyCart()); }), CanBuyCart(s), false);
 }
@@ -58,7 +58,7 @@ void GarageHud::SpecialtyStockPage() {
     Text(Season::SpecialtyNames[static_cast<std::size_t>(k)], px + 10, b + 3, pw - 20, 28, 18, Gold, true,
          engine::Anchor::MiddleLeft);
     Text(SpecialtySubtitle(k), px + 10, b + 30, pw - 20, 19, 13, Mint, false, engine::Anchor::MiddleLeft);
-    std::string& label = PhoneLine(1);
+    std::string& label = PhoneLine(4);
     SpecialtyLabel(s, k, label);
     Button(label, px + 8, b + 51, pw - 16, 35,
            Act([hud = this, k] { hud->Change(hud->S().BuySpecialty(k)); }), CanBuySpecialty(s, k), false);

@@ -22,12 +22,12 @@ void GarageHud::License() {
         "zolang "
         "je saldo toereikend is.",
         150, 75);
-    std::string& label = PhoneLine(1);
+    std::string& label = PhoneLine(4);
     LicensePurchaseLabel(s, label);
     Act(label, 270, Act([hud = this] { hud->BuyLicense(); }), CanActivateLicense(s), true);
     return;
   }
-  std::string& active = PhoneLine(1);
+  std::string& active = PhoneLine(4);
   active += "Licentie actief voor dag ";
   active += std::to_string(s.Day);
   active += ".";

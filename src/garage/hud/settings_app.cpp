@@ -24,7 +24,7 @@ void GarageHud::Settings() {
   Button(CameraLabel(g.OverviewMode), px, py + 213, pw, 38, Act([shift = &g] { shift->SwitchCamera(); }),
          true, false);
   if (g.CanChooseOrientation()) {
-    std::string& orientation = PhoneLine(1);
+    std::string& orientation = PhoneLine(4);
     orientation += "Schermstand · ";
     orientation += g.OrientationLabel();
     Button(orientation, px, py + 255, pw, 38, Act([shift = &g] { shift->CycleOrientation(); }), true, false);
