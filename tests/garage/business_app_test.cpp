@@ -14,142 +14,120 @@
 namespace lomberhal::testing {
 namespace {
 
-void Morning(Season& s) {
-  s.Day = 3;
-  s.Cash = 5000;
-  s.Jobs.clear();
-}
-
 struct TapCase {
   const char* name;
-  App app;
-  bool staffTab;
-  int page;
+  AppScreen screen;
   std::function<void(Season&)> before;
   const char* label;
   std::function<bool(const Season&)> after;
 };
 
 const TapCase TapCases[] = {
-    {"a step borrowed", App::Bank, false, 0, [](Season& s) { s.Income = 1000; }, "Leen € 100",
+    {"a step borrowed",
+     {App::Bank, 0},
+     [](Season& s) { s.Income = 1000; },
+     "Leen € 100",
      [](const Season& s) { return s.Loan == 100 && s.Cash == 5100; }},
-    {"the rest borrowed", App::Bank, false, 0, [](Season& s) { s.Income = 1000, s.Loan = 120; },
-     "Leen maximum", [](const Season& s) { return s.Loan == 500 && s.Cash == 5380; }},
-    {"a step repaid", App::Bank, false, 0, [](Season& s) { s.Loan = 250; }, "Los € 100 af",
+    {"the rest borrowed",
+     {App::Bank, 0},
+     [](Season& s) { s.Income = 1000, s.Loan = 120; },
+     "Leen maximum",
+     [](const Season& s) { return s.Loan == 500 && s.Cash == 5380; }},
+    {"a step repaid",
+     {App::Bank, 0},
+     [](Season& s) { s.Loan = 250; },
+     "Los € 100 af",
      [](const Season& s) { return s.Loan == 150 && s.Cash == 4900; }},
-    {"a small loan cleared by the step", App::Bank, false, 0, [](Season& s) { s.Loan = 80, s.Cash = 50; },
-     "Los € 50 af", [](const Season& s) { return s.Loan == 30 && s.Cash == 0; }},
-    {"the whole loan repaid", App::Bank, false, 0, [](Season& s) { s.Loan = 250; }, "Los alles af",
+    {"a small loan cleared by the step",
+     {App::Bank, 0},
+     [](Season& s) { s.Loan = 80, s.Cash = 50; },
+     "Los € 50 af",
+     [](const Season& s) { return s.Loan == 30 && s.Cash == 0; }},
+    {"the whole loan repaid",
+     {App::Bank, 0},
+     [](Season& s) { s.Loan = 250; },
+     "Los alles af",
      [](const Season& s) { return s.Loan == 0 && s.Cash == 4750; }},
-    {"the trailer bought", App::Business, false, 1, [](Season&) {}, "Koop · € 520",
+    {"the trailer bought",
+     {App::Business, 1},
+     [](Season&) {},
+     "Koop · € 520",
      [](const Season& s) { return s.SelectedVehicle == 1 && (s.FleetMask & 2) && s.Cash == 4480; }},
-    {"an owned van put on the dock", App::Business, false, 2, [](Season& s) { s.FleetMask = 5; },
-     "Zet op het laadvlak", [](const Season& s) { return s.SelectedVehicle == 2 && s.Cash == 5000; }},
-    {"a stagehand for the production", App::Business, true, 0,
-     [](Season& s) { ReturnJobs(s, 1), StartProduction(s); }, "Per productie · € 85",
+    {"an owned van put on the dock",
+     {App::Business, 2},
+     [](Season& s) { s.FleetMask = 5; },
+     "Zet op het laadvlak",
+     [](const Season& s) { return s.SelectedVehicle == 2 && s.Cash == 5000; }},
+    {"a stagehand for the production",
+     {App::Business, 0, true},
+     [](Season& s) { ReturnJobs(s, 1), StartProduction(s); },
+     "Per productie · € 85",
      [](const Season& s) { return s.ActiveProduction()->Freelancers == 1 && s.Employees == 0; }},
-    {"a chauffeur taken on", App::Business, true, 1, [](Season& s) { ReturnJobs(s, 1); },
-     "In dienst · € 90 + € 30/dag", [](const Season& s) { return s.Employees == 2 && s.Cash == 4910; }},
+    {"a chauffeur taken on",
+     {App::Business, 1, true},
+     [](Season& s) { ReturnJobs(s, 1); },
+     "In dienst · € 90 + € 30/dag",
+     [](const Season& s) { return s.Employees == 2 && s.Cash == 4910; }},
 };
 
 TEST(CompanyApps, EachButtonCallsItsOperationAndSavesOnce) {
   for (const TapCase& c : TapCases) {
     SCOPED_TRACE(c.name);
     PhoneAppRig phone;
-    Morning(phone.S());
-    c.before(phone.S());
-    phone.Open(c.app);
-    phone.Hud().teamPage = c.staffTab;
-    phone.Hud().page = c.page;
-    phone.Paint();
-    const int saves = phone.Saves();
-    ASSERT_TRUE(phone.Enabled(c.label));
-    EXPECT_TRUE(phone.Press(c.label));
+    phone.OpenOnMorning(c.screen, c.before);
+    phone.ExpectTap(c.label, 1);
     EXPECT_TRUE(c.after(phone.S()));
-    EXPECT_EQ(phone.Saves() - saves, 1);
   }
 }
 
 TEST(CompanyApps, WhatTheSeasonWouldRefuseIsDrawnDisabledAndTapsChangeNothing) {
   struct Case {
     const char* name;
-    App app;
-    bool staffTab;
-    int page;
+    AppScreen screen;
     std::function<void(Season&)> before;
     std::vector<const char*> labels;
   };
   const Case cases[] = {
       {"no credit yet",
-       App::Bank,
-       false,
-       0,
+       {App::Bank, 0},
        [](Season&) {},
        {"Leen € 0", "Leen maximum", "Los € 0 af", "Los alles af"}},
       {"the credit almost used",
-       App::Bank,
-       false,
-       0,
+       {App::Bank, 0},
        [](Season& s) { s.Income = 1000, s.Loan = 450; },
        {"Leen maximum"}},
-      {"a small loan", App::Bank, false, 0, [](Season& s) { s.Loan = 80, s.Cash = 50; }, {"Los alles af"}},
+      {"a small loan", {App::Bank, 0}, [](Season& s) { s.Loan = 80, s.Cash = 50; }, {"Los alles af"}},
       {"a finished season",
-       App::Bank,
-       false,
-       0,
+       {App::Bank, 0},
        [](Season& s) { s.Income = 1000, s.Loan = 200, s.Finished = true; },
        {"Leen € 100", "Leen maximum", "Los € 100 af", "Los alles af"}},
       {"a production holds the fleet",
-       App::Business,
-       false,
-       2,
+       {App::Business, 2},
        [](Season& s) { s.FleetMask = 5, StartProduction(s); },
        {"Zet op het laadvlak"}},
-      {"the vehicle in use", App::Business, false, 0, [](Season&) {}, {"In gebruik"}},
+      {"the vehicle in use", {App::Business, 0}, [](Season&) {}, {"In gebruik"}},
       {"a truck beyond the free cash",
-       App::Business,
-       false,
-       4,
+       {App::Business, 4},
        [](Season& s) { s.Cash = 4800; },
        {"Koop · € 4.800"}},
       {"staff before the first job",
-       App::Business,
-       true,
-       0,
+       {App::Business, 0, true},
        [](Season& s) { StartProduction(s); },
        {"Per productie · € 85", "In dienst · € 105 + € 35/dag"}},
       {"no production to book for",
-       App::Business,
-       true,
-       2,
+       {App::Business, 2, true},
        [](Season& s) { ReturnJobs(s, 1); },
        {"Per productie · € 95"}},
       {"an employee needs no freelance booking",
-       App::Business,
-       true,
-       2,
+       {App::Business, 2, true},
        [](Season& s) { ReturnJobs(s, 1), StartProduction(s), s.Employees = 4; },
        {"Per productie · € 95", "In dienst · € 135 + € 45/dag"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PhoneAppRig phone;
-    Morning(phone.S());
-    c.before(phone.S());
-    phone.Open(c.app);
-    phone.Hud().teamPage = c.staffTab;
-    phone.Hud().page = c.page;
-    phone.Paint();
-    for (const char* label : c.labels) {
-      SCOPED_TRACE(label);
-      ASSERT_NE(phone.Label(label), nullptr);
-      EXPECT_FALSE(phone.Enabled(label));
-      const Season before = phone.S();
-      const int saves = phone.Saves();
-      EXPECT_FALSE(phone.Press(label));
-      EXPECT_TRUE(Identical(before, phone.S()));
-      EXPECT_EQ(phone.Saves(), saves);
-    }
+    phone.OpenOnMorning(c.screen, c.before);
+    for (const char* label : c.labels) phone.ExpectRefused(label);
   }
 }
 

@@ -10,25 +10,15 @@
 #include <vector>
 
 #include "model/season.h"
+#include "model/season_builders.h"
 
 namespace lomberhal::testing {
 
-// A booking put straight into the list.
+// A booking of the season's next number put straight into the list.
 inline Booking* AddBooking(Season& s, Stage stage, bool pickup = false) {
-  auto b = std::make_unique<Booking>();
-  b->Id = s.NextId++;
-  b->Title = "Klus " + std::to_string(b->Id);
-  b->Client = "Klant " + std::to_string(b->Id);
-  b->Place = "Rotterdam";
-  b->Kit = {1, 1, 0};
-  b->Stage = stage;
-  b->IsPickup = pickup;
-  b->Created = s.Day;
-  b->Nights = 1;
+  Booking* b = AddJob(s, s.NextId++, stage, pickup);
   b->Distance = 20;
-  Booking* raw = b.get();
-  s.Jobs.push_back(std::move(b));
-  return raw;
+  return b;
 }
 
 inline void ReturnJobs(Season& s, int count) {

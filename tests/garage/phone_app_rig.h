@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,20 @@
 #include "phone_rig.h"
 
 namespace lomberhal::testing {
+
+// Where an app is opened: its page and, for the business app, its tab.
+struct AppScreen {
+  App app = App::Home;
+  int page = 0;
+  bool staffTab = false;
+};
+
+// A third morning with money and nothing booked.
+inline void Morning(Season& s) {
+  s.Day = 3;
+  s.Cash = 5000;
+  s.Jobs.clear();
+}
 
 struct PhoneAppRig {
   PhoneRig rig;
@@ -33,6 +48,32 @@ struct PhoneAppRig {
     rig.Paint();
   }
   void Paint() { rig.Paint(); }
+  // The morning made ready by `before`, the app open on its page and tab.
+  void OpenOnMorning(const AppScreen& screen, const std::function<void(Season&)>& before) {
+    Morning(S());
+    before(S());
+    Open(screen.app);
+    Hud().page = screen.page;
+    Hud().teamPage = screen.staffTab;
+    Paint();
+  }
+  // The label's button can be tapped, fires, and the game is saved `saves` times.
+  void ExpectTap(std::string_view text, int saves) {
+    const int before = Saves();
+    ASSERT_TRUE(Enabled(text)) << text;
+    EXPECT_TRUE(Press(text)) << text;
+    EXPECT_EQ(Saves() - before, saves) << text;
+  }
+  // The label is drawn disabled; a tap on it changes and saves nothing.
+  void ExpectRefused(std::string_view text) {
+    ASSERT_NE(Label(text), nullptr) << text;
+    EXPECT_FALSE(Enabled(text)) << text;
+    const Season before = S();
+    const int saves = Saves();
+    EXPECT_FALSE(Press(text)) << text;
+    EXPECT_TRUE(Identical(before, S())) << text;
+    EXPECT_EQ(Saves(), saves) << text;
+  }
 
   // The drawn text, and its middle in canvas units.
   const HudOp* Label(std::string_view text) const { return rig.drawing->FindText(text); }

@@ -7,34 +7,15 @@
 #include <functional>
 #include <string>
 
+#include "offer_states.h"
 #include "phone_app_rig.h"
 
 namespace lomberhal::testing {
 namespace {
 
-// A season of day 3 with money, nothing booked.
-void Morning(Season& s) {
-  s.Day = 3;
-  s.Cash = 5000;
-  s.Jobs.clear();
-}
-
-void Returned(Season& s, int count) {
-  for (int i = 0; i < count; ++i) {
-    auto b = std::make_unique<Booking>();
-    b->Id = s.NextId++;
-    b->Title = "Klus";
-    b->Client = "Klant";
-    b->Kit = {1, 0, 0};
-    b->Stage = Stage::Returned;
-    s.Jobs.push_back(std::move(b));
-  }
-}
-
 struct TapCase {
   const char* name;
-  App app;
-  int page;
+  AppScreen screen;
   std::function<void(Season&)> before;
   const char* label;
   std::function<bool(const GarageShift&)> after;
@@ -42,87 +23,154 @@ struct TapCase {
 };
 
 const TapCase TapCases[] = {
-    {"a PA speaker bought", App::Inventory, 0, [](Season&) {}, "+1  € 310",
-     [](const GarageShift& g) { return g.State.Stock[0] == 3 && g.State.Cash == 5000 - 310; }, 1},
-    {"the cart bought", App::Inventory, 0, [](Season& s) { s.HasWarehouse = true; }, "Magazijnkar · € 390",
-     [](const GarageShift& g) { return g.State.HasCart; }, 1},
-    {"to the specialty page", App::Inventory, 0, [](Season&) {}, "Specialistisch materieel",
-     [](const GarageShift& g) { return g.Hud()->page == 1; }, 0},
-    {"the microphones bought", App::Inventory, 1, [](Season& s) { Returned(s, 1); }, "Kopen · € 260",
-     [](const GarageShift& g) { return g.State.OwnsSpecialty(0); }, 1},
-    {"back to the base stock", App::Inventory, 1, [](Season&) {}, "Terug naar basisvoorraad",
-     [](const GarageShift& g) { return g.Hud()->page == 0; }, 0},
-    {"the package bought", App::License, 0, [](Season&) {}, "Pakket kopen · € 260",
-     [](const GarageShift& g) { return g.State.Licensed() && g.Hud()->app == App::Rental; }, 1},
-    {"a licence day bought", App::License, 0, [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = 2; },
-     "Activeren · € 20", [](const GarageShift& g) { return g.State.Licensed() && g.State.Cash == 4980; }, 1},
-    {"renewal switched off", App::License, 0,
+    {"a PA speaker bought",
+     {App::Inventory, 0},
+     [](Season&) {},
+     "+1  € 310",
+     [](const GarageShift& g) { return g.State.Stock[0] == 3 && g.State.Cash == 5000 - 310; },
+     1},
+    {"the cart bought",
+     {App::Inventory, 0},
+     [](Season& s) { s.HasWarehouse = true; },
+     "Magazijnkar · € 390",
+     [](const GarageShift& g) { return g.State.HasCart; },
+     1},
+    {"to the specialty page",
+     {App::Inventory, 0},
+     [](Season&) {},
+     "Specialistisch materieel",
+     [](const GarageShift& g) { return g.Hud()->page == 1; },
+     0},
+    {"the microphones bought",
+     {App::Inventory, 1},
+     [](Season& s) { ReturnJobs(s, 1); },
+     "Kopen · € 260",
+     [](const GarageShift& g) { return g.State.OwnsSpecialty(0); },
+     1},
+    {"back to the base stock",
+     {App::Inventory, 1},
+     [](Season&) {},
+     "Terug naar basisvoorraad",
+     [](const GarageShift& g) { return g.Hud()->page == 0; },
+     0},
+    {"the package bought",
+     {App::License, 0},
+     [](Season&) {},
+     "Pakket kopen · € 260",
+     [](const GarageShift& g) { return g.State.Licensed() && g.Hud()->app == App::Rental; },
+     1},
+    {"a licence day bought",
+     {App::License, 0},
+     [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = 2; },
+     "Activeren · € 20",
+     [](const GarageShift& g) { return g.State.Licensed() && g.State.Cash == 4980; },
+     1},
+    {"renewal switched off",
+     {App::License, 0},
      [](Season& s) { s.SoftwareOwned = s.RenewLicense = true, s.LicenseDay = s.Day; },
-     "Verlenging € 20/dag · aan", [](const GarageShift& g) { return !g.State.RenewLicense; }, 1},
-    {"renewal switched on", App::License, 0, [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; },
-     "Verlenging € 20/dag · uit", [](const GarageShift& g) { return g.State.RenewLicense; }, 1},
-    {"the consultant hired", App::License, 0, [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; },
-     "Consultancy inkopen · € 180", [](const GarageShift& g) { return g.State.ConsultantHired; }, 1},
-    {"automation switched off", App::License, 0,
+     "Verlenging € 20/dag · aan",
+     [](const GarageShift& g) { return !g.State.RenewLicense; },
+     1},
+    {"renewal switched on",
+     {App::License, 0},
+     [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; },
+     "Verlenging € 20/dag · uit",
+     [](const GarageShift& g) { return g.State.RenewLicense; },
+     1},
+    {"the consultant hired",
+     {App::License, 0},
+     [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; },
+     "Consultancy inkopen · € 180",
+     [](const GarageShift& g) { return g.State.ConsultantHired; },
+     1},
+    {"automation switched off",
+     {App::License, 0},
      [](Season& s) { s.SoftwareOwned = s.ConsultantHired = s.AutoDocuments = true, s.LicenseDay = s.Day; },
-     "Automatisering · aan", [](const GarageShift& g) { return !g.State.AutoDocuments; }, 1},
-    {"the menu opens the stock", App::Rental, 0, [](Season&) {}, "Voorraad en inkoop",
-     [](const GarageShift& g) { return g.Hud()->app == App::Inventory; }, 0},
-    {"the menu opens the deliveries", App::Rental, 0, [](Season&) {}, "Opdrachten",
-     [](const GarageShift& g) { return g.Hud()->app == App::Requests && !g.Hud()->pickupRequests; }, 0},
-    {"the menu sells the licence", App::Rental, 0, [](Season&) {}, "Pakket en licentie",
-     [](const GarageShift& g) { return g.Hud()->app == App::License; }, 0},
-    {"the menu opens the planner", App::Rental, 0,
-     [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; }, "Planning",
-     [](const GarageShift& g) { return g.Hud()->app == App::Planner; }, 0},
-    {"the menu opens the licence", App::Rental, 0,
-     [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; }, "Licentie en consultancy",
-     [](const GarageShift& g) { return g.Hud()->app == App::License; }, 0},
+     "Automatisering · aan",
+     [](const GarageShift& g) { return !g.State.AutoDocuments; },
+     1},
+    {"the menu opens the stock",
+     {App::Rental, 0},
+     [](Season&) {},
+     "Voorraad en inkoop",
+     [](const GarageShift& g) { return g.Hud()->app == App::Inventory; },
+     0},
+    {"the menu opens the deliveries",
+     {App::Rental, 0},
+     [](Season&) {},
+     "Opdrachten",
+     [](const GarageShift& g) { return g.Hud()->app == App::Requests && !g.Hud()->pickupRequests; },
+     0},
+    {"the menu sells the licence",
+     {App::Rental, 0},
+     [](Season&) {},
+     "Pakket en licentie",
+     [](const GarageShift& g) { return g.Hud()->app == App::License; },
+     0},
+    {"the menu opens the planner",
+     {App::Rental, 0},
+     [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; },
+     "Planning",
+     [](const GarageShift& g) { return g.Hud()->app == App::Planner; },
+     0},
+    {"the menu opens the licence",
+     {App::Rental, 0},
+     [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day; },
+     "Licentie en consultancy",
+     [](const GarageShift& g) { return g.Hud()->app == App::License; },
+     0},
 };
 
 TEST(RentalApps, EachButtonCallsItsOperationAndSavesWhenItSucceeds) {
   for (const TapCase& c : TapCases) {
     SCOPED_TRACE(c.name);
     PhoneAppRig phone;
-    Morning(phone.S());
-    c.before(phone.S());
-    phone.Open(c.app);
-    phone.Hud().page = c.page;
-    phone.Paint();
-    const int saves = phone.Saves();
-    ASSERT_TRUE(phone.Enabled(c.label));
-    EXPECT_TRUE(phone.Press(c.label));
+    phone.OpenOnMorning(c.screen, c.before);
+    phone.ExpectTap(c.label, c.saves);
     EXPECT_TRUE(c.after(phone.Shift()));
-    EXPECT_EQ(phone.Saves() - saves, c.saves);
   }
 }
 
 struct RefusedCase {
   const char* name;
-  App app;
-  int page;
+  AppScreen screen;
   std::function<void(Season&)> before;
   const char* label;
 };
 
 const RefusedCase RefusedCases[] = {
-    {"a finished season buys no stock", App::Inventory, 0, [](Season& s) { s.Finished = true; }, "+1  € 245"},
-    {"too little free cash", App::Inventory, 0, [](Season& s) { s.Cash = 100; }, "+1  € 180"},
-    {"no cart without the warehouse", App::Inventory, 0, [](Season&) {}, "Magazijnkar · uitbouw nodig"},
-    {"one cart only", App::Inventory, 0, [](Season& s) { s.HasWarehouse = s.HasCart = true; },
+    {"a finished season buys no stock",
+     {App::Inventory, 0},
+     [](Season& s) { s.Finished = true; },
+     "+1  € 245"},
+    {"too little free cash", {App::Inventory, 0}, [](Season& s) { s.Cash = 100; }, "+1  € 180"},
+    {"no cart without the warehouse", {App::Inventory, 0}, [](Season&) {}, "Magazijnkar · uitbouw nodig"},
+    {"one cart only",
+     {App::Inventory, 0},
+     [](Season& s) { s.HasWarehouse = s.HasCart = true; },
      "Magazijnkar in gebruik"},
-    {"the projector waits for three jobs", App::Inventory, 1, [](Season& s) { Returned(s, 2); },
+    {"the projector waits for three jobs",
+     {App::Inventory, 1},
+     [](Season& s) { ReturnJobs(s, 2); },
      "Vanaf 3 afgeronde klussen"},
-    {"no specialty on the last day", App::Inventory, 1, [](Season& s) { Returned(s, 3), s.Day = 14; },
+    {"no specialty on the last day",
+     {App::Inventory, 1},
+     [](Season& s) { ReturnJobs(s, 3), s.Day = 14; },
      "Kopen · € 590"},
-    {"an owned specialty", App::Inventory, 1, [](Season& s) { Returned(s, 1), s.SpecialtyStock = 1; },
+    {"an owned specialty",
+     {App::Inventory, 1},
+     [](Season& s) { ReturnJobs(s, 1), s.SpecialtyStock = 1; },
      "In bezit"},
-    {"no package without the money", App::License, 0, [](Season& s) { s.Cash = 300; },
+    {"no package without the money",
+     {App::License, 0},
+     [](Season& s) { s.Cash = 300; },
      "Pakket kopen · € 260"},
-    {"a finished season switches no renewal", App::License, 0,
+    {"a finished season switches no renewal",
+     {App::License, 0},
      [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day, s.Finished = true; },
      "Verlenging € 20/dag · uit"},
-    {"no consultant without the money", App::License, 0,
+    {"no consultant without the money",
+     {App::License, 0},
      [](Season& s) { s.SoftwareOwned = true, s.LicenseDay = s.Day, s.Cash = 200; },
      "Consultancy inkopen · € 180"},
 };
@@ -131,18 +179,8 @@ TEST(RentalApps, APurchaseTheSeasonWouldRefuseIsDisabledAndATapChangesNothing) {
   for (const RefusedCase& c : RefusedCases) {
     SCOPED_TRACE(c.name);
     PhoneAppRig phone;
-    Morning(phone.S());
-    c.before(phone.S());
-    phone.Open(c.app);
-    phone.Hud().page = c.page;
-    phone.Paint();
-    ASSERT_NE(phone.Label(c.label), nullptr);
-    EXPECT_FALSE(phone.Enabled(c.label));
-    const Season before = phone.S();
-    const int saves = phone.Saves();
-    EXPECT_FALSE(phone.Press(c.label));
-    EXPECT_TRUE(Identical(before, phone.S()));
-    EXPECT_EQ(phone.Saves(), saves);
+    phone.OpenOnMorning(c.screen, c.before);
+    phone.ExpectRefused(c.label);
   }
 }
 
