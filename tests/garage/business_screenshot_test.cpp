@@ -110,5 +110,40 @@ TEST(CompanyAppsWindow, EveryAppTallAndWideByScreenshot) {
   }
 }
 
+// The road a player takes: Escape opens the phone, a finger on the launcher's
+// Bank icon opens the bank, and a tap on "Leen € 100" lends it and saves it.
+TEST(CompanyAppsWindow, ALoanTakenWithAFingerFromTheHomeScreen) {
+  TempFolder data;
+  {
+    FilePreferences earlier(data.Path() / "preferences.json");
+    ASSERT_TRUE(WriteSlot(earlier, SixthMorning()));
+  }
+  GarageWindow window(data.Path(), 720, 1280);
+  window.run->PressKey(engine::Key::Return);
+  window.run->PressKey(engine::Key::Space);
+  window.run->PressKey(engine::Key::Escape);
+  GarageShift& shift = *window.shift;
+  GarageHud& hud = *shift.Hud();
+  ASSERT_EQ(shift.Panel, ShiftPanel::Phone);
+  window.run->Wait(0.4);
+  const auto tapPhone = [&](glm::vec2 phone) {
+    const GarageHud::PhonePlacement at = hud.PlacePhone();
+    const glm::vec2 pixel = window.Pixel(at.offset + phone * at.scale);
+    window.run->Tap(pixel.x, pixel.y);
+    window.run->Wait(0.4);
+  };
+  // The dock's fourth cell, as the standing home screen lays it out.
+  const float dw = GarageHud::PortraitPhone.x - 48, cell = (dw - 12) / 4;
+  tapPhone({24 + 6 + cell * 3.5f, GarageHud::PortraitPhone.y - 150 + 9 + 25});
+  ASSERT_EQ(hud.app, App::Bank);
+  const int saves = shift.SaveCount();
+  // The upper pair's left button, pushed down on the standing phone.
+  tapPhone({hud.px + 30, hud.py + 269 + 86 + 19});
+  EXPECT_EQ(shift.State.Loan, 350);
+  EXPECT_EQ(shift.State.Cash, 2440);
+  EXPECT_EQ(shift.SaveCount() - saves, 1);
+  EXPECT_TRUE(window.run->Screenshot(ShotPath("app-bank-after-loan", WindowShot{720, 1280, "720x1280"})));
+}
+
 }  // namespace
 }  // namespace lomberhal::testing
