@@ -66,7 +66,7 @@ TEST(BusinessOffers, EveryHireAndVehicleIsOfferedExactlyWhenTheSeasonWouldMakeIt
   EXPECT_GT(vehicles, 0);
 }
 
-TEST(BusinessOffers, ADuringProductionFleetIsHeldAndStaffWaitsForTheFirstJob) {
+TEST(BusinessOffers, DuringAProductionTheFleetIsHeldAndStaffWaitsForTheFirstJob) {
   Season s = Season::New(9);
   s.EnterGarageCareer();
   s.Jobs.clear();

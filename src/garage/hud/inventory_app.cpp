@@ -2,8 +2,8 @@
 // article and the warehouse cart (page 0), and the two specialty items
 // (page 1). Each button is enabled only when the season would sell.
 //
-//   base stock ..... Inventory, BaseStock
-//   specialties .... SpecialtyStock
+//   base stock ..... Inventory, BaseStockPage, ShowStockPage
+//   specialties .... SpecialtyStockPage
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/rental_offers.h"
 #include "garage/world/garage_shift.h"

@@ -1,7 +1,6 @@
 // Game settings ("Instellingen"): the clock's pause and speed, the guide
 // marker, the camera, the screen orientation where the device can turn, and
 // the offline shift of the staff.
-#include <array>
 
 #include "garage/hud/company_offers.h"
 #include "garage/hud/garage_hud.h"
