@@ -1,11 +1,13 @@
 // The desk board's cost per GUI pass on the software renderer at 1280 × 800:
 // a repaint and a click pass of the busiest board (a full bookings list, the
-// packing list open over it), and a whole frame of the desk host.
+// packing list open over it), the repaint of each tab, and a whole frame of
+// the desk host. Every steady pass also says what it allocated.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "allocation_count.h"
 #include "desk/depot_game.h"
 #include "desk/desk.h"
 #include "desk/engine_surface.h"
@@ -42,7 +44,7 @@ Season BusySeason() {
 }
 
 struct DeskRig {
-  DeskRig() {
+  explicit DeskRig(bool openPackingList = true) {
     engine::HeadlessOptions options;
     options.width = 1280;
     options.height = 800;
@@ -52,9 +54,19 @@ struct DeskRig {
     engine::Runtime& rt = run->Engine();
     surface = std::make_unique<EngineSurface>(rt.GetGui(), rt.Fonts(), rt.GetResources());
     desk = std::make_unique<Desk>(BusySeason());
-    desk->Draw(*surface, 1038, 667, true, 1.0);  // "Flightcases inpakken": the packing list opens
+    if (openPackingList) desk->Draw(*surface, 1038, 667, true, 1.0);  // "Flightcases inpakken"
   }
   engine::Gui& Gui() { return run->Engine().GetGui(); }
+  // One repaint of the board as the host makes it, drawn to the end.
+  void Repaint(float x, float y, double seconds) {
+    engine::GuiEvent repaint;
+    Gui().BeginPass(repaint);
+    surface->Painting = true;
+    desk->Draw(*surface, x, y, false, seconds);
+    surface->Painting = false;
+    Gui().EndPass();
+    SDL_RenderFlush(Gui().Renderer());  // the drawing itself, not just its queue
+  }
 
   std::unique_ptr<engine::Headless> run;
   DepotGame* host = nullptr;
@@ -62,43 +74,72 @@ struct DeskRig {
   std::unique_ptr<Desk> desk;
 };
 
-void BM_DeskRepaintPass(benchmark::State& state) {
-  DeskRig rig;
-  if (rig.desk->Modal() != "pack") state.SkipWithError("the packing list did not open");
-  engine::GuiEvent repaint;
+// Steady repaints at (x, y): the first ones make the styles, colours and
+// texts; from then on the board is drawn as the player leaves it.
+void SteadyRepaints(benchmark::State& state, DeskRig& rig, float x, float y) {
   double t = 2.0;
-  for (auto _ : state) {
-    rig.Gui().BeginPass(repaint);
-    rig.surface->Painting = true;
-    rig.desk->Draw(*rig.surface, 900, 351, false, t += 0.02);
-    rig.surface->Painting = false;
-    rig.Gui().EndPass();
-    SDL_RenderFlush(rig.Gui().Renderer());  // the drawing itself, not just its queue
-  }
+  for (int i = 0; i < 3; ++i) rig.Repaint(x, y, t += 0.02);
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) rig.Repaint(x, y, t += 0.02);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
   state.counters["styles"] = static_cast<double>(rig.surface->StyleCount());
   state.counters["colours"] = static_cast<double>(rig.surface->ColorCount());
 }
+
+// The busiest board: a full page of bookings with the packing list open over it.
+void BM_DeskRepaintPass(benchmark::State& state) {
+  DeskRig rig;
+  if (rig.desk->Modal() != "pack") state.SkipWithError("the packing list did not open");
+  SteadyRepaints(state, rig, 900, 351);
+}
 BENCHMARK(BM_DeskRepaintPass)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Each tab of the busy season without a dialog: "Loods", "Materieel", and
+// "Seizoen" with the journal's thirty lines; the pointer over a booking row.
+void BM_DeskTabRepaint(benchmark::State& state) {
+  DeskRig rig(false);
+  const int tab = static_cast<int>(state.range(0));
+  rig.Repaint(-1, -1, 1.0);
+  rig.desk->Draw(*rig.surface, 26 + 112 * tab + 50, 760, true, 1.0);  // the tab's button in the footer
+  if (rig.desk->Tab() != tab) state.SkipWithError("the tab did not open");
+  SteadyRepaints(state, rig, 900, 240);
+}
+BENCHMARK(BM_DeskTabRepaint)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_DeskClickPass(benchmark::State& state) {
   DeskRig rig;
   engine::GuiEvent release;
   release.type = engine::GuiEventType::MouseUp;
   double t = 2.0;
+  const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) {
     // A click on the dialog card between its controls: the whole layout runs, nothing is hit.
     rig.Gui().BeginPass(release);
     rig.desk->Draw(*rig.surface, 640, 530, true, t += 0.02);
     rig.Gui().EndPass();
   }
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
   if (rig.desk->Modal() != "pack") state.SkipWithError("the click changed the board");
 }
 BENCHMARK(BM_DeskClickPass)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A whole frame of the desk host as the player sees it (clear, repaint, present, read-back).
+// The host shows the plain board of a new season.
 void BM_DeskHostFrame(benchmark::State& state) {
   DeskRig rig;
+  rig.run->Frames(3);
+  const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) rig.run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DeskHostFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
