@@ -138,7 +138,7 @@ void Desk::Pager(int x, int y, int index, int count, bool bookings) {
   if (count < 2) return;
   Button(
       "‹", x, y, 34, 28, [this, bookings] { TurnPage(bookings, -1); }, index > 0, false);
-  s->Text(std::to_string(index + 1) + " / " + std::to_string(count), x + 35, y, 84, 28, 13, p::Muted,
+  s->Text(Compose(line, index + 1, " / ", count), x + 35, y, 84, 28, 13, p::Muted,
           Face::Mono, Align::Center, false);
   Button(
       "›", x + 120, y, 34, 28, [this, bookings] { TurnPage(bookings, +1); }, index < count - 1, false);
@@ -151,9 +151,9 @@ void Desk::TurnPage(bool bookings, int d) {
   }
   // A new page of bookings opens on its first booking.
   page += d;
-  const std::vector<Booking*> list = Game.Board();
+  Game.Board(board);
   const auto first = static_cast<std::size_t>(std::max(0, 3 * page));
-  if (first < list.size()) selected = list[first]->Id;
+  if (first < board.size()) selected = board[first]->Id;
 }
 
 void Desk::Meter(int x, std::string_view label, std::string_view value, std::string_view color) {
@@ -209,9 +209,9 @@ void Desk::Header() {
   CaseIcon(34, 27, p::Deep, p::Gold);
   s->Text("Tourbrix Zorvan", 81, 10, 410, 36, 26, p::White, Face::Bold, Align::Left, false);
   Tag("LOMBERHAL   /   ROTTERDAM", 83, 43, 365, p::HeaderLabel);
-  Meter(575, "SEIZOENSDAG", Padded(Game.Day, 2) + " / 14", p::White);
+  Meter(575, "SEIZOENSDAG", Compose(line, Digits{Game.Day, 2}, " / 14"), p::White);
   Meter(797, "BEDRIJFSSALDO", Season::Money(Game.Cash), p::Gold);
-  Meter(1040, "REPUTATIE", std::to_string(Game.Reputation) + " / 100", p::Mint);
+  Meter(1040, "REPUTATIE", Compose(line, Game.Reputation, " / 100"), p::Mint);
 }
 
 void Desk::Footer() {
@@ -225,13 +225,13 @@ void Desk::Footer() {
     s->Text(names[static_cast<std::size_t>(t)], x, 737, 105, 46, 15, p::White, Face::Bold, Align::Center,
             false);
   }
-  std::string status;
+  std::string_view status;
   if (!SaveError.empty())
     status = SaveError;
   else if (noticeUntil > time)
     status = notice;
   else
-    status = "Vaste lasten  " + Season::Money(Game.Overhead()) + " / dag";
+    status = Compose(line, "Vaste lasten  ", Season::Money(Game.Overhead()), " / dag");
   s->Text(status, 388, 736, 620, 46, 15, p::Mint, Face::Normal, Align::Left, true);
   const bool finished = Game.Finished;
   Button(
@@ -247,7 +247,7 @@ void Desk::DepotTab() {
   s->Art("Depot", 26, 171, 752, 424);
   const Action toEquipment = [this] { tab = 1; };
   Pin(42, 184, "VOORRAAD", toEquipment);
-  Pin(42, 549, std::to_string(Game.Vans - Game.Trips) + " BUS VRIJ", toEquipment);
+  Pin(42, 549, Compose(line, Game.Vans - Game.Trips, " BUS VRIJ"), toEquipment);
 
   Tag("BESCHIKBAAR IN DE LOODS", 28, 605, 700, p::Muted);
   for (int item = 0; item < 3; ++item) {
@@ -257,8 +257,7 @@ void Desk::DepotTab() {
     ItemIcon(item, x + 13, 652);
     s->Text(Season::Items[static_cast<std::size_t>(item)], x + 61, 641, 146, 28, 16, p::Ink, Face::Bold,
             Align::Left, false);
-    s->Text(std::to_string(Game.Free(item)) + " van " + std::to_string(StockOf(Game.Stock, item)) + " vrij",
-            x + 61, 667, 167, 24, 14, p::Muted, Face::Normal, Align::Left, false);
+    s->Text(Compose(line, Game.Free(item), " van ", StockOf(Game.Stock, item), " vrij"), x + 61, 667, 167, 24, 14, p::Muted, Face::Normal, Align::Left, false);
   }
 }
 
@@ -277,16 +276,15 @@ void Desk::EquipmentTab() {
     s->Fill(26, a - 38, 752, 72, p::White);
     ItemIcon(k, 40, a - 19);
     s->Text(Season::Items[item], 89, a - 38, 138, 72, 17, p::Ink, Face::Bold, Align::Left, false);
-    s->Text(std::to_string(Game.Free(k)) + " / " + std::to_string(StockOf(Game.Stock, k)), 230, a - 33, 130,
-            36, 22, p::Ink, Face::Bold, Align::Left, false);
+    s->Text(Compose(line, Game.Free(k), " / ", StockOf(Game.Stock, k)), 230, a - 33, 130, 36, 22, p::Ink, Face::Bold, Align::Left, false);
     const int broken = StockOf(Game.Broken, k);
-    s->Text(std::to_string(broken) + " defect", 230, a, 142, 24, 14, p::Muted, Face::Normal, Align::Left,
+    s->Text(Compose(line, broken, " defect"), 230, a, 142, 24, 14, p::Muted, Face::Normal, Align::Left,
             false);
     Button(
-        "+1   " + Season::Money(Season::Prices[item]), 376, a - 21, 151, 38, [this, k] { Act(Game.Buy(k)); },
+        Compose(line, "+1   ", Season::Money(Season::Prices[item])), 376, a - 21, 151, 38, [this, k] { Act(Game.Buy(k)); },
         open && Game.Cash >= Season::Prices[item], false);
     Button(
-        "Herstel   " + Season::Money(Season::RepairPrices[item]), 554, a - 21, 202, 38,
+        Compose(line, "Herstel   ", Season::Money(Season::RepairPrices[item])), 554, a - 21, 202, 38,
         [this, k] { Act(Game.Repair(k)); },
         open && Game.Cash >= Season::RepairPrices[item] && broken >= 1 && Game.Crew < Game.CrewLimit, false);
   }
@@ -304,15 +302,13 @@ void Desk::UpgradeTile(int x, bool van) {
   const int price = van ? 590 : 420;
   s->Fill(x, 472, 369, 137, p::Soft);
   s->Text(van ? "Transport" : "Werkploeg", x + 14, 480, 332, 31, 21, p::Ink, Face::Bold, Align::Left, false);
-  s->Text(std::to_string(total - used) + " / " + std::to_string(total) +
-              (van ? " ritten vrij" : " ploeguren vrij"),
-          x + 15, 516, 331, 25, 15, p::Muted, Face::Normal, Align::Left, false);
+  s->Text(Compose(line, total - used, " / ", total, van ? " ritten vrij" : " ploeguren vrij"), x + 15, 516, 331, 25, 15, p::Muted, Face::Normal, Align::Left, false);
   s->Text(van ? "Extra vaste lasten  € 25 / dag" : "Extra vaste lasten  € 15 / dag", x + 15, 538, 335, 20, 12,
           p::Muted, Face::Normal, Align::Left, false);
   const bool full = total >= maximum;
-  const std::string label =
-      full ? std::string("Volledig uitgebreid")
-           : std::string(van ? "Extra bus" : "Extra medewerker") + "   " + Season::Money(price);
+  const std::string_view label =
+      full ? std::string_view("Volledig uitgebreid")
+           : Compose(line, van ? "Extra bus" : "Extra medewerker", "   ", Season::Money(price));
   Button(
       label, x + 14, 560, 340, 36, [this, van] { Act(Game.Upgrade(van)); },
       !Game.Finished && !full && Game.Cash >= price, false);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "desk/surface.h"
 #include "model/season.h"
@@ -142,6 +143,12 @@ class Desk {
   bool controls = false;
   Action pending;
   Surface* s = nullptr;
+  // Reused every pass so that a steady pass allocates nothing: the bookings
+  // list, each composed text (drawn before the next is composed) and the
+  // body of a dialog, composed beside its title.
+  std::vector<Booking*> board;
+  std::string line;
+  std::string paragraph;
 };
 
 }  // namespace lomberhal

@@ -55,7 +55,8 @@ bool FullyPacked(const Booking& j) {
 
 void Desk::BookingsPanel() {
   s->Fill(799, 91, 1, 612, p::Line);
-  const std::vector<Booking*> list = Game.Board();
+  Game.Board(board);
+  const std::vector<Booking*>& list = board;
   const int count = static_cast<int>(list.size());
   const int pages = std::max(1, (count + 2) / 3);
   page = std::clamp(page, 0, pages - 1);
@@ -88,7 +89,7 @@ void Desk::BookingsPanel() {
     if (isCurrent) s->Fill(822, y, 5, 51, p::Gold);
     s->Text(job.Title, 836, y + 2, 275, 26, 17, isCurrent ? p::White : p::Ink, Face::Bold, Align::Left,
             false);
-    s->Text(job.Place + "   /   " + std::to_string(job.Distance) + " km", 837, y + 28, 259, 20, 12,
+    s->Text(Compose(line, job.Place, "   /   ", job.Distance, " km"), 837, y + 28, 259, 20, 12,
             isCurrent ? p::Mint : p::Muted, Face::Mono, Align::Left, false);
     s->Text(StageName(job.Stage), 1090, y, 151, 51, 12, isCurrent ? p::Gold : p::Teal, Face::Mono,
             Align::Right, false);
@@ -106,7 +107,7 @@ void Desk::BookingsPanel() {
 void Desk::WorkOrder(Booking& job) {
   s->Fill(822, 345, 432, 358, p::White);
   s->Fill(822, 345, 432, 4, p::Gold);
-  Tag("WERKBON " + Padded(job.Id, 3) + "   /   " + Upper(job.Client), 838, 355, 401, p::Muted);
+  Tag(Compose(line, "WERKBON ", Digits{job.Id, 3}, "   /   ", Capitals{job.Client}), 838, 355, 401, p::Muted);
   s->Text(job.Title, 837, 379, 399, 38, 26, p::Ink, Face::Bold, Align::Left, false);
   s->Text(job.Brief, 838, 421, 398, 66, 15, p::Muted, Face::Normal, Align::Left, true);
 
@@ -117,8 +118,7 @@ void Desk::WorkOrder(Booking& job) {
     const bool shortage = job.Stage == Stage::Offer && Game.Free(item) < needed;
     const int x = 838 + 132 * n++;
     s->Fill(x, 495, 125, 33, shortage ? p::ShortChip : p::Soft);
-    s->Text(std::to_string(needed) + " × " + Season::Short[static_cast<std::size_t>(item)], x, 495, 125, 33,
-            15, shortage ? p::Red : p::Ink, Face::Mono, Align::Center, false);
+    s->Text(Compose(line, needed, " × ", Season::Short[static_cast<std::size_t>(item)]), x, 495, 125, 33, 15, shortage ? p::Red : p::Ink, Face::Mono, Align::Center, false);
   }
 
   Tag("HUURSOM", 838, 541, 130, p::Muted);
@@ -128,7 +128,7 @@ void Desk::WorkOrder(Booking& job) {
   s->Text(Season::Money(job.Travel()), 990, 560, 123, 33, 20, p::Ink, Face::Bold, Align::Left, false);
   // A request shows the day it would come back if it left today.
   const std::int64_t back = job.Due >= 1 ? job.Due : static_cast<std::int64_t>(Game.Day) + job.Nights;
-  s->Text("Dag " + std::to_string(back), 1129, 560, 114, 33, 20, p::Ink, Face::Bold, Align::Left, false);
+  s->Text(Compose(line, "Dag ", back), 1129, 560, 114, 33, 20, p::Ink, Face::Bold, Align::Left, false);
 
   const std::string block = Game.Block(&job);
   const WorkOrderText& texts = WorkOrders[StageIndex(job.Stage)];
@@ -177,7 +177,7 @@ void Desk::PackingDialog() {
   Booking* j = Game.Find(selected);
   s->Fill(300, 166, 680, 467, p::White);
   s->Fill(300, 166, 680, 7, p::Gold);
-  Tag("PAKLIJST   /   WERKBON " + Padded(j->Id, 3), 324, 192, 620, p::Muted);
+  Tag(Compose(line, "PAKLIJST   /   WERKBON ", Digits{j->Id, 3}), 324, 192, 620, p::Muted);
   s->Text(j->Title, 322, 219, 631, 47, 32, p::Ink, Face::Bold, Align::Left, false);
   s->Text("Zet de gevraagde aantallen klaar. Verzegelen kost één ploeguur.", 324, 276, 626, 38, 16, p::Muted,
           Face::Normal, Align::Left, false);
@@ -189,13 +189,13 @@ void Desk::PackingDialog() {
     ItemIcon(k, 338, a);
     s->Text(Season::Items[static_cast<std::size_t>(k)], 392, a - 10, 178, 55, 18, p::Ink, Face::Bold,
             Align::Left, false);
-    s->Text(needed == 0 ? std::string("Niet gevraagd")
-                        : std::to_string(loaded) + " / " + std::to_string(needed) + " klaar",
-            582, a - 10, 177, 55, 15, p::Muted, Face::Mono, Align::Left, false);
+    s->Text(needed == 0 ? std::string_view("Niet gevraagd") : Compose(line, loaded, " / ", needed, " klaar"), 582, a - 10, 177, 55, 15, p::Muted, Face::Mono, Align::Left, false);
+    // The actions find the booking again, as the selection is kept until
+    // they run: a capture of two words stays inside the action, unallocated.
     Button(
-        "−", 795, a - 2, 60, 39, [this, j, k] { Pick(j, k, -1); }, loaded > 0, false);
+        "−", 795, a - 2, 60, 39, [this, k] { Pick(Game.Find(selected), k, -1); }, loaded > 0, false);
     Button(
-        "+", 867, a - 2, 74, 39, [this, j, k] { Pick(j, k, +1); }, loaded < needed, true);
+        "+", 867, a - 2, 74, 39, [this, k] { Pick(Game.Find(selected), k, +1); }, loaded < needed, true);
   }
   Button(
       "Terug naar loods", 324, 553, 230, 49, [this] { modal.clear(); }, true, false);
@@ -213,8 +213,7 @@ void Desk::PackingDialog() {
 void Desk::MessageDialog() {
   s->Fill(358, 190, 564, 416, p::White);
   s->Fill(358, 190, 564, 7, p::Gold);
-  std::string tag, title, body;
-  std::string_view left, right;
+  std::string_view tag, title, body, left, right;
   Action leftAction = [this] { modal.clear(); };
   Action rightAction;
   if (modal == "night") {
@@ -223,18 +222,20 @@ void Desk::MessageDialog() {
     for (const auto& job : Game.Jobs)
       if (job && (job->Stage == Stage::Booked || job->Stage == Stage::Packed)) ++waiting;
     tag = "DAGSTAAT   /   VERHUURBALIE";
-    title = "Dag " + std::to_string(Game.Day) + " afsluiten?";
-    body =
-        "Vaste lasten vandaag    " + Season::Money(Game.Overhead()) + "\n" +
-        (lastDay ? std::string("Na vandaag volgt de seizoensuitslag.")
-                 : "Verwachte retourbetaling morgen    " + Season::Money(Game.ReturnPaymentTomorrow())) +
-        "\n\n" +
-        (waiting == 0
-             ? std::string(
-                   "Je leveringen zijn verwerkt. Openstaande aanvragen vervallen aan het einde van de dag.")
-             : std::to_string(waiting) +
-                   " aangenomen boeking(en) staan nog in de loods. Afsluiten kost 6 reputatie per gemiste "
-                   "levering.");
+    title = Compose(line, "Dag ", Game.Day, " afsluiten?");
+    Compose(paragraph, "Vaste lasten vandaag    ", Season::Money(Game.Overhead()), "\n");
+    if (lastDay)
+      Append(paragraph, "Na vandaag volgt de seizoensuitslag.");
+    else
+      Append(paragraph, "Verwachte retourbetaling morgen    ", Season::Money(Game.ReturnPaymentTomorrow()));
+    Append(paragraph, "\n\n");
+    if (waiting == 0)
+      Append(paragraph, "Je leveringen zijn verwerkt. Openstaande aanvragen vervallen aan het einde van de dag.");
+    else
+      Append(paragraph, waiting,
+             " aangenomen boeking(en) staan nog in de loods. Afsluiten kost 6 reputatie per gemiste "
+             "levering.");
+    body = paragraph;
     left = "Terug";
     right = lastDay ? "Seizoen afronden" : "Volgende dag";
     rightAction = [this] { CloseDay(); };
@@ -242,12 +243,12 @@ void Desk::MessageDialog() {
     const bool won = Game.Won();
     tag = "SEIZOENSUITSLAG   /   LOMBERHAL";
     title = won ? "De kade is van jou!" : "Het doek is gevallen";
-    body =
-        std::string(won                   ? "Festival Kade kreeg zijn slotshow en de boeken zijn sluitend."
-                    : Game.FestivalDone() ? "De slotshow is geleverd, maar je eindigt met een negatief saldo."
-                                          : "De slotshow van Festival Kade is dit seizoen niet geleverd.") +
-        "\n\nAfgeronde boekingen    " + std::to_string(Game.Completed()) + "\nOmzet    " +
-        Season::Money(Game.Income) + "\nEindsaldo    " + Season::Money(Game.Cash);
+    body = Compose(paragraph,
+                   won                   ? "Festival Kade kreeg zijn slotshow en de boeken zijn sluitend."
+                   : Game.FestivalDone() ? "De slotshow is geleverd, maar je eindigt met een negatief saldo."
+                                         : "De slotshow van Festival Kade is dit seizoen niet geleverd.",
+                   "\n\nAfgeronde boekingen    ", Game.Completed(), "\nOmzet    ", Season::Money(Game.Income),
+                   "\nEindsaldo    ", Season::Money(Game.Cash));
     left = "Bekijk het journaal";
     leftAction = [this] {
       modal.clear();

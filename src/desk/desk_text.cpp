@@ -1,27 +1,26 @@
 // Text helpers of the desk board (see desk_text.h).
 #include "desk/desk_text.h"
 
+#include <array>
+#include <charconv>
+
 namespace lomberhal {
 
-std::string Padded(std::int32_t v, int digits) {
-  const bool negative = v < 0;
-  // Through 64 bits so that the lowest int has a magnitude too.
-  std::string text = std::to_string(negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v));
-  if (static_cast<int>(text.size()) < digits)
-    text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-  return negative ? "-" + text : text;
+void AppendNumber(std::string& out, std::int64_t v, int digits) {
+  // Through the unsigned magnitude so that the lowest number has one too.
+  const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  std::array<char, 24> text{};
+  const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude).ptr;
+  const int length = static_cast<int>(end - text.data());
+  if (v < 0) out += '-';
+  if (length < digits) out.append(static_cast<std::size_t>(digits - length), '0');
+  out.append(text.data(), static_cast<std::size_t>(length));
 }
 
-int CharacterCount(std::string_view text) {
-  int count = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  return count;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
+void AppendUpper(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out += text;
+  for (std::size_t i = start; i < out.size(); ++i) {
     auto c = static_cast<unsigned char>(out[i]);
     if (c >= 'a' && c <= 'z') {
       out[i] = static_cast<char>(c - 'a' + 'A');
@@ -32,7 +31,13 @@ std::string Upper(std::string_view text) {
       ++i;
     }
   }
-  return out;
+}
+
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
 }
 
 }  // namespace lomberhal

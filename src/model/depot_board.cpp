@@ -3,6 +3,7 @@
 // piece, stock counts and the depot's own purchases.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ std::int32_t Season::Free(std::int32_t i) const {
 
 std::vector<Booking*> Season::Board() const {
   std::vector<Booking*> board;
+  Board(board);
+  return board;
+}
+
+void Season::Board(std::vector<Booking*>& board) const {
+  board.clear();
   for (const auto& job : Jobs) {
     if (!job) continue;
     const Stage st = job->Stage;
@@ -57,12 +64,15 @@ std::vector<Booking*> Season::Board() const {
     if (holding || current) board.push_back(job.get());
   }
   // Headliners first, deliveries on the road last, otherwise by job number.
+  // Sorted by insertion, which keeps equal keys in order like a stable sort
+  // but needs no buffer: the list is a handful of bookings.
   auto key = [](const Booking* j) { return j->Stage == Stage::Away ? 2 : (j->Headliner ? 0 : 1); };
-  std::stable_sort(board.begin(), board.end(), [&](const Booking* a, const Booking* b) {
+  auto before = [&](const Booking* a, const Booking* b) {
     if (key(a) != key(b)) return key(a) < key(b);
     return a->Id < b->Id;
-  });
-  return board;
+  };
+  for (auto it = board.begin(); it != board.end(); ++it)
+    std::rotate(std::upper_bound(board.begin(), it, *it, before), it, std::next(it));
 }
 
 std::string Season::Block(Booking* j) const {

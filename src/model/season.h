@@ -191,6 +191,9 @@ class Season {
 
   // ---- Depot board, desk mode (depot_board.cpp) ------------------------------
   std::vector<Booking*> Board() const;
+  // The same list in `board`, which keeps its storage: a screen that shows
+  // the board every frame refills one list rather than making a new one.
+  void Board(std::vector<Booking*>& board) const;
   std::string Block(Booking* j) const;
   bool Work(Booking* j);
   bool Pick(Booking* j, std::int32_t item, std::int32_t delta);
