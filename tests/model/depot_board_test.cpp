@@ -134,6 +134,27 @@ TEST(DepotBoard, ListsTodaysAndHoldingBookingsHeadlinersFirstRoadLast) {
   EXPECT_EQ(s.Board(), (std::vector<Booking*>{headliner, later, today, inspection, away}));
 }
 
+// A screen refills one list every frame: whatever it held before, it comes
+// back as the board, and bookings with the same number keep their order.
+TEST(DepotBoard, RefilledListIsTheBoardAndKeepsItsStorage) {
+  Season s;
+  Booking* away = AddJob(s, {1, 0, 0}, Stage::Away);
+  Booking* first = AddJob(s, {1, 0, 0}, Stage::Offer);
+  Booking* twin = AddJob(s, {0, 1, 0}, Stage::Offer);
+  twin->Id = first->Id;  // a damaged season may repeat a number
+  Booking* headliner = AddJob(s, {1, 0, 0}, Stage::Offer);
+  headliner->Headliner = true;
+  std::vector<Booking*> list(40, away);  // a longer, stale list from an earlier frame
+  const Booking* const* storage = list.data();
+  s.Board(list);
+  EXPECT_EQ(list, (std::vector<Booking*>{headliner, first, twin, away}));
+  EXPECT_EQ(list, s.Board());
+  EXPECT_EQ(list.data(), storage);
+  s.Jobs.clear();
+  s.Board(list);
+  EXPECT_TRUE(list.empty());
+}
+
 // ---- Block -------------------------------------------------------------------
 
 TEST(DepotBlock, RefusesAFinishedSeasonAndBookingsItDoesNotOwn) {
