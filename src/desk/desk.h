@@ -144,11 +144,12 @@ class Desk {
   Action pending;
   Surface* s = nullptr;
   // Reused every pass so that a steady pass allocates nothing: the bookings
-  // list, each composed text (drawn before the next is composed) and the
-  // body of a dialog, composed beside its title.
+  // list, each composed text (drawn before the next is composed), the body
+  // of a dialog, composed beside its title, and why a booking cannot move on.
   std::vector<Booking*> board;
   std::string line;
   std::string paragraph;
+  std::string reason;
 };
 
 }  // namespace lomberhal

@@ -130,12 +130,12 @@ void Desk::WorkOrder(Booking& job) {
   const std::int64_t back = job.Due >= 1 ? job.Due : static_cast<std::int64_t>(Game.Day) + job.Nights;
   s->Text(Compose(line, "Dag ", back), 1129, 560, 114, 33, 20, p::Ink, Face::Bold, Align::Left, false);
 
-  const std::string block = Game.Block(&job);
+  Game.Block(&job, reason);
   const WorkOrderText& texts = WorkOrders[StageIndex(job.Stage)];
-  if (block.empty())
+  if (reason.empty())
     s->Text(texts.hint, 838, 603, 399, 40, 14, p::Muted, Face::Normal, Align::Left, true);
   else
-    s->Text(block, 838, 603, 399, 40, 14,
+    s->Text(reason, 838, 603, 399, 40, 14,
             static_cast<std::int32_t>(job.Stage) < static_cast<std::int32_t>(Stage::Away) ? p::Red : p::Muted,
             Face::Normal, Align::Left, true);
 
@@ -149,7 +149,7 @@ void Desk::WorkOrder(Booking& job) {
         else
           Act(Game.Work(j));
       },
-      block.empty(), true);
+      reason.empty(), true);
 }
 
 // ---- Dialog layer --------------------------------------------------------------
@@ -199,6 +199,7 @@ void Desk::PackingDialog() {
   }
   Button(
       "Terug naar loods", 324, 553, 230, 49, [this] { modal.clear(); }, true, false);
+  Game.Block(j, reason);
   Button(
       "Flightcases verzegelen", 575, 553, 381, 49,
       [this, j] {
@@ -207,7 +208,7 @@ void Desk::PackingDialog() {
           Act(true);
         }
       },
-      FullyPacked(*j) && Game.Block(j).empty(), true);
+      FullyPacked(*j) && reason.empty(), true);
 }
 
 void Desk::MessageDialog() {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/season.h"
@@ -26,8 +27,8 @@ bool ClockAtOrAfter(float workMinutes, std::int32_t minute) {
   return static_cast<double>(workMinutes) >= static_cast<double>(minute);
 }
 
-std::string CrewFull() { return "De ploeg is vandaag volledig ingepland."; }
-std::string NoPickupTime() { return "Te weinig tijd voor een afhaalafspraak."; }
+constexpr std::string_view CrewFull = "De ploeg is vandaag volledig ingepland.";
+constexpr std::string_view NoPickupTime = "Te weinig tijd voor een afhaalafspraak.";
 
 }  // namespace
 
@@ -76,83 +77,95 @@ void Season::Board(std::vector<Booking*>& board) const {
 }
 
 std::string Season::Block(Booking* j) const {
-  if (Finished) return "Het seizoen is afgelopen.";
-  if (!Owns(j)) return "Kies een aanvraag.";
+  std::string reason;
+  Block(j, reason);
+  return reason;
+}
+
+void Season::Block(Booking* j, std::string& reason) const {
+  reason.clear();
+  // Each reason is written into `reason`, whose storage a caller may keep.
+  const auto say = [&reason](const auto&... parts) { (reason += ... += parts); };
+  if (Finished) return say("Het seizoen is afgelopen.");
+  if (!Owns(j)) return say("Kies een aanvraag.");
 
   const Stage st = j->Stage;
   const bool workDayCome = j->WorkDay() <= Day;
   if (j->DeadlineMinute >= 1 && j->WorkDay() == Day && ClockAtOrAfter(WorkMinutes, j->DeadlineMinute) &&
       (st == Stage::Offer || st == Stage::Booked || st == Stage::Packed))
-    return j->IsPickup ? "Het afhaalvenster is gesloten." : "De soundcheck is begonnen.";
+    return say(j->IsPickup ? "Het afhaalvenster is gesloten." : "De soundcheck is begonnen.");
 
   switch (st) {
     case Stage::Offer: {
-      if (j->Reply == QuoteReply::Revise) return "De klant vraagt om een lagere prijs.";
-      if (j->Reply == QuoteReply::Waiting) return "De klant bekijkt je offerte.";
+      if (j->Reply == QuoteReply::Revise) return say("De klant vraagt om een lagere prijs.");
+      if (j->Reply == QuoteReply::Waiting) return say("De klant bekijkt je offerte.");
       const bool pickupTooLate = j->IsPickup && static_cast<std::int64_t>(Appointment(j)) + 45 >= 600;
       if (Career) {
-        if (workDayCome && ActiveProduction() != nullptr) return "Rond eerst je lopende productie af.";
+        if (workDayCome && ActiveProduction() != nullptr) return say("Rond eerst je lopende productie af.");
         if (workDayCome) {
           for (const auto& other : Jobs)
             if (other && (other->Stage == Stage::Booked || other->Stage == Stage::Packed))
-              return "Maak eerst je lopende paklijst af.";
+              return say("Maak eerst je lopende paklijst af.");
         }
-        if (pickupTooLate) return NoPickupTime();
+        if (pickupTooLate) return say(NoPickupTime);
         if (!j->IsPickup) {
           // A vehicle index outside the fleet carries nothing: the player picks a real one.
           const std::int32_t capacity =
               SelectedVehicle >= 0 && static_cast<std::size_t>(SelectedVehicle) < VehicleCapacity.size()
                   ? VehicleCapacity[static_cast<std::size_t>(SelectedVehicle)]
                   : 0;
-          if (j->CaseCount() > capacity) return "Te weinig laadruimte. Kies groter vervoer bij Bedrijf.";
+          if (j->CaseCount() > capacity) return say("Te weinig laadruimte. Kies groter vervoer bij Bedrijf.");
         }
       } else {
-        if (pickupTooLate) return NoPickupTime();
-        if (!j->IsPickup && Trips >= Vans) return "Alle ritten van vandaag zijn vertrokken.";
+        if (pickupTooLate) return say(NoPickupTime);
+        if (!j->IsPickup && Trips >= Vans) return say("Alle ritten van vandaag zijn vertrokken.");
       }
-      if (workDayCome && Crew >= CrewLimit) return CrewFull();
-      if (j->Headliner && Reputation <= 64) return "Minimaal 65 reputatie nodig.";
-      if (Career) return CalendarConflict(j);
+      if (workDayCome && Crew >= CrewLimit) return say(CrewFull);
+      if (j->Headliner && Reputation <= 64) return say("Minimaal 65 reputatie nodig.");
+      if (Career) {
+        reason = CalendarConflict(j);
+        return;
+      }
       for (std::int32_t i = 0; i < 3; ++i) {
         const std::int32_t free = Free(i);
         const std::int32_t need = j->KitCount(i);
         if (free < need)
-          return "Tekort: " + std::to_string(static_cast<std::int64_t>(need) - free) + " × " +
-                 Items[static_cast<std::size_t>(i)] + ".";
+          return say("Tekort: ", std::to_string(static_cast<std::int64_t>(need) - free), " × ",
+                     Items[static_cast<std::size_t>(i)], ".");
       }
-      return {};
+      return;
     }
     case Stage::Booked:
-      return Crew < CrewLimit ? std::string{} : CrewFull();
+      if (Crew >= CrewLimit) say(CrewFull);
+      return;
     case Stage::Packed: {
       if (j->IsPickup) {
         // The desk has no clock, so its customer is at the counter as soon as
         // the order is packed; only the garage waits for the agreed time.
         if (Career && ClockBefore(WorkMinutes, j->PickupMinute))
-          return "Klant verwacht om " + ClockText(j->PickupMinute) + ".";
-        return {};
+          return say("Klant verwacht om ", ClockText(j->PickupMinute), ".");
+        return;
       }
-      if (j->Production == ProductionStep::None && Trips >= Vans) return "Alle bussen zijn vandaag onderweg.";
+      if (j->Production == ProductionStep::None && Trips >= Vans) return say("Alle bussen zijn vandaag onderweg.");
       if (j->Production == ProductionStep::Loading && j->PlannedDay == Day &&
           ClockBefore(WorkMinutes, j->PlannedMinute))
-        return "Vertrek gepland om " + ClockText(j->PlannedMinute) + ".";
-      if (j->FuelCode == 0 && Cash < j->Travel()) return "Onvoldoende saldo voor de rit.";
-      return {};
+        return say("Vertrek gepland om ", ClockText(j->PlannedMinute), ".");
+      if (j->FuelCode == 0 && Cash < j->Travel()) return say("Onvoldoende saldo voor de rit.");
+      return;
     }
     case Stage::Away:
-      if (!j->IsPickup) return "Retour en betaling op dag " + std::to_string(j->Due) + ".";
-      return "Retour aan de balie op dag " + std::to_string(j->Due) + " om " + ClockText(j->ReturnMinute()) +
-             ".";
+      if (!j->IsPickup) return say("Retour en betaling op dag ", std::to_string(j->Due), ".");
+      return say("Retour aan de balie op dag ", std::to_string(j->Due), " om ", ClockText(j->ReturnMinute()), ".");
     case Stage::Inspection:
-      return "Materieel in controle bij de afhaalbalie.";
+      return say("Materieel in controle bij de afhaalbalie.");
     case Stage::Scheduled:
-      return "Vertrek op dag " + std::to_string(j->WorkDay()) + " om " + ClockText(j->PlannedMinute) + ".";
+      return say("Vertrek op dag ", std::to_string(j->WorkDay()), " om ", ClockText(j->PlannedMinute), ".");
     case Stage::Returned:
     case Stage::Missed:
       break;
   }
   // Returned, missed, or a stage no rule knows: nothing more to do with it.
-  return "Afgehandeld.";
+  return say("Afgehandeld.");
 }
 
 bool Season::Work(Booking* j) {

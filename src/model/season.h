@@ -195,6 +195,8 @@ class Season {
   // the board every frame refills one list rather than making a new one.
   void Board(std::vector<Booking*>& board) const;
   std::string Block(Booking* j) const;
+  // The same reason in `reason` (empty when none), which keeps its storage.
+  void Block(Booking* j, std::string& reason) const;
   bool Work(Booking* j);
   bool Pick(Booking* j, std::int32_t item, std::int32_t delta);
   std::int32_t Free(std::int32_t i) const;

@@ -75,6 +75,17 @@ TEST_F(RepaintTest, ResultDialogRepaintsTheSameDrawList) {
   ExpectSteady("seizoensuitslag");
 }
 
+// The work order of a booking that cannot move on shows its reason every frame.
+TEST_F(RepaintTest, AWorkOrderWithItsReasonRepaintsTheSameDrawList) {
+  Season game;
+  game.Vans = 1;
+  game.Trips = 1;
+  AddJob(game, "Laat verzoek", {1, 0, 0});
+  Use(std::move(game));
+  ExpectSteady("alle ritten vertrokken");
+  EXPECT_NE(painted.FindText("Alle ritten van vandaag zijn vertrokken."), nullptr);
+}
+
 // One board paints a long season's worth of screens first; then both boards
 // get the same small season and must draw it alike, texts and list included.
 TEST_F(RepaintTest, ABoardThatShowedLongerTextsDrawsWhatAFreshBoardDraws) {

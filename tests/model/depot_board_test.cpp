@@ -157,6 +157,30 @@ TEST(DepotBoard, RefilledListIsTheBoardAndKeepsItsStorage) {
 
 // ---- Block -------------------------------------------------------------------
 
+// A screen asks every frame: the reason lands in one string kept between
+// frames, the same reason Block gives, and nothing of an earlier one stays.
+TEST(DepotBlock, ReasonWrittenIntoAKeptStringIsTheSameReason) {
+  Season s;
+  s.Day = 4;
+  Booking* offer = AddJob(s, {5, 0, 0}, Stage::Offer);
+  Booking* away = AddJob(s, {1, 0, 0}, Stage::Away);
+  away->Due = 6;
+  Booking* booked = AddJob(s, {1, 0, 0}, Stage::Booked);
+  std::string reason = "Een lange reden van een eerder frame, die hier niet mag blijven staan.";
+  const char* storage = reason.data();
+  for (Booking* j : {offer, away, booked, static_cast<Booking*>(nullptr)}) {
+    s.Block(j, reason);
+    EXPECT_EQ(reason, s.Block(j));
+    EXPECT_EQ(reason.data(), storage);
+  }
+  s.Block(offer, reason);
+  EXPECT_EQ(reason, "Tekort: 5 × PA-speaker.");  // two in stock, both out
+  s.Block(away, reason);
+  EXPECT_EQ(reason, "Retour en betaling op dag 6.");
+  s.Block(booked, reason);
+  EXPECT_EQ(reason, "");
+}
+
 TEST(DepotBlock, RefusesAFinishedSeasonAndBookingsItDoesNotOwn) {
   Season s;
   Booking* j = AddJob(s, {1, 0, 0}, Stage::Offer);
