@@ -13,7 +13,7 @@
 namespace lomberhal::testing {
 
 struct HudOp {
-  enum Kind { FillOp, RoundOp, TextOp, SurfaceOp, IconOp, PictureOp } kind = FillOp;
+  enum Kind { FillOp, RoundOp, TextOp, SurfaceOp, IconOp, PictureOp, TipOp } kind = FillOp;
   engine::Rect rect;  // canvas units
   engine::Color color;
   std::string text;
@@ -22,6 +22,7 @@ struct HudOp {
   Glyph glyph = Glyph::Clock;
   float radius = 0;
   engine::GuiTransform transform;  // in force when it was drawn
+  bool pointsUp = false;  // a speech tip
 };
 
 class RecordingDrawing final : public HudDrawing {
@@ -55,6 +56,13 @@ class RecordingDrawing final : public HudDrawing {
     Add(HudOp::PictureOp, r);
   }
   void PictureFit(const engine::Rect& r, const engine::Texture&) override { Add(HudOp::PictureOp, r); }
+  void SpeechTip(const engine::Rect& r, bool pointsUp) override { Add(HudOp::TipOp, r).pointsUp = pointsUp; }
+  // A fixed advance per character (UTF-8 lead bytes): widths a test can work out.
+  float MeasureWidth(std::string_view text, const engine::TextStyle& style) override {
+    int glyphs = 0;
+    for (const char c : text) glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return 0.5f * static_cast<float>(style.fontSize) * static_cast<float>(glyphs);
+  }
   const engine::Texture* FindPicture(std::string_view) override { return nullptr; }
   void Dispose() override {
     disposed = true;

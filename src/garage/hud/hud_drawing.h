@@ -37,6 +37,12 @@ class HudDrawing {
   virtual void Picture(const engine::Rect& r, const engine::Texture& picture, const engine::Rect& uv) = 0;
   virtual void PictureFit(const engine::Rect& r, const engine::Texture& picture) = 0;
 
+  // ---- Street overlay: the zone hint's speech tip and label width ----
+  // The glass speech-bubble tip, its point down (or up) out of the rectangle.
+  virtual void SpeechTip(const engine::Rect& r, bool pointsUp) = 0;
+  // The width, in canvas units, a one-line text takes in the style.
+  virtual float MeasureWidth(std::string_view text, const engine::TextStyle& style) = 0;
+
   // A picture of the game's resources; null when it is missing.
   virtual const engine::Texture* FindPicture(std::string_view name) = 0;
   // Destroys every texture the drawing made; nothing is drawn afterwards.
