@@ -91,7 +91,7 @@ struct SceneRenderer::Frame {
   int CompareTurned(const Drawable& a, const Drawable& b) const;
   bool OutlinesOverlap(const Drawable& a, const Drawable& b) const;
   bool TurnedOutlinesOverlap(const Drawable& a, const Drawable& b) const;
-  void Order();
+  int Order();  // returns the rings it broke
 };
 
 // ---- 1. Converting meshes ----------------------------------------------------
@@ -247,78 +247,76 @@ void SceneRenderer::Frame::Emit(int a, int b, int c) {
 
 // ---- 2. Painting order -------------------------------------------------------
 
-// −1 when a is painted before b, +1 when after.
-int SceneRenderer::Frame::Compare(const Drawable& a, const Drawable& b) const {
-  // Apart (or touching) along an axis the camera looks along: the box on the
-  // camera's side of that gap is in front. Of several gaps the widest counts.
-  float bestScore = 0.0f;
-  int result = 0;
-  // Interlocking boxes (a figure's feet sunk into the floor): the axis where
-  // they overlap least tells which one sits on top, by their middles.
-  float leastOverlap = INFINITY;
-  int fallback = 0;
-  for (int k = 0; k < 3; ++k) {
-    const float f = forward[k];
-    if (std::abs(f) < 1e-6f) continue;
-    const float gapAB = b.worldMin[k] - a.worldMax[k] + kTouching;  // a below b along k
-    const float gapBA = a.worldMin[k] - b.worldMax[k] + kTouching;
-    // Looking up axis k (f > 0), the higher box is the farther one.
-    if (gapAB > 0.0f && gapAB * std::abs(f) > bestScore) {
-      bestScore = gapAB * std::abs(f);
-      result = f > 0 ? 1 : -1;
+namespace {
+
+// Weighs the directions along which two boxes are measured, one at a time,
+// and tells which box is painted first.
+class Verdict {
+ public:
+  // f: the camera's forward along the direction; gapAB: how far a lies
+  // below b along it (negative when they overlap), gapBA the other way;
+  // middleA and middleB the boxes' middles along it.
+  void Weigh(float f, float gapAB, float gapBA, float middleA, float middleB) {
+    if (std::abs(f) < 1e-6f) return;  // seen end-on: it orders nothing
+    // Apart (or touching) along a direction the camera looks along: the
+    // box on the camera's side of the gap is in front; the widest gap counts.
+    // Looking up the direction (f > 0), the higher box is the farther one.
+    if (gapAB > 0.0f && gapAB * std::abs(f) > bestScore_) {
+      bestScore_ = gapAB * std::abs(f);
+      result_ = f > 0 ? 1 : -1;
     }
-    if (gapBA > 0.0f && gapBA * std::abs(f) > bestScore) {
-      bestScore = gapBA * std::abs(f);
-      result = f > 0 ? -1 : 1;
+    if (gapBA > 0.0f && gapBA * std::abs(f) > bestScore_) {
+      bestScore_ = gapBA * std::abs(f);
+      result_ = f > 0 ? -1 : 1;
     }
+    // Interlocking boxes (a figure's feet sunk into the floor): the
+    // direction where they overlap least tells which one sits on top.
     const float overlap = -std::max(gapAB, gapBA);
-    const float middleA = a.worldMin[k] + a.worldMax[k], middleB = b.worldMin[k] + b.worldMax[k];
-    if (overlap < leastOverlap && middleA != middleB) {
-      leastOverlap = overlap;
-      fallback = (middleA < middleB) == (f > 0) ? 1 : -1;
+    if (overlap < leastOverlap_ && middleA != middleB) {
+      leastOverlap_ = overlap;
+      fallback_ = (middleA < middleB) == (f > 0) ? 1 : -1;
     }
   }
-  if (result != 0) return result;
-  if (fallback != 0) return fallback;
-  return a.depth >= b.depth ? -1 : 1;
+  // −1 when a is painted before b, +1 when after.
+  int Result(float depthA, float depthB) const {
+    if (result_ != 0) return result_;
+    if (fallback_ != 0) return fallback_;
+    return depthA >= depthB ? -1 : 1;
+  }
+
+ private:
+  float bestScore_ = 0.0f;
+  int result_ = 0;
+  float leastOverlap_ = INFINITY;
+  int fallback_ = 0;
+};
+
+}  // namespace
+
+// Boxes square to the world: their world boxes along the three world axes.
+int SceneRenderer::Frame::Compare(const Drawable& a, const Drawable& b) const {
+  Verdict v;
+  for (int k = 0; k < 3; ++k)
+    v.Weigh(forward[k], b.worldMin[k] - a.worldMax[k] + kTouching, a.worldMin[k] - b.worldMax[k] + kTouching,
+            a.worldMin[k] + a.worldMax[k], b.worldMin[k] + b.worldMax[k]);
+  return v.Result(a.depth, b.depth);
 }
 
-// The same rules as Compare, along the six face directions of two boxes of
-// which at least one stands turned.
+// At least one box turned: the six face directions of the two boxes.
 int SceneRenderer::Frame::CompareTurned(const Drawable& a, const Drawable& b) const {
-  float bestScore = 0.0f;
-  int result = 0;
-  float leastOverlap = INFINITY;
-  int fallback = 0;
   auto reach = [](const Drawable& d, glm::vec3 n) {
     return d.half[0] * std::abs(glm::dot(d.axis[0], n)) + d.half[1] * std::abs(glm::dot(d.axis[1], n)) +
            d.half[2] * std::abs(glm::dot(d.axis[2], n));
   };
+  Verdict v;
   for (int k = 0; k < 6; ++k) {
     const glm::vec3 n = k < 3 ? a.axis[k] : b.axis[k - 3];
-    const float f = glm::dot(forward, n);
-    if (std::abs(f) < 1e-6f) continue;
     const float middleA = glm::dot(a.middle, n), middleB = glm::dot(b.middle, n);
     const float reachA = reach(a, n), reachB = reach(b, n);
-    const float gapAB = (middleB - reachB) - (middleA + reachA) + kTouching;
-    const float gapBA = (middleA - reachA) - (middleB + reachB) + kTouching;
-    if (gapAB > 0.0f && gapAB * std::abs(f) > bestScore) {
-      bestScore = gapAB * std::abs(f);
-      result = f > 0 ? 1 : -1;
-    }
-    if (gapBA > 0.0f && gapBA * std::abs(f) > bestScore) {
-      bestScore = gapBA * std::abs(f);
-      result = f > 0 ? -1 : 1;
-    }
-    const float overlap = -std::max(gapAB, gapBA);
-    if (overlap < leastOverlap && std::abs(middleA - middleB) > 1e-6f) {
-      leastOverlap = overlap;
-      fallback = (middleA < middleB) == (f > 0) ? 1 : -1;
-    }
+    v.Weigh(glm::dot(forward, n), (middleB - reachB) - (middleA + reachA) + kTouching,
+            (middleA - reachA) - (middleB + reachB) + kTouching, middleA, middleB);
   }
-  if (result != 0) return result;
-  if (fallback != 0) return fallback;
-  return a.depth >= b.depth ? -1 : 1;
+  return v.Result(a.depth, b.depth);
 }
 
 bool SceneRenderer::Frame::OutlinesOverlap(const Drawable& a, const Drawable& b) const {
@@ -345,7 +343,8 @@ bool SceneRenderer::Frame::TurnedOutlinesOverlap(const Drawable& a, const Drawab
   return true;
 }
 
-void SceneRenderer::Frame::Order() {
+int SceneRenderer::Frame::Order() {
+  int rings = 0;
   const int n = static_cast<int>(drawables.size());
   byLeft.resize(n);
   for (int i = 0; i < n; ++i) byLeft[i] = i;
@@ -393,6 +392,7 @@ void SceneRenderer::Frame::Order() {
       heap.pop_back();
     } else {
       // A ring of meshes each in front of the next: break it at the farthest.
+      ++rings;
       for (int i = 0; i < n; ++i)
         if (!placed[i] && (next < 0 || drawables[i].depth > drawables[next].depth)) next = i;
     }
@@ -406,6 +406,7 @@ void SceneRenderer::Frame::Order() {
       }
     }
   }
+  return rings;
 }
 
 // ---- 3. Drawing --------------------------------------------------------------
@@ -482,7 +483,7 @@ bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& c
     }
   }
 
-  f.Order();
+  stats_.rings = f.Order();
   for (const int d : f.order) {
     const auto& drawable = f.drawables[d];
     f.painted.insert(f.painted.end(), f.indices.begin() + drawable.firstIndex,

@@ -216,6 +216,7 @@ TEST_F(SceneRenderTest, TurnedPiecesSortByTheirOwnFacesNotTheWorldBoxAroundThem)
   Draw();
   ExpectPixel(At({3, 0.85f, 0}), {255, 0, 255});  // the body's lower middle, over the leg's top
   ExpectPixel(At(glm::vec3(3, 0.4f, 0) + Euler(25, 30) * glm::vec3(0, -0.3f, 0)), {255, 255, 0});
+  EXPECT_EQ(painter.Stats().rings, 0);
 }
 
 TEST_F(SceneRenderTest, BackFacesAndHiddenMeshesAreLeftOut) {

@@ -162,6 +162,29 @@ TEST(DayPanels, TheResultNamesTheWinAndTheFigures) {
             nullptr);
 }
 
+TEST(FitText, ATextTooBigForItsRectangleStepsDownToSixTenthsAtMost) {
+  PanelRig panels;
+  GarageHud& hud = panels.Hud();
+  struct Case {
+    const char* text;
+    float width, height;
+    int size, drawn;
+  };
+  // The recorder sets half the size per character and 1.2 sizes per line.
+  const Case cases[] = {
+      {"€ 1.865", 70, 30, 18, 18},      // fits as it is
+      {"€ 1.865", 50, 30, 18, 14},      // 7 × 7 = 49 wide at 14
+      {"abcdefghij", 40, 20, 16, 10},   // never fits: the smallest allowed
+  };
+  for (const Case& c : cases) {
+    panels.Drawing().ops.clear();
+    hud.FitText(c.text, 0, 0, c.width, c.height, c.size, GarageHud::Cream, true, engine::Anchor::MiddleLeft);
+    ASSERT_EQ(panels.Drawing().ops.size(), 1u);
+    EXPECT_EQ(panels.Drawing().ops.front().style.fontSize, c.drawn) << c.text << " " << c.width;
+    EXPECT_EQ(panels.Drawing().ops.front().rect, (engine::Rect{0, 0, c.width, c.height}));
+  }
+}
+
 TEST(DayPanels, ASaveProblemShowsOverEveryPanel) {
   for (const ShiftPanel panel : {ShiftPanel::Season, ShiftPanel::CloseDay, ShiftPanel::Result, ShiftPanel::Restart}) {
     PanelRig panels;

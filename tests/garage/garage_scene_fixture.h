@@ -13,6 +13,7 @@
 #include "engine/camera.h"
 #include "engine/headless.h"
 #include "engine/rotation.h"
+#include "engine/scene_renderer.h"
 #include "garage/world/garage_scene.h"
 #include "garage/world/garage_scene_points.h"
 
@@ -69,8 +70,18 @@ struct GarageSceneRun {
     object->active = true;
     return std::abs(with.r - without.r) + std::abs(with.g - without.g) + std::abs(with.b - without.b) > 12;
   }
-  // Writes the frame into garage_scene_screenshots/ in the test folder.
+  // Rings in the painting order of the current view (a renderer of our own
+  // on the window's, so its counts can be read): none, or some piece may be
+  // painted over by what stands behind it.
+  int Rings() {
+    engine::SceneRenderer painter;
+    painter.Render(run->Engine().Renderer(), run->GetScene(), *garage.overview);
+    return painter.Stats().rings;
+  }
+  // Writes the frame into garage_scene_screenshots/ in the test folder, and
+  // checks its painting order holds no ring.
   void Shot(const std::string& name) {
+    EXPECT_EQ(Rings(), 0) << name;
     Draw();
     const std::filesystem::path dir = std::filesystem::current_path() / "garage_scene_screenshots";
     std::filesystem::create_directories(dir);

@@ -265,7 +265,17 @@ TEST(GarageSceneLooks, TurnedAndStackedPiecesPaintInFrontOfWhatIsBehindThem) {
   EXPECT_TRUE(s.Shows(s.garage.extraCase, onCart));
   EXPECT_TRUE(s.Shows(s.garage.tailLift, s.garage.tailLift->WorldPosition() +
                                              engine::ForwardOf(engine::WorldRotation(*s.garage.tailLift)) * -0.5f));
+  // Every body of the fleet and of the bay paints without a ring.
+  for (std::size_t i = 0; i < s.garage.fleetBodies.size(); ++i) {
+    for (std::size_t j = 0; j < s.garage.fleetBodies.size(); ++j) s.garage.fleetBodies[j]->active = i == j;
+    EXPECT_EQ(s.Rings(), 0) << s.garage.fleetBodies[i]->Name();
+  }
   s.Overview(true);
+  for (std::size_t i = 0; i < s.garage.pickup.bodies.size(); ++i) {
+    for (std::size_t j = 0; j < s.garage.pickup.bodies.size(); ++j) s.garage.pickup.bodies[j]->active = i == j;
+    EXPECT_EQ(s.Rings(), 0) << s.garage.pickup.bodies[i]->Name();
+  }
+  testing_support::PoseBusyStreet(s.garage);
   s.Shot("druk-overzicht-breed");
   const glm::vec3 customer = s.garage.pickup.customer->WorldPosition();
   EXPECT_TRUE(s.Shows(s.garage.pickup.customer, customer + glm::vec3(0.0f, 1.1f, -0.14f)));

@@ -70,13 +70,13 @@ void GarageHud::Panel() {
   std::string& kicker = Line(2);
   kicker += "LOMBERHAL  /  DAG ";
   AppendTwoDigits(kicker, g.State.Day);
-  Text(kicker, u + 65, v + 8, F - 170, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
+  FitText(kicker, u + 65, v + 8, F - 170, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
   std::string_view title = TitleOf(shown);
   if (shown == ShiftPanel::Inspection) {
     const Booking* counter = g.ReturnAtCounter();
     if (counter != nullptr && counter->AwaitingRefund()) title = "Borgafrekening";
   }
-  Text(title, u + 64, v + 23, F - 155, 29, 24, Cream, true, engine::Anchor::MiddleLeft);
+  FitText(title, u + 64, v + 23, F - 155, 29, 24, Cream, true, engine::Anchor::MiddleLeft);
 
   // From the season overview back to the phone it was opened from.
   if (shown == ShiftPanel::Season)
@@ -114,7 +114,7 @@ void GarageHud::Panel() {
 void GarageHud::SeasonPanel(float l, float v, float c, float b) {
   const Season& s = g.State;
   Surface(l, v + 64, c, 84, Finish::Inset);
-  Text("Van garagebox naar Festival Kade", l + 14, v + 70, c - 28, 29, 19, Gold, true, engine::Anchor::MiddleLeft);
+  FitText("Van garagebox naar Festival Kade", l + 14, v + 70, c - 28, 29, 19, Gold, true, engine::Anchor::MiddleLeft);
   std::string_view goal;
   if (s.HasWarehouse)
     goal = "Je garage is uitgebouwd. Bouw je ploeg en wagenpark uit voor de slotshow.";
@@ -122,12 +122,12 @@ void GarageHud::SeasonPanel(float l, float v, float c, float b) {
     goal = "Begin met het Kadeconcert. Geef je prijs door, plan op je bierviltje en verzorg zelf de show.";
   else
     goal = "Bekijk het bouwplan in je thuiskantoor. Je hebt 2 afgeronde klussen en € 850 nodig.";
-  Text(goal, l + 14, v + 99, c - 28, 44, 14, Cream, false, engine::Anchor::MiddleLeft);
+  FitText(goal, l + 14, v + 99, c - 28, 44, 14, Cream, false, engine::Anchor::MiddleLeft);
 
   Surface(l, v + 155, c, 83, Finish::Inset);
   Booking* r = s.NextReturn();
   Icon(r ? Glyph::Return : Glyph::Clock, l + 14, v + 170, 17, Mint);
-  Text(r ? "Retour aan de balie" : "Planning", l + 40, v + 164, c - 50, 27, 15, Mint, true,
+  FitText(r ? "Retour aan de balie" : "Planning", l + 40, v + 164, c - 50, 27, 15, Mint, true,
        engine::Anchor::MiddleLeft);
   std::string& line = Line(3);
   if (r != nullptr) {
@@ -140,7 +140,7 @@ void GarageHud::SeasonPanel(float l, float v, float c, float b) {
   } else {
     line += "Spoedritten vanaf dag 2. Voor Festival Kade heb je 65 reputatie, 4 PA, 4 LED en 2 podiumdelen nodig.";
   }
-  Text(line, l + 14, v + 191, c - 28, 40, 14, Cream, false, engine::Anchor::MiddleLeft);
+  FitText(line, l + 14, v + 191, c - 28, 40, 14, Cream, false, engine::Anchor::MiddleLeft);
 
   const float q4 = (c - 15) / 4.0f, y = v + 249;
   Stat(l, y, q4, "AFGEROND", std::to_string(s.Completed()));
@@ -166,7 +166,7 @@ void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
   head += "Dag ";
   head += std::to_string(s.Day);
   head += " afronden?";
-  Text(head, l + 15, v + 84, c - 30, 38, 23, Gold, true, engine::Anchor::MiddleLeft);
+  FitText(head, l + 15, v + 84, c - 30, 38, 23, Gold, true, engine::Anchor::MiddleLeft);
 
   std::string& costs = Line(3);
   costs += "Vaste lasten ";
@@ -180,7 +180,7 @@ void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
   } else {
     costs += "Alle paklijsten van vandaag zijn afgehandeld.";
   }
-  Text(costs, l + 15, v + 125, c - 30, 81, 16, Cream, false, engine::Anchor::MiddleLeft);
+  FitText(costs, l + 15, v + 125, c - 30, 81, 16, Cream, false, engine::Anchor::MiddleLeft);
 
   std::string& outlook = Line(4);
   const Booking* job = s.ActiveProduction();
@@ -202,14 +202,14 @@ void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
     outlook += "Verwachte betaling morgen  ";
     outlook += Season::Money(static_cast<std::int32_t>(std::clamp<std::int64_t>(expected, INT32_MIN, INT32_MAX)));
   }
-  Text(outlook, l + 9, v + 236, c - 18, 68, 16, Mint, false, engine::Anchor::MiddleLeft);
+  FitText(outlook, l + 9, v + 236, c - 18, 68, 16, Mint, false, engine::Anchor::MiddleLeft);
 
   Button("Bevestigen", l, b, c, 42, Act([g_ = &g] { g_->NextDay(); }), true, true);
 }
 
 void GarageHud::ResultPanel(float l, float v, float c, float b) {
   const Season& s = g.State;
-  Text(s.Won() ? "De slotshow is van jou!" : "Seizoen afgesloten", l + 4, v + 74, c - 8, 56, 25, Gold, true,
+  FitText(s.Won() ? "De slotshow is van jou!" : "Seizoen afgesloten", l + 4, v + 74, c - 8, 56, 25, Gold, true,
        engine::Anchor::MiddleLeft);
   const float c2 = (c - 8) / 2.0f, right = l + c2 + 8;
   Stat(l, v + 140, c2, "BOEKINGEN", std::to_string(s.Completed()));
@@ -221,13 +221,13 @@ void GarageHud::ResultPanel(float l, float v, float c, float b) {
   std::string& open = Line(2);
   open += "Nog te innen op verstuurde facturen  ";
   open += Season::Money(s.OpenInvoices());
-  Text(open, l + 6, v + 278, c - 12, 36, 14, Mint, false, engine::Anchor::MiddleLeft);
+  FitText(open, l + 6, v + 278, c - 12, 36, 14, Mint, false, engine::Anchor::MiddleLeft);
   Button("Nieuw seizoen", l, b, c, 42, Act([g_ = &g] { g_->Show(ShiftPanel::Restart); }), true, true);
 }
 
 void GarageHud::RestartPanel(float l, float v, float c, float b) {
   Surface(l, v + 87, c, 150, Finish::Inset);
-  Text("Je begint opnieuw in de garage met een nieuwe planning. Dit vervangt je huidige seizoen.", l + 17,
+  FitText("Je begint opnieuw in de garage met een nieuwe planning. Dit vervangt je huidige seizoen.", l + 17,
        v + 103, c - 34, 114, 19, Cream, false, engine::Anchor::MiddleLeft);
   Button("Opnieuw beginnen", l, b, c, 42, Act([g_ = &g] { g_->Restart(); }), true, true);
 }

@@ -14,6 +14,7 @@
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
+//   fitted texts .......... text_fit.cpp       (FitText)
 #pragma once
 
 #include <array>
@@ -171,6 +172,10 @@ class GarageHud {
   glm::vec3 HintOffset() const;
   // A world point in canvas units; none when it lies behind the camera.
   std::optional<glm::vec2> ToCanvas(glm::vec3 world) const;
+  // A text as Text draws it, at a smaller size when it would not fit its
+  // rectangle at `size` (down to 60 % of it): a narrow screen cuts nothing off.
+  void FitText(std::string_view value, float x, float y, float width, float height, int size,
+               engine::Color color, bool bold, engine::Anchor align);
   // The task line as the street shows it now (cached until its inputs change).
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====

@@ -84,7 +84,7 @@ void GarageHud::HintBar(float width, const TaskLine& line) {
     shown = g.Notice;
   else if (g.State.ClockPaused)
     shown = "Gepauzeerd · hervat via Instellingen";
-  Text(shown, 41, 65, width - 40, 30, 12, Cream, true, engine::Anchor::MiddleLeft);
+  FitText(shown, 41, 65, width - 40, 30, 12, Cream, true, engine::Anchor::MiddleLeft);
   targets.push_back({{10, 64, width, 35}, Act([hud = this] { hud->OpenAgenda(); })});
 }
 

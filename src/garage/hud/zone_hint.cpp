@@ -83,7 +83,7 @@ void GarageHud::ZoneHint(float hintWidth) {
   // Measured once per new text.
   if (*prompt != zoneLabel || zoneWidth <= 0.0f) {
     zoneLabel.assign(prompt->data(), prompt->size());
-    zoneWidth = glass->MeasureWidth(zoneLabel, zoneText);
+    zoneWidth = glass->Measure(zoneLabel, zoneText, 0.0f).x;
   }
   zonePoint = target;
   const float bw = std::ceil(zoneWidth) + 32.0f;

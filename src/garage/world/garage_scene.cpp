@@ -148,14 +148,15 @@ void StarterGarage(Kit& kit, GarageScene& out) {
   out.starterGarage = kit.Node("Startgarage", nullptr);
   // The back wall with the gate to the yard behind it.
   const float gateFrom = pts::kStops[5].at.x - 0.6f, gateTo = pts::kStops[5].at.x + 0.6f;
-  kit.Solid("Achterwand", out.starterGarage, {(kLeft - 0.2f + gateFrom) * 0.5f, 0.0f, kBackZ + 0.1f},
+  kit.Solid("Achterwand", out.starterGarage, {(kLeft - 0.2f + gateFrom) * 0.5f, pts::kFloor, kBackZ + 0.1f},
             {gateFrom - kLeft + 0.2f, kWallHeight, 0.2f}, paint::Brick);
-  kit.Solid("Achterwand", out.starterGarage, {(gateTo + kRight) * 0.5f, 0.0f, kBackZ + 0.1f},
+  kit.Solid("Achterwand", out.starterGarage, {(gateTo + kRight) * 0.5f, pts::kFloor, kBackZ + 0.1f},
             {kRight - gateTo, kWallHeight, 0.2f}, paint::Brick);
   kit.Block("Latei", out.starterGarage, {(gateFrom + gateTo) * 0.5f, 2.2f, kBackZ + 0.1f},
             {gateTo - gateFrom, kWallHeight - 2.2f, 0.2f}, paint::BrickDark);
-  kit.Solid("Roldeur", out.starterGarage, {(gateFrom + gateTo) * 0.5f, 0.0f, kBackZ + 0.1f},
-            {gateTo - gateFrom, 2.2f, 0.08f}, paint::SteelLight);
+  // The door runs down the wall's inner face, so no seam shows at the floor.
+  kit.Solid("Roldeur", out.starterGarage, {(gateFrom + gateTo) * 0.5f, pts::kFloor, kBackZ + 0.04f},
+            {gateTo - gateFrom, 2.2f - pts::kFloor, 0.08f}, paint::SteelLight);
 
   StripLights(kit, out.starterGarage, kBackZ);
   for (int k = 0; k < 3; ++k) {
@@ -172,15 +173,15 @@ void DeepGarage(Kit& kit, GarageScene& out) {
   const float depth = kDeepBackZ - kBackZ;
   kit.Surface("Vloer", deep, {(kLeft + kRight) * 0.5f, pts::kFloor, kBackZ + depth * 0.5f}, {kRight - kLeft, depth},
               paint::Concrete, 2.0f);
-  kit.Solid("Linkermuur", deep, {kLeft - 0.1f, 0.0f, kBackZ + depth * 0.5f}, {0.2f, kLowWall, depth}, paint::Brick);
-  kit.Solid("Rechtermuur", deep, {kRight + 0.1f, 0.0f, kBackZ + depth * 0.5f + 0.1f}, {0.2f, kWallHeight, depth + 0.2f},
+  kit.Solid("Linkermuur", deep, {kLeft - 0.1f, pts::kFloor, kBackZ + depth * 0.5f}, {0.2f, kLowWall, depth}, paint::Brick);
+  kit.Solid("Rechtermuur", deep, {kRight + 0.1f, pts::kFloor, kBackZ + depth * 0.5f}, {0.2f, kWallHeight, depth},
             paint::Brick);
-  kit.Solid("Achterwand", deep, {(kLeft + kRight) * 0.5f, 0.0f, kDeepBackZ + 0.1f},
+  kit.Solid("Achterwand", deep, {(kLeft + kRight) * 0.5f, pts::kFloor, kDeepBackZ + 0.1f},
             {kRight - kLeft + 0.4f, kWallHeight, 0.2f}, paint::Brick);
   // The old gate stays as an open frame between the two halves.
   const float gateX = pts::kStops[5].at.x;
   for (const float side : {-1.0f, 1.0f})
-    kit.Solid("Poortstijl", deep, {gateX + side * 0.65f, 0.0f, kBackZ + 0.1f}, {0.14f, 2.4f, 0.2f},
+    kit.Solid("Poortstijl", deep, {gateX + side * 0.65f, pts::kFloor, kBackZ + 0.1f}, {0.14f, 2.4f - pts::kFloor, 0.2f},
               paint::SteelLight);
   kit.Block("Poortlatei", deep, {gateX, 2.4f, kBackZ + 0.1f}, {1.44f, 0.16f, 0.2f}, paint::SteelLight);
 
@@ -218,14 +219,14 @@ void GarageShell(Kit& kit) {
   // The slab starts at the front line; the forecourt's paving runs up to it.
   kit.Surface("Vloer", shell, {(kLeft + kRight) * 0.5f, pts::kFloor, kBackZ * 0.5f}, {kRight - kLeft, kBackZ},
               paint::Concrete, 2.0f);
-  kit.Solid("Linkermuur", shell, {kLeft - 0.1f, 0.0f, (kFrontZ + kBackZ + 0.2f) * 0.5f},
-            {0.2f, kLowWall, kBackZ + 0.2f - kFrontZ}, paint::Brick);
+  kit.Solid("Linkermuur", shell, {kLeft - 0.1f, pts::kFloor, (kFrontZ + kBackZ) * 0.5f},
+            {0.2f, kLowWall, kBackZ - kFrontZ}, paint::Brick);
   // The wall to the house, the van bay's right side.
-  kit.Solid("Rechtermuur", shell, {kRight + 0.1f, 0.0f, (0.0f + kBackZ) * 0.5f}, {0.2f, kWallHeight, kBackZ},
+  kit.Solid("Rechtermuur", shell, {kRight + 0.1f, pts::kFloor, (0.0f + kBackZ) * 0.5f}, {0.2f, kWallHeight, kBackZ},
             paint::Brick);
-  kit.Block("Hoekpijler", shell, {kLeft - 0.1f, 0.0f, kFrontZ - 0.15f}, {0.3f, kWallHeight, 0.3f}, paint::BrickDark);
+  kit.Block("Hoekpijler", shell, {kLeft - 0.1f, pts::kFloor, kFrontZ - 0.15f}, {0.3f, kWallHeight, 0.3f}, paint::BrickDark);
   // The partition between the workshop and the van's bay carries the tool board.
-  kit.Solid("Tussenwand", shell, {kPartitionX, 0.0f, 3.05f}, {0.15f, kWallHeight, 3.7f}, paint::Plaster);
+  kit.Solid("Tussenwand", shell, {kPartitionX, pts::kFloor, 3.05f}, {0.15f, kWallHeight, 3.7f}, paint::Plaster);
   const glm::vec3 board = pts::kStops[0].at;
   kit.Block("Gereedschapsbord", shell, {kPartitionX - 0.095f, 1.0f, board.z}, {0.04f, 1.0f, 1.2f}, paint::Wood);
   const Color tools[] = {paint::Orange, paint::SteelLight, Color::FromBytes(200, 50, 40), paint::Yellow};
@@ -233,7 +234,7 @@ void GarageShell(Kit& kit) {
     kit.Block("Gereedschap", shell, {kPartitionX - 0.125f, 1.25f + 0.12f * float(i % 2), board.z - 0.42f + 0.28f * i},
               {0.02f, 0.45f, 0.09f}, tools[i]);
   // Narrow enough that the player reaches the board's point in front of it.
-  kit.Solid("Werkbank", shell, {kPartitionX - 0.225f, 0.0f, board.z}, {0.3f, 0.9f, 1.25f}, paint::WoodDark);
+  kit.Solid("Werkbank", shell, {kPartitionX - 0.225f, pts::kFloor, board.z}, {0.3f, 0.9f, 1.25f}, paint::WoodDark);
   kit.Block("Bankschroef", shell, {kPartitionX - 0.225f, 0.9f, board.z - 0.35f}, {0.16f, 0.12f, 0.14f}, paint::Steel);
 
   // The loading dock: a marked rectangle at the van's tail, a bollard each side.

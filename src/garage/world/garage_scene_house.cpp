@@ -40,11 +40,11 @@ void Chair(Kit& kit, SceneObject* parent, glm::vec3 seat, float backSide, Color 
 void BuildHouse(Kit& kit, GarageScene& out) {
   SceneObject* house = kit.Node("Huis", nullptr);
   kit.Surface("Vloer", house, {7.3f, pts::kFloor, 2.3f}, {8.2f, 4.6f}, paint::Floorboards, 2.0f);
-  kit.Solid("Achtermuur", house, {7.3f, 0.0f, kBack + 0.1f}, {8.4f, kWallHeight, 0.2f}, paint::Plaster);
-  kit.Solid("Zijmuur", house, {kRight + 0.1f, 0.0f, 2.35f}, {0.2f, kWallHeight, 4.9f}, paint::Plaster);
+  kit.Solid("Achtermuur", house, {7.3f, pts::kFloor, kBack + 0.1f}, {8.2f, kWallHeight, 0.2f}, paint::Plaster);
+  kit.Solid("Zijmuur", house, {kRight + 0.1f, pts::kFloor, (kBack + 0.2f) * 0.5f}, {0.2f, kWallHeight, kBack + 0.2f}, paint::Plaster);
   // The low front wall, open at the door.
-  kit.Solid("Voorgevel", house, {5.3f, 0.0f, kFront + 0.07f}, {4.2f, 0.6f, 0.14f}, paint::Brick);
-  kit.Solid("Voorgevel", house, {10.05f, 0.0f, kFront + 0.07f}, {2.9f, 0.6f, 0.14f}, paint::Brick);
+  kit.Solid("Voorgevel", house, {5.3f, pts::kFloor, kFront + 0.07f}, {4.2f, 0.6f, 0.14f}, paint::Brick);
+  kit.Solid("Voorgevel", house, {10.0f, pts::kFloor, kFront + 0.07f}, {2.8f, 0.6f, 0.14f}, paint::Brick);
   kit.Block("Deurmat", house, {8.0f, pts::kFloor, 0.45f}, {1.0f, 0.01f, 0.6f}, Color::FromBytes(92, 70, 52));
 
   // Planning table with the beer mat the agenda is written on.
@@ -60,9 +60,9 @@ void BuildHouse(Kit& kit, GarageScene& out) {
   kit.Block("Bureaustoel", house, {5.8f, pts::kFloor, 3.5f}, {0.46f, 0.5f, 0.46f}, paint::Black);
 
   // The kitchen: the counter along the side wall and the table with its seats.
-  kit.Solid("Aanrecht", house, {11.08f, 0.0f, 2.2f}, {0.6f, 0.88f, 2.6f}, Color::FromBytes(70, 128, 120));
-  kit.Block("Werkblad", house, {11.08f, 0.88f, 2.2f}, {0.62f, 0.05f, 2.62f}, paint::Tile);
-  kit.Solid("Koelkast", house, {11.08f, 0.0f, 4.05f}, {0.6f, 1.8f, 0.7f}, paint::Marking);
+  kit.Solid("Aanrecht", house, {11.08f, pts::kFloor, 2.2f}, {0.6f, 0.88f, 2.6f}, Color::FromBytes(70, 128, 120));
+  kit.Block("Werkblad", house, {11.08f, pts::kFloor + 0.88f, 2.2f}, {0.6f, 0.05f, 2.6f}, paint::Tile);
+  kit.Solid("Koelkast", house, {11.08f, pts::kFloor, 4.05f}, {0.6f, 1.8f, 0.7f}, paint::Marking);
   Table(kit, house, "Keukentafel", pts::kKitchenTable, {0.8f, 0.76f, 0.65f}, paint::Marking);
   const Color chair = Color::FromBytes(196, 96, 64);
   for (std::size_t r = 0; r < pts::kLunchSeats.size(); ++r) {

@@ -47,11 +47,16 @@ SceneObject* Kit::Node(const char* name, SceneObject* parent, glm::vec3 at, floa
   return o;
 }
 
-SceneObject* Kit::Box(const char* name, SceneObject* parent, glm::vec3 at, glm::vec3 size, Color color) {
+SceneObject* Kit::Shaped(const char* name, SceneObject* parent, glm::vec3 at, glm::vec3 size, Color color,
+                         std::shared_ptr<const engine::Mesh> mesh) {
   SceneObject* o = Node(name, parent, at);
   o->scale = size;
-  o->Add<MeshRenderer>(UnitBox(), color);
+  o->Add<MeshRenderer>(std::move(mesh), color);
   return o;
+}
+
+SceneObject* Kit::Box(const char* name, SceneObject* parent, glm::vec3 at, glm::vec3 size, Color color) {
+  return Shaped(name, parent, at, size, color, UnitBox());
 }
 
 SceneObject* Kit::Block(const char* name, SceneObject* parent, glm::vec3 foot, glm::vec3 size, Color color) {
@@ -65,26 +70,19 @@ SceneObject* Kit::Solid(const char* name, SceneObject* parent, glm::vec3 foot, g
 }
 
 SceneObject* Kit::Hanging(const char* name, SceneObject* parent, glm::vec3 top, glm::vec3 size, Color color) {
-  SceneObject* o = Node(name, parent, top);
-  o->scale = size;
-  o->Add<MeshRenderer>(HangingBox(), color);
-  return o;
+  return Shaped(name, parent, top, size, color, HangingBox());
 }
 
 SceneObject* Kit::Cylinder(const char* name, SceneObject* parent, glm::vec3 foot, float radius, float height,
                            Color color) {
-  SceneObject* o = Node(name, parent, foot + glm::vec3(0.0f, height * 0.5f, 0.0f));
-  o->scale = {2.0f * radius, height, 2.0f * radius};
-  o->Add<MeshRenderer>(UnitCylinder(), color);
-  return o;
+  return Shaped(name, parent, foot + glm::vec3(0.0f, height * 0.5f, 0.0f), {2.0f * radius, height, 2.0f * radius},
+                color, UnitCylinder());
 }
 
 SceneObject* Kit::Wheel(const char* name, SceneObject* parent, glm::vec3 hub, float radius, float width,
                         Color color) {
-  SceneObject* o = Node(name, parent, hub);
+  SceneObject* o = Shaped(name, parent, hub, {2.0f * radius, width, 2.0f * radius}, color, UnitCylinder());
   o->rotation = engine::Euler(0.0f, 0.0f, 90.0f);
-  o->scale = {2.0f * radius, width, 2.0f * radius};
-  o->Add<MeshRenderer>(UnitCylinder(), color);
   return o;
 }
 

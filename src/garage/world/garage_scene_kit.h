@@ -5,7 +5,10 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 #include "engine/color.h"
+#include "engine/mesh.h"
 #include "engine/scene_object.h"
 
 namespace lomberhal::scene_kit {
@@ -72,6 +75,9 @@ class Kit {
   static SceneObject* Glow(SceneObject* piece);
 
  private:
+  // A mesh stretched to size by the object's scale.
+  SceneObject* Shaped(const char* name, SceneObject* parent, glm::vec3 at, glm::vec3 size, Color color,
+                      std::shared_ptr<const engine::Mesh> mesh);
   engine::Scene& scene_;
 };
 

@@ -69,7 +69,9 @@ void Truck(Kit& kit, SceneObject* body, float rear, float length, float width, f
             {0.02f, boxHeight * 0.3f, (length - cab) * 0.7f}, paintColor);
   kit.Block("Cabine", body, {0.0f, 0.6f, rear + length - cab * 0.5f}, {width, 1.55f, cab}, paintColor);
   kit.Box("Voorruit", body, {0.0f, 1.75f, rear + length + 0.01f}, {width - 0.24f, 0.6f, 0.02f}, paint::Glass);
-  Wheels(kit, body, width - 0.3f, rear + 0.9f, rear + length - 0.8f, 0.42f);
+  // The wheels reach no higher than the chassis, so that cab and box sit on
+  // top of them rather than around them.
+  Wheels(kit, body, width - 0.3f, rear + 0.9f, rear + length - 0.8f, 0.3f);
 }
 
 // An open trailer hinged at its tow bar (the origin), trailing along −z.

@@ -31,9 +31,9 @@ SceneObject* Part(Kit& kit, GarageScene& out, const char* name) {
 void Hall(Kit& kit, GarageScene& out) {
   SceneObject* hall = Part(kit, out, "Zaal");
   kit.Block("Zaalvloer", hall, {0.0f, 0.04f, -0.75f}, {16.0f, kFloorTop - 0.04f, 10.5f}, kHall);
-  kit.Solid("Achterwand", hall, {0.0f, 0.0f, 4.6f}, {16.0f, 3.6f, 0.2f}, Color::FromBytes(44, 40, 52));
-  kit.Solid("Zijwand", hall, {8.1f, 0.0f, -0.75f}, {0.2f, 3.6f, 10.9f}, Color::FromBytes(70, 64, 76));
-  kit.Solid("Zijwand", hall, {-8.1f, 0.0f, -0.75f}, {0.2f, 0.8f, 10.9f}, Color::FromBytes(70, 64, 76));
+  kit.Solid("Achterwand", hall, {0.0f, kFloorTop, 4.6f}, {16.4f, 3.6f, 0.2f}, Color::FromBytes(44, 40, 52));
+  kit.Solid("Zijwand", hall, {8.1f, kFloorTop, -0.75f}, {0.2f, 3.6f, 10.5f}, Color::FromBytes(70, 64, 76));
+  kit.Solid("Zijwand", hall, {-8.1f, kFloorTop, -0.75f}, {0.2f, 0.8f, 10.5f}, Color::FromBytes(70, 64, 76));
   kit.Solid("Vaste bühne", hall, {0.0f, kFloorTop, 3.2f}, {6.0f, kStage, 1.6f}, paint::Black);
 }
 
