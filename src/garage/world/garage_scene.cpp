@@ -82,6 +82,24 @@ void Ground(Kit& kit, GarageScene& out) {
   out.street = kit.Node("Straat", ground, {0.0f, pts::kRoad, pts::kStreetZ});
 }
 
+// The neighbours on the quay: a warehouse, a brick block and a row of trees
+// behind the garage, so that the wide views read as a street, not a field.
+void Neighbours(Kit& kit) {
+  SceneObject* n = kit.Node("Buren", nullptr);
+  constexpr float grass = 0.04f;
+  kit.Block("Loods", n, {-19.0f, grass, 4.5f}, {8.0f, 4.2f, 8.0f}, Color::FromBytes(120, 138, 150));
+  kit.Block("Loodsdak", n, {-19.0f, grass + 4.2f, 4.5f}, {8.2f, 0.2f, 8.2f}, Color::FromBytes(90, 100, 110));
+  kit.Block("Loodsdeur", n, {-17.0f, grass, 0.49f}, {3.0f, 3.2f, 0.02f}, Color::FromBytes(196, 150, 60));
+  kit.Block("Pand", n, {17.0f, grass, 4.0f}, {7.0f, 6.5f, 7.0f}, paint::BrickDark);
+  for (int i = 0; i < 4; ++i)
+    kit.Box("Raam", n, {14.5f + 1.7f * i, grass + 4.6f, 0.49f}, {1.0f, 1.2f, 0.02f}, paint::Glass);
+  for (int i = 0; i < 7; ++i) {
+    const float x = -7.0f + 3.4f * i;
+    kit.Cylinder("Stam", n, {x, grass, 12.5f}, 0.16f, 1.6f, paint::WoodDark);
+    kit.Block("Kruin", n, {x, grass + 1.6f, 12.5f}, {1.6f, 1.8f, 1.6f}, Color::FromBytes(70, 118, 64));
+  }
+}
+
 // ---- 3. The garage ---------------------------------------------------------------
 
 // Strip lights on a back wall. Lit by sun and sky alone, the garage keeps
@@ -368,6 +386,7 @@ GarageScene BuildGarageScene(engine::Scene& scene) {
   PickupBay(kit, out);
   CameraAndLight(kit, out);
   Ground(kit, out);
+  Neighbours(kit);
   GarageShell(kit);
   StarterGarage(kit, out);
   DeepGarage(kit, out);
