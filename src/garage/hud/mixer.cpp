@@ -20,7 +20,7 @@ void AppendNumber(std::string& out, long long v) {
 }  // namespace
 
 // By the encore first, then by the specialty; a stored specialty outside
-// the three plays the concert's.
+// the three plays the nearest one's, as the venue dresses for it.
 const GarageHud::CueSheet& GarageHud::MixerCues(const Booking& job) {
   static const std::array<CueSheet, 4> sheets{{
       {{"Open de spreekmicrofoon", "Licht de spreker uit", "Sluit de microfoon na het dankwoord"},
@@ -32,7 +32,7 @@ const GarageHud::CueSheet& GarageHud::MixerCues(const Booking& job) {
        {"Welkom", "Projector", "Zaallicht"}},
   }};
   if (job.ConcertEncore) return sheets[0];
-  const int specialty = job.Specialty >= 0 && job.Specialty <= 2 ? job.Specialty : 0;
+  const int specialty = std::clamp(job.Specialty, 0, 2);
   return sheets[static_cast<std::size_t>(specialty) + 1];
 }
 
