@@ -127,11 +127,8 @@ TEST_P(WorldPrompt, SaysWhatCanBeDoneHere) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WorldPrompt, ::testing::ValuesIn(Cases), [](const auto& info) {
-  std::string n;
-  for (const char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, WorldPrompt, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return CaseName(info); });
 
 TEST(WorldPromptAway, NothingAtAnEmptySpot) {
   WorldRig rig;

@@ -4,6 +4,7 @@
 // pickup counter, the sun and a camera looking north (forward +z, right +x).
 #pragma once
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -138,5 +139,13 @@ struct WorldRig : ShiftRig {
     PressKey(engine::Key::E);
   }
 };
+
+// A parameterised case's name for the test list: its label, letters and digits kept.
+template <class Info>
+std::string CaseName(const Info& info) {
+  std::string n;
+  for (const char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return n;
+}
 
 }  // namespace lomberhal::testing

@@ -19,8 +19,6 @@ namespace lomberhal {
 namespace {
 constexpr std::string_view NoOrder = "Open Mail of Telefoon en neem een aanvraag aan.";
 
-bool IsShelf(WorkSpot spot) { return spot >= WorkSpot::Speaker && spot <= WorkSpot::StageDeck; }
-
 // A damaged record with a short list loads nothing of the missing articles.
 std::int32_t LoadedCount(const Booking& job, std::int32_t kind) {
   return kind >= 0 && static_cast<std::size_t>(kind) < job.Loaded.size() ? job.Loaded[static_cast<std::size_t>(kind)]
@@ -99,7 +97,7 @@ void GarageShift::Interact() {
     Tell(NoOrder);
     return;
   }
-  if (IsShelf(Near)) {
+  if (AtShelf()) {
     TakeCases(static_cast<std::int32_t>(Near) - 2, *order);
     return;
   }

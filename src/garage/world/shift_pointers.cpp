@@ -39,10 +39,7 @@ void GarageShift::ReadPointers() {
     }
     return;
   }
-  // A press may change the screen (a tap opens a panel, which cancels every
-  // pointer): the list is read by index so that nothing dangles.
-  for (std::size_t i = 0; i < touches.size(); ++i) {
-    const engine::Touch t = touches[i];
+  for (const engine::Touch& t : touches) {
     const glm::vec2 p = hud->Point(t.screenPosition);
     switch (t.phase) {
       case engine::TouchPhase::Began:
