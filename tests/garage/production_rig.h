@@ -19,8 +19,13 @@ struct VenuePlan {
                                              {0.0f, 0.0f, -3.0f}};
 };
 
-struct ProductionRig : WorldRig {
-  engine::AudioMixer mixer{false};  // silent, offline: voices are kept and can be asked about
+// Silent and offline: voices are kept and can be asked about. A base of its
+// own, so that it outlives the scene whose audio sources play on it.
+struct OfflineMixer {
+  engine::AudioMixer mixer{false};
+};
+
+struct ProductionRig : OfflineMixer, WorldRig {
 
   explicit ProductionRig(int width = 1280, int height = 800) : WorldRig(width, height) {
     furnish = [this](GarageShift& g) {

@@ -14,7 +14,7 @@
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage_window.h"
-#include "shift_rig.h"
+#include "production_rig.h"
 #include "store/garage_slot.h"
 
 namespace lomberhal::testing {
@@ -41,20 +41,9 @@ struct ProductionWindow {
   static Season PackedSeason() {
     Season s = SeasonWithCash(2000);
     s.WorkMinutes = 40.0f;
-    auto job = std::make_unique<Booking>();
-    job->Id = s.NextId++;
-    job->Title = "Kadeconcert";
-    job->Place = "Rotterdam";
-    job->Client = "Podium aan de Maas";
-    job->Kit = {1, 1, 1};
-    job->Loaded = {1, 1, 1};
-    job->Stage = Stage::Packed;
-    job->Production = ProductionStep::Loading;
+    auto job = ProductionRig::Production(s, ProductionStep::Loading);
     job->Distance = 6;
-    job->Nights = 1;
     job->Fee = 420;
-    job->Created = s.Day;
-    job->Due = s.Day + 1;
     job->DeadlineMinute = 600;
     s.Jobs.push_back(std::move(job));
     return s;
