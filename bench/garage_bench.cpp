@@ -3,23 +3,29 @@
 // and a whole start, from an empty process's window to the first title
 // frame on a season of a later day (goal under 300 ms). Then the busiest
 // street: the garage with its overlay at its fullest, the whole frame and
-// the overlay's paint alone (goal: both under 11 ms, nothing allocated); and
-// the world's play frame with the player walking (the 3D part: the shift's
-// update and the scene's picture). Last, the venue during a concert with the
-// mixer open (goal under 11 ms, nothing allocated) and the band loop's
-// synthesis, which runs once at the first concert moment.
+// the overlay's paint alone (goal: both under 11 ms, nothing allocated); the
+// world's play frame with the player walking (the 3D part: the shift's
+// update and the scene's picture). The phone's home screen, wide
+// (1280 × 800) and tall (720 × 1280): the overlay's part of a steady frame,
+// the world not drawn behind it (goal under 5 ms, nothing allocated). Last,
+// the venue during a concert with the mixer open (goal under 11 ms, nothing
+// allocated) and the band loop's synthesis, which runs once at the first
+// concert moment.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "../tests/garage/street_poses.h"
 #include "allocation_count.h"
 #include "engine/fonts.h"
 #include "engine/gui.h"
 #include "engine/headless.h"
 #include "engine/keys.h"
+#include "engine/camera.h"
 #include "engine/mover.h"
+#include "engine/render_layers.h"
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
@@ -42,6 +48,12 @@ engine::HeadlessOptions Options(const std::filesystem::path& dataDir = {}) {
   return o;
 }
 
+// Textures, fonts and glass made so far: none may be made in a steady frame.
+std::uint64_t MadeSoFar(engine::Headless& run, GarageShift& shift) {
+  auto& glass = static_cast<GuiDrawing&>(shift.Hud()->Drawing()).Glass();
+  return run.Engine().GetGui().TexturesCreated() + run.Engine().Fonts().OpenedCount() + glass.Owned().size();
+}
+
 struct TitleRig {
   std::unique_ptr<engine::Headless> run;
   std::unique_ptr<FilePreferences> preferences;
@@ -57,20 +69,23 @@ struct TitleRig {
   ~TitleRig() {
     run.reset();
   }
-  std::uint64_t Created() {
-    auto& glass = static_cast<GuiDrawing&>(shift->Hud()->Drawing()).Glass();
-    return run->Engine().GetGui().TexturesCreated() + run->Engine().Fonts().OpenedCount() + glass.Owned().size();
-  }
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
-void BM_GarageTitleFrame(benchmark::State& state) {
-  TitleRig rig;
+// Steady frames of a rig, counting what they allocate and make.
+template <class Rig>
+void SteadyFrames(benchmark::State& state, Rig& rig) {
   const std::uint64_t createdBefore = rig.Created();
   const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) rig.run->Frames(1);
   const double frames = static_cast<double>(state.iterations());
   state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
   state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+}
+
+void BM_GarageTitleFrame(benchmark::State& state) {
+  TitleRig rig;
+  SteadyFrames(state, rig);
   state.counters["on_title"] = rig.shift->OnTitle() ? 1 : 0;
 }
 BENCHMARK(BM_GarageTitleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -107,24 +122,10 @@ BENCHMARK(BM_GarageStartToFirstTitleFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// A fresh data folder whose slot holds day 3 of a garage season, as `edit` leaves it.
-template <class Edit>
-void PrepareSlot(const std::filesystem::path& data, Edit edit) {
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  FilePreferences earlier(data / "preferences.json");
-  Season s = Season::New(4242);
-  s.EnterGarageCareer();
-  s.Day = 3;
-  edit(s);
-  WriteSlot(earlier, s);
-}
-
 // ---- The busiest street ------------------------------------------------------------------
 
-// Ten past ten on day 3: the concert half packed with a deadline, a broken
-// LED spot on the tool board, two new requests on the phone, the player at
-// the PA shelf and a notice on the hint bar. The clock stands still, so every
+// The busy morning of the street's screenshots (street_poses.h), the player
+// at the PA shelf and a notice on the hint bar. The clock stands still, so every
 // frame shows the same: the guide marker, the board marker, the zone hint,
 // the notice, the task line behind it, the status card and the phone key.
 struct StreetRig {
@@ -134,21 +135,12 @@ struct StreetRig {
   GarageShift* shift = nullptr;
 
   StreetRig() {
-    PrepareSlot(data, [](Season& s) {
-      s.WorkMinutes = 130.0f;
-      s.Broken = {0, 1, 0};
-      Booking& job = *s.Jobs.front();
-      job.IsPickup = false;
-      job.Stage = Stage::Booked;
-      job.Kit = {2, 1, 1};
-      job.Loaded = {2, 0, 0};
-      job.ServiceDay = s.Day;
-      job.DeadlineMinute = 330;
-      for (std::size_t i = 1; i < s.Jobs.size() && i < 3; ++i) {
-        s.Jobs[i]->Stage = Stage::Offer;
-        s.Jobs[i]->Created = s.Day;
-      }
-    });
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+      FilePreferences earlier(data / "preferences.json");
+      WriteSlot(earlier, testing_support::BusyPackingMorning());
+    }
     run = std::make_unique<engine::Headless>(Options(data));
     run->Engine().CaptureFrames(false);
     preferences = std::make_unique<FilePreferences>(data / "preferences.json");
@@ -156,8 +148,7 @@ struct StreetRig {
     run->Frames(2);
     run->PressKey(engine::Key::Return);
     run->PressKey(engine::Key::Space);  // the clock stands still
-    const glm::vec3 shelf = shift->ShelfPoint(0)->WorldPosition();
-    shift->walker->Teleport({shelf.x, shift->walker->Owner()->WorldPosition().y, shelf.z});
+    testing_support::StandAtShelf(*shift, 0);
     shift->Tell("Case ingeladen · 3 / 4");
     shift->NoticeUntil = 1e12;  // stays up for the whole run
     run->Frames(90);            // the camera settles; texts, styles and glass are made
@@ -171,22 +162,14 @@ struct StreetRig {
     return !shift->OnTitle() && shift->Near == WorkSpot::Speaker && shift->NoticeUntil > shift->RealTime() &&
            shift->Hud()->Targets().size() >= 3;
   }
-  std::uint64_t Created() {
-    auto& glass = static_cast<GuiDrawing&>(shift->Hud()->Drawing()).Glass();
-    return run->Engine().GetGui().TexturesCreated() + run->Engine().Fonts().OpenedCount() + glass.Owned().size();
-  }
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
 // The whole frame: the 3D garage and the overlay over it.
 void BM_GarageStreetFrame(benchmark::State& state) {
   StreetRig rig;
   if (!rig.Busiest()) state.SkipWithError("the street is not at its busiest");
-  const std::uint64_t createdBefore = rig.Created();
-  const std::uint64_t newsBefore = bench::AllocationCount();
-  for (auto _ : state) rig.run->Frames(1);
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
-  state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+  SteadyFrames(state, rig);
 }
 BENCHMARK(BM_GarageStreetFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -269,6 +252,55 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
   run.reset();
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The phone open on its home screen over the stand-in garage, whose world
+// the camera leaves undrawn: what is left of a frame is the shift's update,
+// the overlay's paint with the phone, and the picture's clear and present.
+// The clock is paused so that the big clock's text stays the same.
+void BM_GaragePhoneHomeFrame(benchmark::State& state) {
+  engine::HeadlessOptions options = Options();
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
+  auto run = std::make_unique<engine::Headless>(options);
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  shift->State.ClockPaused = true;
+  shift->Hud()->OpenPhone();
+  if (shift->overview != nullptr && shift->overview->Owner() != nullptr) {
+    auto* layers = shift->overview->Owner()->Get<engine::RenderLayers>();
+    if (layers == nullptr) layers = shift->overview->Owner()->Add<engine::RenderLayers>();
+    layers->cullingMask = 0;
+  }
+  run->Frames(3);  // the phone's styles, glass, texts and turned frame made
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone && shift->Hud()->app == App::Home ? 1 : 0;
+  run.reset();
+}
+BENCHMARK(BM_GaragePhoneHomeFrame)
+    ->Args({1280, 800})
+    ->Args({720, 1280})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A fresh data folder whose slot holds day 3 of a garage season, as `edit` leaves it.
+template <class Edit>
+void PrepareSlot(const std::filesystem::path& data, Edit edit) {
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  FilePreferences earlier(data / "preferences.json");
+  Season s = Season::New(4242);
+  s.EnterGarageCareer();
+  s.Day = 3;
+  edit(s);
+  WriteSlot(earlier, s);
+}
 
 // ---- The venue during a show -------------------------------------------------------------
 

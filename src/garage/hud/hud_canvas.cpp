@@ -3,7 +3,7 @@
 //   construction ... GarageHud, Dispose
 //   canvas ......... Layout, Point
 //   paint pass ..... Paint (dispatch to the screen shown)
-//   taps ........... Clear, HasButton, Tap, ReadingDecision
+//   taps ........... Clear, HasButton, Tap
 #include <algorithm>
 #include <cmath>
 
@@ -81,14 +81,15 @@ void GarageHud::Paint() {
   } else {
     // Play: the driving view, the phone, a panel or the street HUD comes
     // first, each with the world, then the notice banner over it, then the
-    // opening call over everything. Until the phone has its screen, it
-    // shows the world and the banner.
+    // opening call over everything.
     Booking* active = g.State.ActiveProduction();
     if (g.Panel == ShiftPanel::Street && active != nullptr && active->Driving())
       Driving(*active);
     else if (g.Panel == ShiftPanel::Street)
       Street();
-    else if (g.Panel != ShiftPanel::Phone)
+    else if (g.Panel == ShiftPanel::Phone)
+      PhoneScreen();
+    else
       Panel();
     NoticeBanner();
   }
@@ -121,15 +122,6 @@ bool GarageHud::Tap(glm::vec2 start, glm::vec2 end) {
     return true;
   }
   return false;
-}
-
-bool GarageHud::ReadingDecision() const {
-  if (g.State.OpeningCallRinging) return true;
-  if (g.Panel == ShiftPanel::Coaster) return true;
-  if (g.Panel != ShiftPanel::Phone) return false;
-  if (app == App::Planner) return true;
-  const Booking* job = opened != 0 ? g.State.Find(opened) : nullptr;
-  return job != nullptr && job->Stage == Stage::Offer && job->Reply != QuoteReply::Waiting;
 }
 
 }  // namespace lomberhal
