@@ -2,7 +2,7 @@
 // with the keys and the mouse as a player would, from a packed van at the
 // dock: the drive past both barriers, the build-up at the venue, the show at
 // the mixer with the band playing, the strike, the drive home and every case
-// unloaded and checked. Screenshots of the drive, the build-up, the show
+// unloaded and checked. Screenshots of the drive (wide and tall), the build-up, the show
 // with the mixer, the strike and the unloaded van go to garage_screenshots/.
 #include <gtest/gtest.h>
 
@@ -73,8 +73,8 @@ struct ProductionWindow {
   }
 
   // Drives with cruise on, changing lanes before each barrier; photographs
-  // the road once when the first barrier is in sight.
-  void Drive(const char* shot) {
+  // the road once when the first barrier is in sight, wide and tall.
+  void Drive(const char* shot, const char* tallShot = nullptr) {
     run->PressKey(engine::Key::W);
     ASSERT_TRUE(shift->Cruise);
     bool photographed = shot == nullptr;
@@ -87,6 +87,12 @@ struct ProductionWindow {
       }
       if (!photographed && job.RoadGate == 0 && ahead < 0.9f) {
         Shot(shot);
+        if (tallShot != nullptr) {
+          run->Resize(720, 1280);
+          run->Frames(1);
+          Shot(tallShot);
+          run->Resize(1280, 800);
+        }
         photographed = true;
       }
       run->Frames(1);
@@ -109,7 +115,7 @@ TEST(ProductionWindow, FromTheDockToTheUnloadedVan) {
   win.PressE();
   ASSERT_EQ(win.Job().Production, ProductionStep::Outbound);
   EXPECT_EQ(g.Notice, "Kies je rijstrook en geef gas.");
-  win.Drive("production-drive-1280x800.png");
+  win.Drive("production-drive-1280x800.png", "production-drive-720x1280.png");
 
   // Arrived: the three set-up tasks at their points.
   ASSERT_EQ(win.Job().Production, ProductionStep::Setup);
