@@ -2,7 +2,8 @@
 // step and specialty, the venue flipping on and off with the player and the
 // camera moved and every pointer dropped, the set-up pieces, the film and
 // the lights by the cues, start-up and the return from away writing the
-// slot no more than they must, and a hostile slot that still plays.
+// slot no more than they must, the cases unloaded with the run's last line,
+// and a hostile slot that still plays.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -197,6 +198,81 @@ TEST(ProductionSaving, ComingBackToAProductionTheCrewMovedOnSavesOnce) {
   EXPECT_EQ(g.SaveCount(), saves + 1);
   EXPECT_EQ(rig.preferences.entries.at(std::string(PreviousSlot)), left)
       << "the slot before coming back is the previous one, not a save of a moment ago";
+}
+
+// ---- Unloading: the last case and its line ------------------------------------------------------
+
+struct UnloadRow {
+  const char* what;
+  std::int32_t referenceFee;  // above 0: on account
+  std::int32_t invoiceSentDay;
+  bool damaged;
+  const char* line;
+};
+
+const UnloadRow UnloadRows[] = {
+    {"paid at once", 0, 0, false, "Kadeconcert afgerond · € 300."},
+    {"to be invoiced", 300, 0, false, "Kadeconcert · te factureren € 300."},
+    {"invoice already sent", 300, 2, false, "Kadeconcert · factuur verstuurd € 300."},
+    {"the last case damaged", 0, 0, true, "Kadeconcert afgerond · € 300 · 1 defect."},
+};
+
+// A seed whose damage test finds (or does not find) damage on the job's next case.
+void ChooseSeed(Season& s, Booking& job, bool damaged) {
+  for (s.Seed = 1; s.HasDamage(&job) != damaged; ++s.Seed) {
+  }
+}
+
+TEST(ProductionUnloading, TheLastCaseOnItsShelfCompletesTheRunWithItsLine) {
+  for (const UnloadRow& row : UnloadRows) {
+    SCOPED_TRACE(row.what);
+    ProductionRig rig;
+    Season s = ProductionRig::WithProduction(ProductionStep::Unloading);
+    Booking& stored = *s.Jobs.back();
+    stored.Kit = {0, 1, 0};  // one LED spot comes back
+    stored.ReferenceFee = row.referenceFee;
+    stored.InvoiceSentDay = row.invoiceSentDay;
+    stored.InspectedCount = 0;
+    ChooseSeed(s, stored, row.damaged);
+    rig.StoreSlot(Slot, s);
+    GarageShift& g = rig.Play();
+    Booking* job = &rig.Job();
+
+    rig.StandAtStop(2);
+    EXPECT_EQ(g.ProductionPrompt(), std::nullopt) << "no case in hand yet: the run has nothing to say at a shelf";
+    rig.StandAtStop(4);
+    ASSERT_EQ(*g.Prompt(), "Case uitladen");
+    rig.PressE();
+    ASSERT_TRUE(job->ReturnInHand);
+    EXPECT_TRUE(g.cargo->active) << "the case is carried";
+    rig.StandAtStop(1);
+    EXPECT_EQ(g.ProductionPrompt(), std::nullopt) << "the speakers' shelf is not this case's";
+    rig.StandAtStop(2);
+    ASSERT_EQ(*g.Prompt(), "Controleer en berg op");
+    rig.PressE();
+    EXPECT_EQ(job->Production, ProductionStep::Complete);
+    EXPECT_FALSE(job->ReturnInHand);
+    EXPECT_EQ(g.Notice, row.line);
+  }
+}
+
+TEST(ProductionUnloading, ADamagedCaseBeforeTheLastIsSentToTheToolBoard) {
+  ProductionRig rig;
+  Season s = ProductionRig::WithProduction(ProductionStep::Unloading);
+  Booking& stored = *s.Jobs.back();
+  stored.Kit = {2, 0, 0};
+  stored.InspectedCount = 0;
+  ChooseSeed(s, stored, true);
+  rig.StoreSlot(Slot, s);
+  GarageShift& g = rig.Play();
+  rig.StandAtStop(4);
+  rig.PressE();
+  rig.StandAtStop(1);
+  rig.PressE();
+  EXPECT_EQ(rig.Job().Operations, 1);
+  EXPECT_EQ(rig.Job().DamageCount, 1);
+  EXPECT_EQ(g.State.Broken[0], 1);
+  EXPECT_EQ(g.Notice, "Schade gevonden. Dit artikel ligt bij het gereedschapsbord.");
 }
 
 // ---- A hostile slot ---------------------------------------------------------------------------
