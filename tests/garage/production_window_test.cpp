@@ -3,7 +3,7 @@
 // dock: the drive past both barriers, the build-up at the venue, the show at
 // the mixer with the band playing, the strike, the drive home and every case
 // unloaded and checked. Screenshots of the drive (wide and tall), the build-up, the show
-// with the mixer, the strike and the unloaded van go to garage_screenshots/.
+// with the mixer and without, the strike and the unloaded van go to garage_screenshots/.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -142,6 +142,13 @@ TEST(ProductionWindow, FromTheDockToTheUnloadedVan) {
       ASSERT_NE(g.LiveMusic(), nullptr);
       EXPECT_TRUE(g.LiveMusic()->IsPlaying()) << "the band plays from the first cue";
       win.Shot("production-show-mixer-1280x800.png");
+      // The desk put aside for a look at the stage, then taken up again.
+      win.run->PressKey(engine::Key::Escape);
+      win.run->Wait(0.4);
+      ASSERT_EQ(g.Panel, ShiftPanel::Street);
+      win.Shot("production-show-1280x800.png");
+      win.PressE();
+      ASSERT_EQ(g.Panel, ShiftPanel::Mixing);
     }
   }
   ASSERT_EQ(win.Job().Production, ProductionStep::Strike);
