@@ -138,8 +138,8 @@ void Desk::Pager(int x, int y, int index, int count, bool bookings) {
   if (count < 2) return;
   Button(
       "‹", x, y, 34, 28, [this, bookings] { TurnPage(bookings, -1); }, index > 0, false);
-  s->Text(Compose(line, index + 1, " / ", count), x + 35, y, 84, 28, 13, p::Muted,
-          Face::Mono, Align::Center, false);
+  s->Text(Compose(line, index + 1, " / ", count), x + 35, y, 84, 28, 13, p::Muted, Face::Mono, Align::Center,
+          false);
   Button(
       "›", x + 120, y, 34, 28, [this, bookings] { TurnPage(bookings, +1); }, index < count - 1, false);
 }
@@ -257,7 +257,8 @@ void Desk::DepotTab() {
     ItemIcon(item, x + 13, 652);
     s->Text(Season::Items[static_cast<std::size_t>(item)], x + 61, 641, 146, 28, 16, p::Ink, Face::Bold,
             Align::Left, false);
-    s->Text(Compose(line, Game.Free(item), " van ", StockOf(Game.Stock, item), " vrij"), x + 61, 667, 167, 24, 14, p::Muted, Face::Normal, Align::Left, false);
+    s->Text(Compose(line, Game.Free(item), " van ", StockOf(Game.Stock, item), " vrij"), x + 61, 667, 167, 24,
+            14, p::Muted, Face::Normal, Align::Left, false);
   }
 }
 
@@ -276,13 +277,14 @@ void Desk::EquipmentTab() {
     s->Fill(26, a - 38, 752, 72, p::White);
     ItemIcon(k, 40, a - 19);
     s->Text(Season::Items[item], 89, a - 38, 138, 72, 17, p::Ink, Face::Bold, Align::Left, false);
-    s->Text(Compose(line, Game.Free(k), " / ", StockOf(Game.Stock, k)), 230, a - 33, 130, 36, 22, p::Ink, Face::Bold, Align::Left, false);
+    s->Text(Compose(line, Game.Free(k), " / ", StockOf(Game.Stock, k)), 230, a - 33, 130, 36, 22, p::Ink,
+            Face::Bold, Align::Left, false);
     const int broken = StockOf(Game.Broken, k);
     s->Text(Compose(line, broken, " defect"), 230, a, 142, 24, 14, p::Muted, Face::Normal, Align::Left,
             false);
     Button(
-        Compose(line, "+1   ", Season::Money(Season::Prices[item])), 376, a - 21, 151, 38, [this, k] { Act(Game.Buy(k)); },
-        open && Game.Cash >= Season::Prices[item], false);
+        Compose(line, "+1   ", Season::Money(Season::Prices[item])), 376, a - 21, 151, 38,
+        [this, k] { Act(Game.Buy(k)); }, open && Game.Cash >= Season::Prices[item], false);
     Button(
         Compose(line, "Herstel   ", Season::Money(Season::RepairPrices[item])), 554, a - 21, 202, 38,
         [this, k] { Act(Game.Repair(k)); },
@@ -302,7 +304,8 @@ void Desk::UpgradeTile(int x, bool van) {
   const int price = van ? 590 : 420;
   s->Fill(x, 472, 369, 137, p::Soft);
   s->Text(van ? "Transport" : "Werkploeg", x + 14, 480, 332, 31, 21, p::Ink, Face::Bold, Align::Left, false);
-  s->Text(Compose(line, total - used, " / ", total, van ? " ritten vrij" : " ploeguren vrij"), x + 15, 516, 331, 25, 15, p::Muted, Face::Normal, Align::Left, false);
+  s->Text(Compose(line, total - used, " / ", total, van ? " ritten vrij" : " ploeguren vrij"), x + 15, 516,
+          331, 25, 15, p::Muted, Face::Normal, Align::Left, false);
   s->Text(van ? "Extra vaste lasten  € 25 / dag" : "Extra vaste lasten  € 15 / dag", x + 15, 538, 335, 20, 12,
           p::Muted, Face::Normal, Align::Left, false);
   const bool full = total >= maximum;

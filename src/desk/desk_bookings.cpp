@@ -118,7 +118,8 @@ void Desk::WorkOrder(Booking& job) {
     const bool shortage = job.Stage == Stage::Offer && Game.Free(item) < needed;
     const int x = 838 + 132 * n++;
     s->Fill(x, 495, 125, 33, shortage ? p::ShortChip : p::Soft);
-    s->Text(Compose(line, needed, " × ", Season::Short[static_cast<std::size_t>(item)]), x, 495, 125, 33, 15, shortage ? p::Red : p::Ink, Face::Mono, Align::Center, false);
+    s->Text(Compose(line, needed, " × ", Season::Short[static_cast<std::size_t>(item)]), x, 495, 125, 33, 15,
+            shortage ? p::Red : p::Ink, Face::Mono, Align::Center, false);
   }
 
   Tag("HUURSOM", 838, 541, 130, p::Muted);
@@ -189,7 +190,8 @@ void Desk::PackingDialog() {
     ItemIcon(k, 338, a);
     s->Text(Season::Items[static_cast<std::size_t>(k)], 392, a - 10, 178, 55, 18, p::Ink, Face::Bold,
             Align::Left, false);
-    s->Text(needed == 0 ? std::string_view("Niet gevraagd") : Compose(line, loaded, " / ", needed, " klaar"), 582, a - 10, 177, 55, 15, p::Muted, Face::Mono, Align::Left, false);
+    s->Text(needed == 0 ? std::string_view("Niet gevraagd") : Compose(line, loaded, " / ", needed, " klaar"),
+            582, a - 10, 177, 55, 15, p::Muted, Face::Mono, Align::Left, false);
     // The actions find the booking again, as the selection is kept until
     // they run: a capture of two words stays inside the action, unallocated.
     Button(
@@ -231,7 +233,8 @@ void Desk::MessageDialog() {
       Append(paragraph, "Verwachte retourbetaling morgen    ", Season::Money(Game.ReturnPaymentTomorrow()));
     Append(paragraph, "\n\n");
     if (waiting == 0)
-      Append(paragraph, "Je leveringen zijn verwerkt. Openstaande aanvragen vervallen aan het einde van de dag.");
+      Append(paragraph,
+             "Je leveringen zijn verwerkt. Openstaande aanvragen vervallen aan het einde van de dag.");
     else
       Append(paragraph, waiting,
              " aangenomen boeking(en) staan nog in de loods. Afsluiten kost 6 reputatie per gemiste "

@@ -146,7 +146,8 @@ void Season::Block(Booking* j, std::string& reason) const {
           return say("Klant verwacht om ", ClockText(j->PickupMinute), ".");
         return;
       }
-      if (j->Production == ProductionStep::None && Trips >= Vans) return say("Alle bussen zijn vandaag onderweg.");
+      if (j->Production == ProductionStep::None && Trips >= Vans)
+        return say("Alle bussen zijn vandaag onderweg.");
       if (j->Production == ProductionStep::Loading && j->PlannedDay == Day &&
           ClockBefore(WorkMinutes, j->PlannedMinute))
         return say("Vertrek gepland om ", ClockText(j->PlannedMinute), ".");
@@ -155,7 +156,8 @@ void Season::Block(Booking* j, std::string& reason) const {
     }
     case Stage::Away:
       if (!j->IsPickup) return say("Retour en betaling op dag ", std::to_string(j->Due), ".");
-      return say("Retour aan de balie op dag ", std::to_string(j->Due), " om ", ClockText(j->ReturnMinute()), ".");
+      return say("Retour aan de balie op dag ", std::to_string(j->Due), " om ", ClockText(j->ReturnMinute()),
+                 ".");
     case Stage::Inspection:
       return say("Materieel in controle bij de afhaalbalie.");
     case Stage::Scheduled:

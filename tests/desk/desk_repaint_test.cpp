@@ -33,7 +33,8 @@ Season BusySeason() {
   for (int i = 0; i < 5; ++i) AddJob(game, "Bedrijfsfeest " + std::to_string(i), {1, 1, 1});
   Booking& away = AddJob(game, "Bruiloft in de tuin", {0, 2, 1}, Stage::Away);
   away.Due = 6;
-  for (int i = 0; i < 30; ++i) game.Log("Een regel van het bedrijfsjournaal, nummer " + std::to_string(i) + ".");
+  for (int i = 0; i < 30; ++i)
+    game.Log("Een regel van het bedrijfsjournaal, nummer " + std::to_string(i) + ".");
   return game;
 }
 

@@ -18,8 +18,12 @@ TEST(DeskText, NumbersArePaddedAfterTheirSign) {
     const char* text;
   };
   const Case cases[] = {
-      {7, 2, "07"},           {7, 3, "007"},       {123, 2, "123"},
-      {0, 0, "0"},            {-5, 3, "-005"},     {-42, 0, "-42"},
+      {7, 2, "07"},
+      {7, 3, "007"},
+      {123, 2, "123"},
+      {0, 0, "0"},
+      {-5, 3, "-005"},
+      {-42, 0, "-42"},
       {std::numeric_limits<std::int32_t>::min(), 2, "-2147483648"},
       {std::numeric_limits<std::int64_t>::min(), 0, "-9223372036854775808"},
   };
