@@ -3,7 +3,10 @@
 // and a whole start, from an empty process's window to the first title
 // frame on a season of a later day (goal under 300 ms). Then the world's
 // play frame with the player walking (the 3D part: the shift's update and
-// the scene's picture, goal under 11 ms together with the street overlay).
+// the scene's picture, goal under 11 ms together with the street overlay),
+// and the busiest street: the garage with its overlay at its fullest, the
+// whole frame and the overlay's paint alone (goal: both under 11 ms,
+// nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -149,6 +152,116 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
   run.reset();
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ---- The busiest street ------------------------------------------------------------------
+
+// Ten past ten on day 3: the concert half packed with a deadline, a broken
+// LED spot on the tool board, two new requests on the phone, the player at
+// the PA shelf and a notice on the hint bar. The clock stands still, so every
+// frame shows the same: the guide marker, the board marker, the zone hint,
+// the notice, the task line behind it, the status card and the phone key.
+struct StreetRig {
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-street-bench";
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+
+  StreetRig() {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+      FilePreferences earlier(data / "preferences.json");
+      Season s = Season::New(4242);
+      s.EnterGarageCareer();
+      s.Day = 3;
+      s.WorkMinutes = 130.0f;
+      s.Broken = {0, 1, 0};
+      Booking& job = *s.Jobs.front();
+      job.IsPickup = false;
+      job.Stage = Stage::Booked;
+      job.Kit = {2, 1, 1};
+      job.Loaded = {2, 0, 0};
+      job.ServiceDay = s.Day;
+      job.DeadlineMinute = 330;
+      for (std::size_t i = 1; i < s.Jobs.size() && i < 3; ++i) {
+        s.Jobs[i]->Stage = Stage::Offer;
+        s.Jobs[i]->Created = s.Day;
+      }
+      WriteSlot(earlier, s);
+    }
+    run = std::make_unique<engine::Headless>(Options(data));
+    run->Engine().CaptureFrames(false);
+    preferences = std::make_unique<FilePreferences>(data / "preferences.json");
+    shift = BuildGarage(run->GetScene(), *preferences);
+    run->Frames(2);
+    run->PressKey(engine::Key::Return);
+    run->PressKey(engine::Key::Space);  // the clock stands still
+    const glm::vec3 shelf = shift->ShelfPoint(0)->WorldPosition();
+    shift->walker->Teleport({shelf.x, shift->walker->Owner()->WorldPosition().y, shelf.z});
+    shift->Tell("Case ingeladen · 3 / 4");
+    shift->NoticeUntil = 1e12;  // stays up for the whole run
+    run->Frames(90);            // the camera settles; texts, styles and glass are made
+  }
+  ~StreetRig() {
+    run.reset();
+    std::filesystem::remove_all(data);
+  }
+  // The overlay at its busiest: spot, notice, both markers and the phone key.
+  bool Busiest() const {
+    return !shift->OnTitle() && shift->Near == WorkSpot::Speaker && shift->NoticeUntil > shift->RealTime() &&
+           shift->Hud()->Targets().size() >= 3;
+  }
+  std::uint64_t Created() {
+    auto& glass = static_cast<GuiDrawing&>(shift->Hud()->Drawing()).Glass();
+    return run->Engine().GetGui().TexturesCreated() + run->Engine().Fonts().OpenedCount() + glass.Owned().size();
+  }
+};
+
+// The whole frame: the 3D garage and the overlay over it.
+void BM_GarageStreetFrame(benchmark::State& state) {
+  StreetRig rig;
+  if (!rig.Busiest()) state.SkipWithError("the street is not at its busiest");
+  const std::uint64_t createdBefore = rig.Created();
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) rig.run->Frames(1);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
+  state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+}
+BENCHMARK(BM_GarageStreetFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame with the controller switched off: the 3D garage alone, so
+// that the overlay's share is the difference to the whole frame.
+void BM_GarageStreetWorldOnly(benchmark::State& state) {
+  StreetRig rig;
+  if (!rig.Busiest()) state.SkipWithError("the street is not at its busiest");
+  rig.shift->enabled = false;
+  rig.run->Frames(2);
+  for (auto _ : state) rig.run->Frames(1);
+}
+BENCHMARK(BM_GarageStreetWorldOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The overlay's paint call alone, as the frame's GUI pass runs it: what the
+// street HUD itself costs before the renderer puts its pieces on the screen.
+void BM_GarageStreetHud(benchmark::State& state) {
+  StreetRig rig;
+  if (!rig.Busiest()) state.SkipWithError("the street is not at its busiest");
+  engine::Gui& gui = rig.run->Engine().GetGui();
+  GarageHud& hud = *rig.shift->Hud();
+  const engine::GuiEvent repaint;
+  const std::uint64_t createdBefore = rig.Created();
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) {
+    gui.BeginPass(repaint);
+    hud.Paint();
+    gui.EndPass();
+  }
+  const double paints = static_cast<double>(state.iterations());
+  state.counters["news_per_paint"] = static_cast<double>(bench::AllocationCount() - newsBefore) / paints;
+  state.counters["created_in_steady_paints"] = static_cast<double>(rig.Created() - createdBefore);
+  state.counters["targets"] = static_cast<double>(hud.Targets().size());
+}
+BENCHMARK(BM_GarageStreetHud)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal

@@ -1,12 +1,14 @@
-// The street overlay and the day panels in an offscreen window, wide and
-// tall, written to garage_screenshots/ to be looked at: a morning of packing
-// with a case on its way, a broken LED spot on the tool board, the player at
-// the PA shelf.
+// The street overlay and the day panels over the real garage in an
+// offscreen window, wide and tall, written to garage_screenshots/ to be
+// looked at: a morning of packing with the LED still to load, a broken LED
+// spot on the tool board, the player at the PA shelf.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "engine/mover.h"
+#include "garage/world/garage_binding.h"
 #include "garage_window.h"
 #include "model/season.h"
 #include "shift_rig.h"
@@ -32,26 +34,6 @@ Season PackingMorning() {
   return s;
 }
 
-// Scene points of a small garage around the stand-in's player.
-void PlaceStops(engine::Scene& scene, GarageShift& shift) {
-  static constexpr std::array<glm::vec3, 9> At{{
-      {-4.4f, 0.0f, 0.4f},  // tool board
-      {-0.9f, 0.0f, 2.6f},  // shelves: PA (within reach), LED, stage deck
-      {0.8f, 0.0f, 3.5f},
-      {2.0f, 0.0f, 3.5f},
-      {3.0f, 0.0f, -0.4f},  // dock, behind the van
-      {-3.4f, 0.0f, -1.6f},
-      {5.5f, 0.0f, 2.0f},
-      {6.5f, 0.0f, 3.0f},
-      {7.5f, 0.0f, 2.0f},
-  }};
-  for (const glm::vec3& p : At) {
-    engine::SceneObject* stop = scene.Create("Stop");
-    stop->position = p;
-    shift.stops.push_back(stop);
-  }
-}
-
 struct Shot {
   int width, height;
   const char* size;
@@ -62,19 +44,41 @@ std::filesystem::path ShotPath(const char* name, const Shot& shot) {
   return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
 }
 
-TEST(StreetWindow, TheStreetOverlayWideAndTallByScreenshot) {
-  for (const Shot& shot : Sizes) {
-    TempFolder data;
+// The garage in a window of the shot's size, in play, the clock paused so
+// that the pictures hold still, the player at the PA shelf.
+struct PlayWindow {
+  TempFolder data;
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+
+  explicit PlayWindow(const Shot& shot) {
     {
       FilePreferences earlier(data.Path() / "preferences.json");
-      ASSERT_TRUE(WriteSlot(earlier, PackingMorning()));
+      EXPECT_TRUE(WriteSlot(earlier, PackingMorning()));
     }
-    GarageWindow window(data.Path(), shot.width, shot.height);
-    PlaceStops(window.run->GetScene(), *window.shift);
-    window.run->PressKey(engine::Key::Return);
+    engine::HeadlessOptions options;
+    options.width = shot.width;
+    options.height = shot.height;
+    options.paths.dataDir = data.Path();
+    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
+    run = std::make_unique<engine::Headless>(options);
+    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
+    shift = BuildGarage(run->GetScene(), *preferences);
+    run->Frames(2);
+    run->PressKey(engine::Key::Return);
+    run->PressKey(engine::Key::Space);
+    const glm::vec3 shelf = shift->ShelfPoint(0)->WorldPosition();
+    shift->walker->Teleport({shelf.x, shift->walker->Owner()->WorldPosition().y, shelf.z});
+    run->Wait(1.5);  // the camera settles on the player
+  }
+  ~PlayWindow() { run.reset(); }
+};
+
+TEST(StreetWindow, TheStreetOverlayWideAndTallByScreenshot) {
+  for (const Shot& shot : Sizes) {
+    PlayWindow window(shot);
     ASSERT_FALSE(window.shift->OnTitle());
-    window.run->PressKey(engine::Key::Space);  // paused: the picture holds still
-    window.run->Wait(1.5);                     // the camera settles on the player
     GarageShift& shift = *window.shift;
     ASSERT_EQ(shift.Near, WorkSpot::Speaker) << shot.size;
     window.shift->State.ClockPaused = false;  // the task line, not the pause, in the bar
@@ -111,16 +115,7 @@ TEST(StreetWindow, TheDayPanelsWideAndTallByScreenshot) {
       {ShiftPanel::Restart, "panel-restart"},
   }};
   for (const Shot& shot : Sizes) {
-    TempFolder data;
-    {
-      FilePreferences earlier(data.Path() / "preferences.json");
-      ASSERT_TRUE(WriteSlot(earlier, PackingMorning()));
-    }
-    GarageWindow window(data.Path(), shot.width, shot.height);
-    PlaceStops(window.run->GetScene(), *window.shift);
-    window.run->PressKey(engine::Key::Return);
-    window.run->PressKey(engine::Key::Space);
-    window.run->Wait(1.0);
+    PlayWindow window(shot);
     GarageShift& shift = *window.shift;
     for (const Panel& p : Panels) {
       shift.State.Finished = p.panel == ShiftPanel::Result;
