@@ -96,12 +96,20 @@ void GarageHud::Panel() {
       ResultPanel(l, v, c, b);
       break;
     case ShiftPanel::Repairs:
+      // With a unit from the shelf in hand, the board shows its care.
+      if (g.HandKind() >= 0)
+        WorkshopCare(l, v, c, b);
+      else
+        RepairBench(l, v, c, b);
+      break;
     case ShiftPanel::Inspection:
+      Inspection(l, v, c, b);
+      break;
     case ShiftPanel::Mixing:
     case ShiftPanel::Coaster:
     case ShiftPanel::Office:
     case ShiftPanel::Kitchen:
-      // The workshop, the counter, the mixer and the house draw their own.
+      // The mixer and the house draw their own.
       break;
     default:
       RestartPanel(l, v, c, b);

@@ -15,6 +15,8 @@
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   fitted texts .......... text_fit.cpp       (FitText)
+//   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
+//   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp
 #pragma once
 
 #include <array>
@@ -180,6 +182,19 @@ class GarageHud {
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====
 
+  // ==== Workshop and return counter ====
+  // The tool board: repairs, the day's care and the cable work (workshop_panels.cpp).
+  void RepairBench(float l, float y, float width, float bottom);
+  // The care screen while a unit from the shelf is in hand (workshop_panels.cpp).
+  void WorkshopCare(float l, float y, float width, float bottom);
+  // The case-by-case test at the counter (inspection_panel.cpp).
+  void Inspection(float l, float y, float width, float bottom);
+  // The deposit settlement after the last case (deposit_slip.cpp).
+  void DepositSlip(Booking& b, float l, float y, float width, float bottom);
+  // The test instrument's animated read-out (inspection_panel.cpp).
+  void Instrument(int item, bool defect, float x, float y, float width);
+  // ==== end of the workshop and return counter ====
+
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
   float H() const { return h; }
@@ -255,6 +270,12 @@ class GarageHud {
   float zoneWidth = 0.0f;                 // its measured width
   engine::SceneObject* zonePoint = nullptr;  // the point the hint stood over
   // ==== end of the street overlay (state) ====
+
+  // ==== Workshop and return counter (state) ====
+  // A reused text buffer of the counter's panels, emptied.
+  std::string& CounterLine(std::size_t i);
+  std::array<std::string, 8> counterLines;
+  // ==== end of the workshop and return counter (state) ====
 };
 
 }  // namespace lomberhal

@@ -18,6 +18,7 @@
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/game_updates_behaviour.h"
 #include "garage/world/garage_shift.h"
+#include "garage/world/pickup_bay.h"
 #include "store/garage_slot.h"
 #include "updates/game_updates.h"
 
@@ -90,6 +91,11 @@ void GarageShift::Start() {
   // The garage shows the loaded season: stock, cart, van. Nothing is saved.
   BoundStoredIndexes();
   RefreshDepot();
+  // Whoever the clock says stands at the counter stands there at once.
+  if (pickup) {
+    pickup->ResetBay();
+    UpdateBay(0.0, true);
+  }
 }
 
 void GarageShift::LoadSeason() {
@@ -251,6 +257,7 @@ void GarageShift::ResumeStaff() {
   if (!started || closed || Updates == nullptr || OnTitle() || suspended || !hasFocus) return;
   if (State.AwaySinceUtc == 0) return;
   const bool worked = State.ResumeShift(services.clock->UtcTicks());
+  UpdateBay(0.0, true);
   Save();
   if (worked) Tell(State.LastShiftReport);
 }
