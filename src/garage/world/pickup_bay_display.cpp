@@ -46,16 +46,17 @@ void PickupBay::Display(Booking* outgoing, Booking* due, double minute, double r
   }
   if (Visitor == nullptr && !Leaving()) Choose(pickup, due, inspecting, minute, returnMinute, restore);
 
+  if (Leaving())
+    Depart(dt);
+  else if (Visitor != nullptr)
+    Arrive(inspecting, minute, returnMinute, dt);
+
+  // Counted after the visitor moved, so that a customer placed at the
+  // counter at start-up has the cases beside them in the same frame.
   std::int64_t staged = pickup != nullptr ? Sum(pickup->Loaded) : 0;
   if (Returning && AtCounter && !Leaving() && Visitor != nullptr)
     staged = std::int64_t{Visitor->CaseCount()} - Visitor->InspectedCount;
   ShowStaged(static_cast<int>(std::clamp<std::int64_t>(staged, 0, static_cast<std::int64_t>(stagedCases.size()))));
-
-  if (Leaving()) {
-    Depart(dt);
-    return;
-  }
-  if (Visitor != nullptr) Arrive(inspecting, minute, returnMinute, dt);
 }
 
 void PickupBay::Choose(Booking* pickup, Booking* due, bool inspecting, double minute, double returnMinute,
