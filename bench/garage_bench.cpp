@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../tests/garage/street_poses.h"
 #include "allocation_count.h"
 #include "engine/fonts.h"
 #include "engine/gui.h"
@@ -39,6 +40,12 @@ engine::HeadlessOptions Options(const std::filesystem::path& dataDir = {}) {
   return o;
 }
 
+// Textures, fonts and glass made so far: none may be made in a steady frame.
+std::uint64_t MadeSoFar(engine::Headless& run, GarageShift& shift) {
+  auto& glass = static_cast<GuiDrawing&>(shift.Hud()->Drawing()).Glass();
+  return run.Engine().GetGui().TexturesCreated() + run.Engine().Fonts().OpenedCount() + glass.Owned().size();
+}
+
 struct TitleRig {
   std::unique_ptr<engine::Headless> run;
   std::unique_ptr<FilePreferences> preferences;
@@ -54,20 +61,23 @@ struct TitleRig {
   ~TitleRig() {
     run.reset();
   }
-  std::uint64_t Created() {
-    auto& glass = static_cast<GuiDrawing&>(shift->Hud()->Drawing()).Glass();
-    return run->Engine().GetGui().TexturesCreated() + run->Engine().Fonts().OpenedCount() + glass.Owned().size();
-  }
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
-void BM_GarageTitleFrame(benchmark::State& state) {
-  TitleRig rig;
+// Steady frames of a rig, counting what they allocate and make.
+template <class Rig>
+void SteadyFrames(benchmark::State& state, Rig& rig) {
   const std::uint64_t createdBefore = rig.Created();
   const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) rig.run->Frames(1);
   const double frames = static_cast<double>(state.iterations());
   state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
   state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+}
+
+void BM_GarageTitleFrame(benchmark::State& state) {
+  TitleRig rig;
+  SteadyFrames(state, rig);
   state.counters["on_title"] = rig.shift->OnTitle() ? 1 : 0;
 }
 BENCHMARK(BM_GarageTitleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -106,9 +116,8 @@ BENCHMARK(BM_GarageStartToFirstTitleFrame)
 
 // ---- The busiest street ------------------------------------------------------------------
 
-// Ten past ten on day 3: the concert half packed with a deadline, a broken
-// LED spot on the tool board, two new requests on the phone, the player at
-// the PA shelf and a notice on the hint bar. The clock stands still, so every
+// The busy morning of the street's screenshots (street_poses.h), the player
+// at the PA shelf and a notice on the hint bar. The clock stands still, so every
 // frame shows the same: the guide marker, the board marker, the zone hint,
 // the notice, the task line behind it, the status card and the phone key.
 struct StreetRig {
@@ -122,23 +131,7 @@ struct StreetRig {
     std::filesystem::create_directories(data);
     {
       FilePreferences earlier(data / "preferences.json");
-      Season s = Season::New(4242);
-      s.EnterGarageCareer();
-      s.Day = 3;
-      s.WorkMinutes = 130.0f;
-      s.Broken = {0, 1, 0};
-      Booking& job = *s.Jobs.front();
-      job.IsPickup = false;
-      job.Stage = Stage::Booked;
-      job.Kit = {2, 1, 1};
-      job.Loaded = {2, 0, 0};
-      job.ServiceDay = s.Day;
-      job.DeadlineMinute = 330;
-      for (std::size_t i = 1; i < s.Jobs.size() && i < 3; ++i) {
-        s.Jobs[i]->Stage = Stage::Offer;
-        s.Jobs[i]->Created = s.Day;
-      }
-      WriteSlot(earlier, s);
+      WriteSlot(earlier, testing_support::BusyPackingMorning());
     }
     run = std::make_unique<engine::Headless>(Options(data));
     run->Engine().CaptureFrames(false);
@@ -147,8 +140,7 @@ struct StreetRig {
     run->Frames(2);
     run->PressKey(engine::Key::Return);
     run->PressKey(engine::Key::Space);  // the clock stands still
-    const glm::vec3 shelf = shift->ShelfPoint(0)->WorldPosition();
-    shift->walker->Teleport({shelf.x, shift->walker->Owner()->WorldPosition().y, shelf.z});
+    testing_support::StandAtShelf(*shift, 0);
     shift->Tell("Case ingeladen · 3 / 4");
     shift->NoticeUntil = 1e12;  // stays up for the whole run
     run->Frames(90);            // the camera settles; texts, styles and glass are made
@@ -162,22 +154,14 @@ struct StreetRig {
     return !shift->OnTitle() && shift->Near == WorkSpot::Speaker && shift->NoticeUntil > shift->RealTime() &&
            shift->Hud()->Targets().size() >= 3;
   }
-  std::uint64_t Created() {
-    auto& glass = static_cast<GuiDrawing&>(shift->Hud()->Drawing()).Glass();
-    return run->Engine().GetGui().TexturesCreated() + run->Engine().Fonts().OpenedCount() + glass.Owned().size();
-  }
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
 // The whole frame: the 3D garage and the overlay over it.
 void BM_GarageStreetFrame(benchmark::State& state) {
   StreetRig rig;
   if (!rig.Busiest()) state.SkipWithError("the street is not at its busiest");
-  const std::uint64_t createdBefore = rig.Created();
-  const std::uint64_t newsBefore = bench::AllocationCount();
-  for (auto _ : state) rig.run->Frames(1);
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
-  state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+  SteadyFrames(state, rig);
 }
 BENCHMARK(BM_GarageStreetFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

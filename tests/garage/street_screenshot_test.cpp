@@ -1,38 +1,19 @@
 // The street overlay and the day panels over the real garage in an
 // offscreen window, wide and tall, written to garage_screenshots/ to be
-// looked at: a morning of packing with the LED still to load, a broken LED
-// spot on the tool board, the player at the PA shelf.
+// looked at: a morning of packing with the LED still to load (street_poses.h),
+// the player at the PA shelf.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "engine/mover.h"
 #include "garage/world/garage_binding.h"
 #include "garage_window.h"
-#include "model/season.h"
 #include "shift_rig.h"
+#include "street_poses.h"
 
 namespace lomberhal::testing {
 namespace {
-
-// Ten past ten on day 3: the concert half packed, due at the dock by 13:30.
-Season PackingMorning() {
-  Season s = SeasonWithCash(1865, 3);
-  s.CollectionBoardDay = s.Day;
-  s.WorkMinutes = 130.0f;
-  s.Reputation = 52;
-  s.Broken = {0, 1, 0};
-  Booking& job = *s.Jobs.front();
-  job.IsPickup = false;
-  job.Stage = Stage::Booked;
-  job.Title = "Kadeconcert";
-  job.Kit = {2, 1, 1};
-  job.Loaded = {2, 0, 0};
-  job.ServiceDay = s.Day;
-  job.DeadlineMinute = 330;
-  return s;
-}
 
 struct Shot {
   int width, height;
@@ -48,31 +29,23 @@ std::filesystem::path ShotPath(const char* name, const Shot& shot) {
 // that the pictures hold still, the player at the PA shelf.
 struct PlayWindow {
   TempFolder data;
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
+  std::unique_ptr<GarageWindow> window;
+  std::unique_ptr<engine::Headless>& run;
   GarageShift* shift = nullptr;
 
-  explicit PlayWindow(const Shot& shot) {
-    {
-      FilePreferences earlier(data.Path() / "preferences.json");
-      EXPECT_TRUE(WriteSlot(earlier, PackingMorning()));
-    }
-    engine::HeadlessOptions options;
-    options.width = shot.width;
-    options.height = shot.height;
-    options.paths.dataDir = data.Path();
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
-    shift = BuildGarage(run->GetScene(), *preferences);
-    run->Frames(2);
+  explicit PlayWindow(const Shot& shot) : window(Open(data, shot)), run(window->run), shift(window->shift) {
     run->PressKey(engine::Key::Return);
     run->PressKey(engine::Key::Space);
-    const glm::vec3 shelf = shift->ShelfPoint(0)->WorldPosition();
-    shift->walker->Teleport({shelf.x, shift->walker->Owner()->WorldPosition().y, shelf.z});
+    testing_support::StandAtShelf(*shift, 0);
     run->Wait(1.5);  // the camera settles on the player
   }
-  ~PlayWindow() { run.reset(); }
+  static std::unique_ptr<GarageWindow> Open(const TempFolder& data, const Shot& shot) {
+    {
+      FilePreferences earlier(data.Path() / "preferences.json");
+      EXPECT_TRUE(WriteSlot(earlier, testing_support::BusyPackingMorning()));
+    }
+    return std::make_unique<GarageWindow>(data.Path(), shot.width, shot.height, engine::kFakeUtcStart, BuildGarage);
+  }
 };
 
 TEST(StreetWindow, TheStreetOverlayWideAndTallByScreenshot) {
