@@ -5,43 +5,10 @@
 
 #include <string>
 
-#include "pickup_rig.h"
-#include "world_rig.h"
+#include "counter_rig.h"
 
 namespace lomberhal::testing {
 namespace {
-
-constexpr std::int32_t kDay = 3;
-
-// A garage whose counter has a whole bay, with a season of day 3 at 10:00.
-struct CounterRig : WorldRig {
-  Season season = SeasonWithCash(2000, kDay);
-
-  CounterRig() {
-    furnish = [this](GarageShift& g) {
-      Build(g);
-      FurnishBay(scene, *bay);
-    };
-    season.WorkMinutes = 120.0f;
-  }
-  // A return already taken in at the counter, stored in the slot before start-up.
-  Booking& StoreReturn(std::vector<std::int32_t> kit, std::int32_t deposit, std::int32_t id = 40) {
-    auto job = ComingBack(id, kDay, CollectionVehicle::Auto, std::move(kit));
-    job->Stage = Stage::Inspection;
-    job->DepositReceived = deposit;
-    job->ReturnSlot = 120;
-    Booking& ref = *job;
-    season.Jobs.push_back(std::move(job));
-    return ref;
-  }
-  GarageShift& Open() {
-    StoreSlot(Slot, season);
-    GarageShift& g = Play();
-    g.Show(ShiftPanel::Inspection);
-    return g;
-  }
-  Booking& Job() const { return *shift->State.NextReturn(); }
-};
 
 // ---- Start-up ------------------------------------------------------------------------------
 
