@@ -5,7 +5,9 @@
 // street: the garage with its overlay at its fullest, the whole frame and
 // the overlay's paint alone (goal: both under 11 ms, nothing allocated); and
 // the world's play frame with the player walking (the 3D part: the shift's
-// update and the scene's picture).
+// update and the scene's picture); and the pickup counter with the customer
+// and the trailer in view behind the open inspection panel (goal under 11 ms,
+// nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
+#include "garage/world/pickup_bay.h"
 #include "garage/world/stand_in_scene.h"
 #include "model/season.h"
 #include "store/garage_slot.h"
@@ -244,6 +247,74 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
   run.reset();
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ---- The pickup counter ----------------------------------------------------------------------
+
+// Day 3 at 09:00: a customer with a trailer stands at the counter with a
+// return of four cases, the first speaker just tested sound, the player
+// behind the counter and the inspection panel open over the garage. The
+// clock stands still and the read-out has frozen, so every frame shows the same.
+struct CounterRig {
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-counter-bench";
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+
+  CounterRig() {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+      Season s = Season::New(4242);
+      s.EnterGarageCareer();
+      s.Day = 3;
+      s.WorkMinutes = 60.0f;
+      auto job = std::make_unique<Booking>();
+      job->Id = s.NextId++;
+      job->Title = "Buurtborrel";
+      job->Client = "Fenne de Wit";
+      job->Kit = {2, 1, 1};
+      job->Loaded = {2, 1, 1};
+      job->IsPickup = true;
+      job->Stage = Stage::Inspection;
+      job->Due = 3;
+      job->Vehicle = CollectionVehicle::Aanhanger;
+      job->DepositReceived = 150;
+      job->ConditionTested = true;
+      s.Jobs.insert(s.Jobs.begin(), std::move(job));
+      FilePreferences earlier(data / "preferences.json");
+      WriteSlot(earlier, s);
+    }
+    run = std::make_unique<engine::Headless>(Options(data));
+    run->Engine().CaptureFrames(false);
+    preferences = std::make_unique<FilePreferences>(data / "preferences.json");
+    shift = BuildGarage(run->GetScene(), *preferences);
+    run->Frames(2);
+    run->PressKey(engine::Key::Return);
+    run->PressKey(engine::Key::Space);  // the clock stands still
+    shift->walker->Teleport({-5.3f, 0.08f, 0.1f});
+    shift->Show(ShiftPanel::Inspection);
+    run->Frames(90);  // the camera settles; texts, styles and glass are made
+  }
+  ~CounterRig() {
+    run.reset();
+    std::filesystem::remove_all(data);
+  }
+  // The customer and the trailer at the counter, the inspection's verdict on the panel.
+  bool Shown() const {
+    const PickupBay* bay = shift->pickup;
+    return bay != nullptr && bay->AtCounter && bay->vehicle->active && bay->StagedShown() == 4 &&
+           shift->Panel == ShiftPanel::Inspection && shift->ReturnAtCounter() != nullptr &&
+           shift->ReturnAtCounter()->ConditionTested;
+  }
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
+};
+
+void BM_GarageCounterInspection(benchmark::State& state) {
+  CounterRig rig;
+  if (!rig.Shown()) state.SkipWithError("nobody stands at the counter with the panel open");
+  SteadyFrames(state, rig);
+}
+BENCHMARK(BM_GarageCounterInspection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal
