@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "../tests/garage/street_poses.h"
 #include "allocation_count.h"
@@ -119,22 +120,20 @@ BENCHMARK(BM_GarageStartToFirstTitleFrame)
 
 // ---- The busiest street ------------------------------------------------------------------
 
-// The busy morning of the street's screenshots (street_poses.h), the player
-// at the PA shelf and a notice on the hint bar. The clock stands still, so every
-// frame shows the same: the guide marker, the board marker, the zone hint,
-// the notice, the task line behind it, the status card and the phone key.
-struct StreetRig {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-street-bench";
+// The real garage in play on a season stored in a data folder of its own,
+// the clock standing still, so that every frame shows the same.
+struct StillPlay {
+  std::filesystem::path data;
   std::unique_ptr<engine::Headless> run;
   std::unique_ptr<FilePreferences> preferences;
   GarageShift* shift = nullptr;
 
-  StreetRig() {
+  StillPlay(std::string_view folder, const Season& season) : data(std::filesystem::temp_directory_path() / folder) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     {
       FilePreferences earlier(data / "preferences.json");
-      WriteSlot(earlier, testing_support::BusyPackingMorning());
+      WriteSlot(earlier, season);
     }
     run = std::make_unique<engine::Headless>(Options(data));
     run->Engine().CaptureFrames(false);
@@ -143,21 +142,32 @@ struct StreetRig {
     run->Frames(2);
     run->PressKey(engine::Key::Return);
     run->PressKey(engine::Key::Space);  // the clock stands still
+  }
+  ~StillPlay() {
+    run.reset();
+    std::filesystem::remove_all(data);
+  }
+  StillPlay(const StillPlay&) = delete;
+  StillPlay& operator=(const StillPlay&) = delete;
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
+};
+
+// The busy morning of the street's screenshots (street_poses.h), the player
+// at the PA shelf and a notice on the hint bar. Every frame shows the same:
+// the guide marker, the board marker, the zone hint, the notice, the task
+// line behind it, the status card and the phone key.
+struct StreetRig : StillPlay {
+  StreetRig() : StillPlay("lomberhal-street-bench", testing_support::BusyPackingMorning()) {
     testing_support::StandAtShelf(*shift, 0);
     shift->Tell("Case ingeladen · 3 / 4");
     shift->NoticeUntil = 1e12;  // stays up for the whole run
     run->Frames(90);            // the camera settles; texts, styles and glass are made
-  }
-  ~StreetRig() {
-    run.reset();
-    std::filesystem::remove_all(data);
   }
   // The overlay at its busiest: spot, notice, both markers and the phone key.
   bool Busiest() const {
     return !shift->OnTitle() && shift->Near == WorkSpot::Speaker && shift->NoticeUntil > shift->RealTime() &&
            shift->Hud()->Targets().size() >= 3;
   }
-  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
 // The whole frame: the 3D garage and the overlay over it.
@@ -254,50 +264,31 @@ BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 // return of four cases, the first speaker just tested sound, the player
 // behind the counter and the inspection panel open over the garage. The
 // clock stands still and the read-out has frozen, so every frame shows the same.
-struct CounterRig {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-counter-bench";
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
-
-  CounterRig() {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    {
-      Season s = Season::New(4242);
-      s.EnterGarageCareer();
-      s.Day = 3;
-      s.WorkMinutes = 60.0f;
-      auto job = std::make_unique<Booking>();
-      job->Id = s.NextId++;
-      job->Title = "Buurtborrel";
-      job->Client = "Fenne de Wit";
-      job->Kit = {2, 1, 1};
-      job->Loaded = {2, 1, 1};
-      job->IsPickup = true;
-      job->Stage = Stage::Inspection;
-      job->Due = 3;
-      job->Vehicle = CollectionVehicle::Aanhanger;
-      job->DepositReceived = 150;
-      job->ConditionTested = true;
-      s.Jobs.insert(s.Jobs.begin(), std::move(job));
-      FilePreferences earlier(data / "preferences.json");
-      WriteSlot(earlier, s);
-    }
-    run = std::make_unique<engine::Headless>(Options(data));
-    run->Engine().CaptureFrames(false);
-    preferences = std::make_unique<FilePreferences>(data / "preferences.json");
-    shift = BuildGarage(run->GetScene(), *preferences);
-    run->Frames(2);
-    run->PressKey(engine::Key::Return);
-    run->PressKey(engine::Key::Space);  // the clock stands still
+struct CounterRig : StillPlay {
+  CounterRig() : StillPlay("lomberhal-counter-bench", ReturnAtTheCounter()) {
     shift->walker->Teleport({-5.3f, 0.08f, 0.1f});
     shift->Show(ShiftPanel::Inspection);
     run->Frames(90);  // the camera settles; texts, styles and glass are made
   }
-  ~CounterRig() {
-    run.reset();
-    std::filesystem::remove_all(data);
+  static Season ReturnAtTheCounter() {
+    Season s = Season::New(4242);
+    s.EnterGarageCareer();
+    s.Day = 3;
+    s.WorkMinutes = 60.0f;
+    auto job = std::make_unique<Booking>();
+    job->Id = s.NextId++;
+    job->Title = "Buurtborrel";
+    job->Client = "Fenne de Wit";
+    job->Kit = {2, 1, 1};
+    job->Loaded = {2, 1, 1};
+    job->IsPickup = true;
+    job->Stage = Stage::Inspection;
+    job->Due = 3;
+    job->Vehicle = CollectionVehicle::Aanhanger;
+    job->DepositReceived = 150;
+    job->ConditionTested = true;
+    s.Jobs.insert(s.Jobs.begin(), std::move(job));
+    return s;
   }
   // The customer and the trailer at the counter, the inspection's verdict on the panel.
   bool Shown() const {
@@ -306,7 +297,6 @@ struct CounterRig {
            shift->Panel == ShiftPanel::Inspection && shift->ReturnAtCounter() != nullptr &&
            shift->ReturnAtCounter()->ConditionTested;
   }
-  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
 void BM_GarageCounterInspection(benchmark::State& state) {

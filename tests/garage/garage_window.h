@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/headless.h"
+#include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/stand_in_scene.h"
 #include "store/garage_slot.h"
@@ -24,6 +25,20 @@ inline std::filesystem::path ShotsFolder() {
 
 inline bool Near(engine::Rgba8 a, engine::Rgba8 b, int tolerance = 3) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The real garage, built in code, in an offscreen window of the driver's
+// default size, with its preferences in `dataDir`: run two frames in.
+inline GarageShift* OpenRealGarage(const std::filesystem::path& dataDir, std::unique_ptr<engine::Headless>& run,
+                                   std::unique_ptr<FilePreferences>& preferences) {
+  engine::HeadlessOptions options;
+  options.paths.dataDir = dataDir;
+  options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
+  run = std::make_unique<engine::Headless>(options);
+  preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
+  GarageShift* shift = BuildGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  return shift;
 }
 
 // The stand-in garage in an offscreen window, its preferences in the data folder.

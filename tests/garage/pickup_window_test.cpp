@@ -78,13 +78,7 @@ struct CounterWindow {
       FilePreferences earlier(data.Path() / "preferences.json");
       WriteSlot(earlier, season);
     }
-    engine::HeadlessOptions options;
-    options.paths.dataDir = data.Path();
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
-    shift = BuildGarage(run->GetScene(), *preferences);
-    run->Frames(2);
+    shift = OpenRealGarage(data.Path(), run, preferences);
   }
   ~CounterWindow() { run.reset(); }
 

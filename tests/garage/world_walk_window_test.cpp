@@ -27,15 +27,7 @@ struct WalkWindow {
   GarageShift* shift = nullptr;
   bool w = false, a = false, s = false, d = false;
 
-  WalkWindow() {
-    engine::HeadlessOptions options;
-    options.paths.dataDir = data.Path();
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
-    shift = BuildGarage(run->GetScene(), *preferences);
-    run->Frames(2);
-  }
+  WalkWindow() { shift = OpenRealGarage(data.Path(), run, preferences); }
 
   glm::vec3 At() const { return shift->walker->Owner()->WorldPosition(); }
 
