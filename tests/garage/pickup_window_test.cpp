@@ -3,7 +3,8 @@
 // sealed, the customer driving up with a trailer, collecting and driving
 // off; the next morning the customer brings it back, every piece is tested
 // and sorted on the inspection panel and the slip is settled. Screenshots of
-// the counter, the inspection and the slip go to garage_screenshots/.
+// the counter, the inspection (wide and tall) and the slip go to
+// garage_screenshots/.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -191,6 +192,9 @@ TEST(PickupWindow, ABookedPickupCollectedBroughtBackTestedSortedAndSettled) {
   ASSERT_TRUE(g.State.HasDamage(&job));
   win.run->Wait(1.0);  // the read-out has frozen
   win.Shot("pickup-inspection-1280x800.png");
+  win.run->Resize(720, 1280);
+  win.run->Wait(0.5);
+  win.Shot("pickup-inspection-720x1280.png");
   const std::int32_t broken = g.State.Broken[1];
   win.PressRow(CounterWindow::LeftHalf);
   EXPECT_EQ(g.Notice, "Er is schade. Stuur dit artikel naar het gereedschapsbord.");
