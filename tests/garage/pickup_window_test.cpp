@@ -223,5 +223,28 @@ TEST(PickupWindow, ABookedPickupCollectedBroughtBackTestedSortedAndSettled) {
   EXPECT_EQ(stored->Jobs.front()->Stage, Stage::Returned);
 }
 
+// The real scene binds its returned case to the bay before the controller
+// starts, so the start-up's placing of a return under way finds it.
+TEST(PickupWindow, AReturnUnderWayStandsAtTheCounterFromTheFirstFrame) {
+  Season s = BookedPickup();
+  Booking& job = *s.Jobs.front();
+  job.Stage = Stage::Inspection;
+  job.Due = s.Day;
+  job.InspectedCount = 1;
+  job.DepositReceived = 80;
+  CounterWindow win(s);
+  PickupBay& bay = win.Bay();
+  ASSERT_TRUE(win.shift->OnTitle());
+  ASSERT_NE(bay.returnCase, nullptr);
+  EXPECT_EQ(bay.returnCase->Name(), "Flightcase van retourklant");
+  EXPECT_FALSE(bay.returnCase->active);
+  EXPECT_EQ(bay.Visitor, &win.Job());
+  EXPECT_TRUE(bay.AtCounter);
+  EXPECT_TRUE(bay.customer->active);
+  EXPECT_TRUE(bay.bodies[1]->active);
+  EXPECT_EQ(bay.StagedShown(), 1);
+  EXPECT_EQ(win.shift->SaveCount(), 0);
+}
+
 }  // namespace
 }  // namespace lomberhal::testing
