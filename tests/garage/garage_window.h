@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -23,22 +24,18 @@ inline std::filesystem::path ShotsFolder() {
   return dir;
 }
 
-inline bool Near(engine::Rgba8 a, engine::Rgba8 b, int tolerance = 3) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+// A window size the screens are photographed at, and where its picture of
+// a screen goes: "NAME-WxH.png" in the screenshots folder.
+struct WindowShot {
+  int width, height;
+  const char* size;
+};
+inline std::filesystem::path ShotPath(const char* name, const WindowShot& shot) {
+  return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
 }
 
-// The real garage, built in code, in an offscreen window of the driver's
-// default size, with its preferences in `dataDir`: run two frames in.
-inline GarageShift* OpenRealGarage(const std::filesystem::path& dataDir, std::unique_ptr<engine::Headless>& run,
-                                   std::unique_ptr<FilePreferences>& preferences) {
-  engine::HeadlessOptions options;
-  options.paths.dataDir = dataDir;
-  options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-  run = std::make_unique<engine::Headless>(options);
-  preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
-  GarageShift* shift = BuildGarage(run->GetScene(), *preferences);
-  run->Frames(2);
-  return shift;
+inline bool Near(engine::Rgba8 a, engine::Rgba8 b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 // The stand-in garage in an offscreen window, its preferences in the data folder.

@@ -68,20 +68,23 @@ Season BookedPickup() {
   return s;
 }
 
-struct CounterWindow {
+// The season stored in the data folder before the window opens on it.
+struct StoredSeason {
   TempFolder data;
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
-
-  explicit CounterWindow(const Season& season) {
-    {
-      FilePreferences earlier(data.Path() / "preferences.json");
-      WriteSlot(earlier, season);
-    }
-    shift = OpenRealGarage(data.Path(), run, preferences);
+  explicit StoredSeason(const Season& season) {
+    FilePreferences earlier(data.Path() / "preferences.json");
+    WriteSlot(earlier, season);
   }
-  ~CounterWindow() { run.reset(); }
+};
+
+struct CounterWindow : StoredSeason {
+  GarageWindow window;
+  engine::Headless* run = window.run.get();
+  FilePreferences* preferences = window.preferences.get();
+  GarageShift* shift = window.shift;
+
+  explicit CounterWindow(const Season& season)
+      : StoredSeason(season), window(data.Path(), 1280, 800, engine::kFakeUtcStart, BuildGarage) {}
 
   PickupBay& Bay() const { return *shift->pickup; }
   Booking& Job() const { return *shift->State.Jobs.front(); }
