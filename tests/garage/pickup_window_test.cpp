@@ -198,6 +198,8 @@ TEST(PickupWindow, ABookedPickupCollectedBroughtBackTestedSortedAndSettled) {
   win.run->Resize(720, 1280);
   win.run->Wait(0.5);
   win.Shot("pickup-inspection-720x1280.png");
+  win.run->Resize(1280, 800);
+  win.run->Wait(0.5);
   const std::int32_t broken = g.State.Broken[1];
   win.PressRow(CounterWindow::LeftHalf);
   EXPECT_EQ(g.Notice, "Er is schade. Stuur dit artikel naar het gereedschapsbord.");
