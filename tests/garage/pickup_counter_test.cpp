@@ -41,6 +41,19 @@ TEST(CounterStartUp, ANewMorningAndANewSeasonEmptyTheCounter) {
   }
 }
 
+TEST(CounterStartUp, AVisitorWhoseBookingIsGoneLeavesNothingBehind) {
+  CounterRig rig;
+  rig.StoreReturn({1, 0, 0}, 0);
+  GarageShift& g = rig.Open();
+  ASSERT_NE(rig.bay->Visitor, nullptr);
+  const Booking* gone = rig.bay->Visitor;
+  std::erase_if(g.State.Jobs, [gone](const std::unique_ptr<Booking>& j) { return j.get() == gone; });
+  rig.Frame();
+  EXPECT_EQ(rig.bay->Visitor, nullptr);
+  EXPECT_FALSE(rig.bay->customer->active);
+  EXPECT_EQ(g.ReturnAtCounter(), nullptr);
+}
+
 // ---- Testing ----------------------------------------------------------------------------------
 
 struct TestCase {

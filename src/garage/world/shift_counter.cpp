@@ -25,6 +25,9 @@ constexpr std::array<std::array<std::string_view, 2>, 3> TestSounds{{
 
 void GarageShift::UpdateBay(double dt, bool restore) {
   if (pickup == nullptr) return;
+  // A visitor whose booking the season no longer holds is nobody: the bay
+  // never reads through a stale pointer.
+  if (pickup->Visitor != nullptr && !State.Owns(pickup->Visitor)) pickup->ResetBay();
   Booking* due = State.NextReturn();
   const double returnMinute = due != nullptr ? State.ReturnAppointment(due) : 0.0;
   pickup->Display(Order(), due, State.WorkMinutes, returnMinute, dt, restore);
