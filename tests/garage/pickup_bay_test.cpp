@@ -128,6 +128,19 @@ TEST_F(BayFixture, ACustomerChosenLateStillTakesTheWholeApproach) {
   EXPECT_EQ(bay->leftLeg->rotation, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+TEST_F(BayFixture, BackFromBeingAwayACustomerOnTheWayIsWhereTheClockSays) {
+  order = PickupOrder(1, 150);
+  minute = 146.0;
+  Look();
+  Pass(2.5);
+  EXPECT_FALSE(bay->AtCounter);
+  minute = 170.0;  // the offline shift ran the clock on
+  Look(true);
+  EXPECT_DOUBLE_EQ(bay->ArrivalUntil(), 0.0);
+  EXPECT_TRUE(bay->AtCounter);
+  EXPECT_TRUE(Close(bay->customer->position, CounterSpot()));
+}
+
 TEST_F(BayFixture, AReturnAlreadyOnTheCounterShowsItsCustomerThereAtOnce) {
   back = ComingBack(2, 3, CollectionVehicle::Auto);
   back->Stage = Stage::Inspection;

@@ -44,7 +44,14 @@ void PickupBay::Display(Booking* outgoing, Booking* due, double minute, double r
     // Nothing shown to drive off: the counter is simply empty again.
     if (!Leaving()) ResetBay();
   }
-  if (Visitor == nullptr && !Leaving()) Choose(pickup, due, inspecting, minute, returnMinute, restore);
+  if (Visitor == nullptr && !Leaving()) {
+    Choose(pickup, due, inspecting, minute, returnMinute, restore);
+  } else if (restore && Visitor != nullptr && !Leaving()) {
+    // Back from being away: a customer already on the way is where the clock
+    // says, not still walking the minutes that passed meanwhile.
+    const double appointment = Returning ? returnMinute : Visitor->PickupMinute;
+    arrivalUntil = std::min(arrivalUntil, std::clamp(appointment - minute, 0.0, ApproachMinutes));
+  }
 
   if (Leaving())
     Depart(dt);
