@@ -61,6 +61,16 @@ TEST(RepairBench, NothingBrokenSuggestsCareAndTheDaysCareIsCounted) {
   EXPECT_NE(rig.D().FindText("Vandaag 3 schoongemaakt · 1 onderhouden   /   3 ploeguren vrij"), nullptr);
 }
 
+TEST(RepairBench, MoreCrewHoursWorkedThanAllowedLeaveNoneAndNoRepair) {
+  BoardRig rig([](Season& s) {
+    s.Broken = {1, 0, 0};
+    s.Crew = s.CrewLimit + 5;
+  });
+  EXPECT_NE(rig.D().FindText("Vandaag 0 schoongemaakt · 0 onderhouden   /   0 ploeguren vrij"), nullptr);
+  rig.Press("Herstel € 42");
+  EXPECT_EQ(rig.shift->State.Broken[0], 1);
+}
+
 TEST(RepairBench, ShortOfCashTheCableWorkTakesTheBottomRow) {
   BoardRig rig([](Season& s) { s.Cash = -200; });
   ASSERT_TRUE(rig.shift->State.CanDoCableWork());

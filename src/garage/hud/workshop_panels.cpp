@@ -42,7 +42,8 @@ std::string& GarageHud::CounterLine(std::size_t i) {
 
 void GarageHud::RepairBench(float l, float y, float width, float bottom) {
   const Season& s = g.State;
-  const std::int64_t hours = std::int64_t{s.CrewLimit} - s.Crew;
+  // Crew hours left today; a damaged record with more hours worked than allowed has none.
+  const std::int64_t hours = std::max<std::int64_t>(0, std::int64_t{s.CrewLimit} - s.Crew);
   std::int64_t broken = 0;
   for (std::size_t i = 0; i < 3; ++i) broken += At(s.Broken, i);
 
