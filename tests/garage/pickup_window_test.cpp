@@ -3,7 +3,7 @@
 // sealed, the customer driving up with a trailer, collecting and driving
 // off; the next morning the customer brings it back, every piece is tested
 // and sorted on the inspection panel and the slip is settled. Screenshots of
-// the counter, the inspection (wide and tall) and the slip go to
+// the counter, the inspection and the slip (both wide and tall) go to
 // garage_screenshots/.
 #include <gtest/gtest.h>
 
@@ -213,6 +213,11 @@ TEST(PickupWindow, ABookedPickupCollectedBroughtBackTestedSortedAndSettled) {
   EXPECT_EQ(job.RepairBill, Season::RepairPrices[1]);
   win.run->Wait(0.2);
   win.Shot("pickup-slip-1280x800.png");
+  win.run->Resize(720, 1280);
+  win.run->Wait(0.5);
+  win.Shot("pickup-slip-720x1280.png");
+  win.run->Resize(1280, 800);
+  win.run->Wait(0.5);
   const std::int32_t cash = g.State.Cash;
   win.PressRow(CounterWindow::RightHalf);
   ASSERT_EQ(job.Stage, Stage::Returned);

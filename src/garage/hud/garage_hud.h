@@ -20,7 +20,7 @@
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
-//   fitted texts .......... text_fit.cpp       (FitText)
+//   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
 //   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
 //   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp
 #pragma once
@@ -276,6 +276,9 @@ class GarageHud {
   // rectangle at `size` (down to 60 % of it): a narrow screen cuts nothing off.
   void FitText(std::string_view value, float x, float y, float width, float height, int size,
                engine::Color color, bool bold, engine::Anchor align);
+  // A label as FitText sets it, but kept to one line when a size down to 60 % allows.
+  void FitLabel(std::string_view value, float x, float y, float width, float height, int size,
+                engine::Color color, bool bold, engine::Anchor align);
   // The task line as the street shows it now (cached until its inputs change).
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====

@@ -84,8 +84,8 @@ void GarageHud::Button(std::string_view label, float x, float y, float width, fl
     if (!label.empty()) inset = 29.0f;
   }
   // A long label on a narrow button steps down in size rather than being cut off.
-  FitText(label, x + inset, y, width - inset - 4.0f, height, width < 90.0f ? 13 : 15, tint, true,
-          engine::Anchor::MiddleCenter);
+  FitLabel(label, x + inset, y, width - inset - 4.0f, height, width < 90.0f ? 13 : 15, tint, true,
+           engine::Anchor::MiddleCenter);
   // A disabled button is only a picture: nothing to tap.
   if (enabled) targets.push_back({{x, y, width, height}, std::move(action)});
 }
