@@ -95,6 +95,9 @@ void GarageHud::Panel() {
     case ShiftPanel::Result:
       ResultPanel(l, v, c, b);
       break;
+    case ShiftPanel::Mixing:
+      Mixer(l, v, c, b);
+      break;
     case ShiftPanel::Repairs:
       // With a unit from the shelf in hand, the board shows its care.
       if (g.HandKind() >= 0)
@@ -105,11 +108,10 @@ void GarageHud::Panel() {
     case ShiftPanel::Inspection:
       Inspection(l, v, c, b);
       break;
-    case ShiftPanel::Mixing:
     case ShiftPanel::Coaster:
     case ShiftPanel::Office:
     case ShiftPanel::Kitchen:
-      // The mixer and the house draw their own.
+      // The house draws its own.
       break;
     default:
       RestartPanel(l, v, c, b);

@@ -21,6 +21,8 @@
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
+//   driving view .......... driving.cpp        (Driving)
+//   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
 //   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
 //   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp
 #pragma once
@@ -283,6 +285,21 @@ class GarageHud {
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====
 
+  // ==== Driving and the mixer ====
+  // The road with its lanes, barriers and the van, the route card and the
+  // lane and cruise buttons, for the production being driven.
+  void Driving(Booking& job);
+  // The mixing desk inside the panel frame: content from (x, y), width wide,
+  // the channel buttons on the bottom row.
+  void Mixer(float x, float y, float width, float bottom);
+  // The three cues of a show and the mixer channels that fire them.
+  struct CueSheet {
+    std::array<std::string_view, 3> cues;
+    std::array<std::string_view, 3> channels;
+  };
+  static const CueSheet& MixerCues(const Booking& job);
+  // ==== end of driving and the mixer ====
+
   // ==== Workshop and return counter ====
   // The tool board: repairs, the day's care and the cable work (workshop_panels.cpp).
   void RepairBench(float l, float y, float width, float bottom);
@@ -326,6 +343,8 @@ class GarageHud {
 
  private:
   void NoticeBanner();
+  // The banner's card with one line, its top at `top`.
+  void BannerLine(std::string_view text, float top);
   void ResetApp();  // page, message, slots and sheet back to their start
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
@@ -392,6 +411,10 @@ class GarageHud {
   float zoneWidth = 0.0f;                 // its measured width
   engine::SceneObject* zonePoint = nullptr;  // the point the hint stood over
   // ==== end of the street overlay (state) ====
+
+  // ==== Driving and the mixer (state) ====
+  std::array<std::string, 3> showLines;  // route card and mixer texts, reused
+  // ==== end of driving and the mixer (state) ====
 
   // ==== Workshop and return counter (state) ====
   // A reused text buffer of the counter's panels, emptied.
