@@ -7,6 +7,7 @@
 //   clock, days, restarting .......... shift_clock.cpp
 //   camera ........................... shift_camera.cpp
 //   orientation ...................... shift_orientation.cpp
+//   booking from the phone ........... shift_booking.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
@@ -192,6 +193,13 @@ class GarageShift : public engine::Behaviour {
   void NextDay();
   void StartMorning();
   void Restart();
+
+  // ==== Booking from the phone (shift_booking.cpp) ====
+  // Confirms an accepted offer at `minute` (paper: on the beer coaster; a
+  // negative minute moves the booking on at once). Saves, shows the street
+  // and tells what was agreed; a refusal tells why and changes nothing.
+  bool Book(Booking* booking, std::int32_t minute, bool paper);
+  // ==== end of booking from the phone ====
 
   // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
   void SwitchCamera() { OverviewMode = !OverviewMode; }
