@@ -1,7 +1,9 @@
 // The garage's title screen at 1280 × 800 on the software renderer: one
 // steady frame (goal under 5 ms, with nothing allocated and no texture made),
 // and a whole start, from an empty process's window to the first title
-// frame on a season of a later day (goal under 300 ms).
+// frame on a season of a later day (goal under 300 ms). Then the world's
+// play frame with the player walking (the 3D part: the shift's update and
+// the scene's picture, goal under 11 ms together with the street overlay).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +15,8 @@
 #include "engine/gui.h"
 #include "engine/headless.h"
 #include "garage/hud/gui_drawing.h"
+#include "engine/keys.h"
+#include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/stand_in_scene.h"
 #include "model/season.h"
@@ -96,6 +100,48 @@ BENCHMARK(BM_GarageStartToFirstTitleFrame)
     ->Iterations(8)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+
+// The real garage in play, the player walking up and down the garage floor
+// with the keys: the shift's whole frame (clock, sun, spot finding, pointers,
+// walking, traffic, camera) and the 3D picture. The overlay is let go of
+// first, so that its paint (measured with the street view) draws nothing.
+void BM_GarageWalkingFrame(benchmark::State& state) {
+  auto run = std::make_unique<engine::Headless>(Options());
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  GarageShift* shift = BuildGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  shift->Hud()->Dispose();
+  // One lap each way grows every buffer to its most: from here on every frame is steady.
+  const auto lap = [&run](engine::Key key) {
+    run->KeyDown(key);
+    run->Frames(43);
+    run->KeyUp(key);
+  };
+  lap(engine::Key::W);
+  lap(engine::Key::S);
+  int frame = 0;
+  bool forward = true;
+  run->KeyDown(engine::Key::W);
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) {
+    if (++frame % 45 == 0) {
+      state.PauseTiming();
+      run->KeyUp(forward ? engine::Key::W : engine::Key::S);
+      forward = !forward;
+      run->KeyDown(forward ? engine::Key::W : engine::Key::S);
+      state.ResumeTiming();
+    }
+    run->Frames(1);
+  }
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["in_play"] = shift->OnTitle() ? 0 : 1;
+  run.reset();
+}
+BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal

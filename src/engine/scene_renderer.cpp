@@ -2,13 +2,17 @@
 //   1. Converting meshes: world transform, lighting per vertex, projection,
 //      back faces, clipping at the near plane.
 //   2. Painting order: every mesh is convex, so it is enough to order whole
-//      meshes. Two meshes whose world boxes overlap on screen are ordered by a
-//      plane that separates the boxes (the one on the camera's side comes
-//      last); boxes that interlock go by the axis where they overlap least.
-//      The outline of a box on screen is a hexagon with its edges along the
-//      three world axes, so three projections tell exactly whether two
-//      outlines overlap; testing mere rectangles would tie unrelated meshes
-//      into orders that contradict each other.
+//      meshes. Each mesh is held as the box of its own bounds, turned with its
+//      object. Two meshes whose boxes overlap on screen are ordered by a plane
+//      that separates the boxes (the one on the camera's side comes last),
+//      found among the boxes' own face directions; boxes that interlock go by
+//      the direction where they overlap least. The outline of a box on screen
+//      is a hexagon with its edges along its three axes, so six projections
+//      tell exactly whether two outlines overlap; testing mere rectangles would
+//      tie unrelated meshes into orders that contradict each other. Measuring
+//      a turned box (a figure's leg, a turning van) by its own faces rather
+//      than by the world box around it keeps it from interlocking with its
+//      neighbours. Boxes that stand square to the world take a shorter road.
 //   3. Drawing: one SDL_RenderGeometry call in that order.
 #include "engine/scene_renderer.h"
 
@@ -44,9 +48,15 @@ struct SceneRenderer::Frame {
   struct Drawable {
     glm::vec3 worldMin, worldMax;
     glm::vec2 screenMin, screenMax;
-    float depth;  // of the middle of the world box
+    float depth;  // of the middle of the box
     int firstIndex, indexCount;
     glm::vec2 band[3];  // the world box's outline measured across each axis's screen direction
+    // The mesh's own box in the world: middle, unit axes, half sizes; on
+    // screen its middle, its half axes and the normals of their directions.
+    bool square;  // axes along the world's: the world box is the box itself
+    glm::vec3 middle, axis[3];
+    float half[3];
+    glm::vec2 middle2, half2[3], across2[3];
   };
 
   // The camera of this frame.
@@ -78,8 +88,10 @@ struct SceneRenderer::Frame {
   void ClipNear(int a, int b, int c);
   void Emit(int a, int b, int c);
   int Compare(const Drawable& a, const Drawable& b) const;
+  int CompareTurned(const Drawable& a, const Drawable& b) const;
   bool OutlinesOverlap(const Drawable& a, const Drawable& b) const;
-  void Order();
+  bool TurnedOutlinesOverlap(const Drawable& a, const Drawable& b) const;
+  int Order();  // returns the rings it broke
 };
 
 // ---- 1. Converting meshes ----------------------------------------------------
@@ -143,13 +155,11 @@ void SceneRenderer::Frame::Convert(const SceneObject& object, const MeshRenderer
   }
   const int count = static_cast<int>(indices.size()) - first;
   if (count == 0) return;
-  const glm::vec3 middle = (worldMin + worldMax) * 0.5f;
   Drawable& d = drawables.emplace_back();
   d.worldMin = worldMin;
   d.worldMax = worldMax;
   d.screenMin = screenMin;
   d.screenMax = screenMax;
-  d.depth = glm::dot(middle - eye, forward);
   d.firstIndex = first;
   d.indexCount = count;
   for (int k = 0; k < 3; ++k) d.band[k] = glm::vec2(INFINITY, -INFINITY);
@@ -160,6 +170,26 @@ void SceneRenderer::Frame::Convert(const SceneObject& object, const MeshRenderer
       d.band[k] = {std::min(d.band[k].x, along), std::max(d.band[k].y, along)};
     }
   }
+  // The mesh's own box. An axis squashed to nothing (a floor plane) keeps
+  // its direction, which is the one that matters most.
+  d.middle = glm::vec3(m * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+  d.square = true;
+  const glm::vec3 extent = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+  for (int k = 0; k < 3; ++k) {
+    const glm::vec3 column(m[k]);
+    const float length = glm::length(column);
+    d.axis[k] = length > 1e-12f ? column / length : glm::vec3(k == 0, k == 1, k == 2);
+    d.half[k] = extent[k] * length;
+    // Square when the axis runs along one world axis (either way round).
+    const float largest = std::max({std::abs(d.axis[k].x), std::abs(d.axis[k].y), std::abs(d.axis[k].z)});
+    if (largest < 1.0f - 1e-5f) d.square = false;
+    const glm::vec2 onScreen(glm::dot(d.axis[k], right) / perPixel, -glm::dot(d.axis[k], up) / perPixel);
+    d.half2[k] = onScreen * d.half[k];
+    const float screenLength = glm::length(onScreen);
+    d.across2[k] = screenLength > 1e-4f ? glm::vec2(-onScreen.y, onScreen.x) / screenLength : glm::vec2(0.0f);
+  }
+  d.middle2 = glm::vec2(Project(d.middle));
+  d.depth = glm::dot(d.middle - eye, forward);
 }
 
 // Keeps the part of triangle a b c that lies beyond the near plane: one or two
@@ -217,43 +247,80 @@ void SceneRenderer::Frame::Emit(int a, int b, int c) {
 
 // ---- 2. Painting order -------------------------------------------------------
 
-// −1 when a is painted before b, +1 when after.
-int SceneRenderer::Frame::Compare(const Drawable& a, const Drawable& b) const {
-  // Apart (or touching) along an axis the camera looks along: the box on the
-  // camera's side of that gap is in front. Of several gaps the widest counts.
-  float bestScore = 0.0f;
-  int result = 0;
-  // Interlocking boxes (a figure's feet sunk into the floor): the axis where
-  // they overlap least tells which one sits on top, by their middles.
-  float leastOverlap = INFINITY;
-  int fallback = 0;
-  for (int k = 0; k < 3; ++k) {
-    const float f = forward[k];
-    if (std::abs(f) < 1e-6f) continue;
-    const float gapAB = b.worldMin[k] - a.worldMax[k] + kTouching;  // a below b along k
-    const float gapBA = a.worldMin[k] - b.worldMax[k] + kTouching;
-    // Looking up axis k (f > 0), the higher box is the farther one.
-    if (gapAB > 0.0f && gapAB * std::abs(f) > bestScore) {
-      bestScore = gapAB * std::abs(f);
-      result = f > 0 ? 1 : -1;
+namespace {
+
+// Weighs the directions along which two boxes are measured, one at a time,
+// and tells which box is painted first.
+class Verdict {
+ public:
+  // f: the camera's forward along the direction; gapAB: how far a lies
+  // below b along it (negative when they overlap), gapBA the other way;
+  // middleA and middleB the boxes' middles along it.
+  void Weigh(float f, float gapAB, float gapBA, float middleA, float middleB) {
+    if (std::abs(f) < 1e-6f) return;  // seen end-on: it orders nothing
+    // Apart (or touching) along a direction the camera looks along: the
+    // box on the camera's side of the gap is in front; the widest gap counts.
+    // Looking up the direction (f > 0), the higher box is the farther one.
+    if (gapAB > 0.0f && gapAB * std::abs(f) > bestScore_) {
+      bestScore_ = gapAB * std::abs(f);
+      result_ = f > 0 ? 1 : -1;
     }
-    if (gapBA > 0.0f && gapBA * std::abs(f) > bestScore) {
-      bestScore = gapBA * std::abs(f);
-      result = f > 0 ? -1 : 1;
+    if (gapBA > 0.0f && gapBA * std::abs(f) > bestScore_) {
+      bestScore_ = gapBA * std::abs(f);
+      result_ = f > 0 ? -1 : 1;
     }
+    // Interlocking boxes (a figure's feet sunk into the floor): the
+    // direction where they overlap least tells which one sits on top.
     const float overlap = -std::max(gapAB, gapBA);
-    const float middleA = a.worldMin[k] + a.worldMax[k], middleB = b.worldMin[k] + b.worldMax[k];
-    if (overlap < leastOverlap && middleA != middleB) {
-      leastOverlap = overlap;
-      fallback = (middleA < middleB) == (f > 0) ? 1 : -1;
+    if (overlap < leastOverlap_ && middleA != middleB) {
+      leastOverlap_ = overlap;
+      fallback_ = (middleA < middleB) == (f > 0) ? 1 : -1;
     }
   }
-  if (result != 0) return result;
-  if (fallback != 0) return fallback;
-  return a.depth >= b.depth ? -1 : 1;
+  // −1 when a is painted before b, +1 when after.
+  int Result(float depthA, float depthB) const {
+    if (result_ != 0) return result_;
+    if (fallback_ != 0) return fallback_;
+    return depthA >= depthB ? -1 : 1;
+  }
+
+ private:
+  float bestScore_ = 0.0f;
+  int result_ = 0;
+  float leastOverlap_ = INFINITY;
+  int fallback_ = 0;
+};
+
+}  // namespace
+
+// Boxes square to the world: their world boxes along the three world axes.
+int SceneRenderer::Frame::Compare(const Drawable& a, const Drawable& b) const {
+  Verdict v;
+  for (int k = 0; k < 3; ++k)
+    v.Weigh(forward[k], b.worldMin[k] - a.worldMax[k] + kTouching, a.worldMin[k] - b.worldMax[k] + kTouching,
+            a.worldMin[k] + a.worldMax[k], b.worldMin[k] + b.worldMax[k]);
+  return v.Result(a.depth, b.depth);
+}
+
+// At least one box turned: the six face directions of the two boxes.
+int SceneRenderer::Frame::CompareTurned(const Drawable& a, const Drawable& b) const {
+  auto reach = [](const Drawable& d, glm::vec3 n) {
+    return d.half[0] * std::abs(glm::dot(d.axis[0], n)) + d.half[1] * std::abs(glm::dot(d.axis[1], n)) +
+           d.half[2] * std::abs(glm::dot(d.axis[2], n));
+  };
+  Verdict v;
+  for (int k = 0; k < 6; ++k) {
+    const glm::vec3 n = k < 3 ? a.axis[k] : b.axis[k - 3];
+    const float middleA = glm::dot(a.middle, n), middleB = glm::dot(b.middle, n);
+    const float reachA = reach(a, n), reachB = reach(b, n);
+    v.Weigh(glm::dot(forward, n), (middleB - reachB) - (middleA + reachA) + kTouching,
+            (middleA - reachA) - (middleB + reachB) + kTouching, middleA, middleB);
+  }
+  return v.Result(a.depth, b.depth);
 }
 
 bool SceneRenderer::Frame::OutlinesOverlap(const Drawable& a, const Drawable& b) const {
+  if (!a.square || !b.square) return TurnedOutlinesOverlap(a, b);
   constexpr float kSlack = 0.01f;  // pixels; outlines that only touch do not overlap
   for (int k = 0; k < 3; ++k)
     if (across[k] != glm::vec2(0.0f) &&
@@ -262,7 +329,22 @@ bool SceneRenderer::Frame::OutlinesOverlap(const Drawable& a, const Drawable& b)
   return true;
 }
 
-void SceneRenderer::Frame::Order() {
+bool SceneRenderer::Frame::TurnedOutlinesOverlap(const Drawable& a, const Drawable& b) const {
+  constexpr float kSlack = 0.01f;
+  auto reach = [](const Drawable& d, glm::vec2 n) {
+    return std::abs(glm::dot(d.half2[0], n)) + std::abs(glm::dot(d.half2[1], n)) + std::abs(glm::dot(d.half2[2], n));
+  };
+  for (int k = 0; k < 6; ++k) {
+    const glm::vec2 n = k < 3 ? a.across2[k] : b.across2[k - 3];
+    if (n == glm::vec2(0.0f)) continue;
+    const float apart = std::abs(glm::dot(a.middle2 - b.middle2, n));
+    if (apart >= reach(a, n) + reach(b, n) - kSlack) return false;
+  }
+  return true;
+}
+
+int SceneRenderer::Frame::Order() {
+  int rings = 0;
   const int n = static_cast<int>(drawables.size());
   byLeft.resize(n);
   for (int i = 0; i < n; ++i) byLeft[i] = i;
@@ -276,7 +358,7 @@ void SceneRenderer::Frame::Order() {
       if (b.screenMin.x >= a.screenMax.x) break;
       if (b.screenMin.y >= a.screenMax.y || a.screenMin.y >= b.screenMax.y) continue;
       if (!OutlinesOverlap(a, b)) continue;
-      if (Compare(a, b) < 0)
+      if ((a.square && b.square ? Compare(a, b) : CompareTurned(a, b)) < 0)
         edges.emplace_back(byLeft[i], byLeft[j]);
       else
         edges.emplace_back(byLeft[j], byLeft[i]);
@@ -310,6 +392,7 @@ void SceneRenderer::Frame::Order() {
       heap.pop_back();
     } else {
       // A ring of meshes each in front of the next: break it at the farthest.
+      ++rings;
       for (int i = 0; i < n; ++i)
         if (!placed[i] && (next < 0 || drawables[i].depth > drawables[next].depth)) next = i;
     }
@@ -323,6 +406,7 @@ void SceneRenderer::Frame::Order() {
       }
     }
   }
+  return rings;
 }
 
 // ---- 3. Drawing --------------------------------------------------------------
@@ -399,7 +483,7 @@ bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& c
     }
   }
 
-  f.Order();
+  stats_.rings = f.Order();
   for (const int d : f.order) {
     const auto& drawable = f.drawables[d];
     f.painted.insert(f.painted.end(), f.indices.begin() + drawable.firstIndex,

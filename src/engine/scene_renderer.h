@@ -18,6 +18,9 @@ namespace lomberhal::engine {
 struct SceneRenderStats {
   int meshes = 0;     // meshes with at least one triangle drawn
   int triangles = 0;  // triangles handed to SDL
+  // Rings of meshes each in front of the next, broken at the farthest: where
+  // one is, some mesh may be painted over wrongly. A well built scene has none.
+  int rings = 0;
 };
 
 // Keep one per window: its buffers are reused, so a steady frame allocates nothing.

@@ -191,6 +191,34 @@ TEST_F(SceneRenderTest, CasesOnAShelfStayInFrontOfTheBoardTheyStandOn) {
   ExpectPixel(At({-1.7f, 0.9f, 3.45f}), {0, 255, 0});
 }
 
+TEST_F(SceneRenderTest, TurnedPiecesSortByTheirOwnFacesNotTheWorldBoxAroundThem) {
+  // A van turned on its way out, with its windscreen on its far face: the
+  // world boxes around the two overlap, but the van's own front face
+  // separates them, and the roof stays in front of the glass.
+  const glm::quat turn = Euler(0, 36);
+  SceneObject* van = Box("van", {0, 1, 0}, {2, 2, 4}, {1, 0, 0, 1});
+  van->rotation = turn;
+  SceneObject* glass = Box("glass", glm::vec3(0, 1.5f, 0) + turn * glm::vec3(0, 0, 2.01f), {1.6f, 0.6f, 0.02f},
+                           {0, 0, 1, 1});
+  glass->rotation = turn;
+  camera->size = 3;
+  Aim(40, 32, {0, 1, 0});
+  Draw();
+  ExpectPixel(At(glm::vec3(0, 2, 0) + turn * glm::vec3(0, 0, 1.7f)), kRed);  // the roof over the glass
+  // A leg hinged at the hip and swung forward stays behind the front of the
+  // body above it, and in front of the wall behind both.
+  Box("wall", {0, 1, 3}, {4, 3, 0.2f}, {0, 1, 0, 1});
+  SceneObject* leg = Box("leg", {3, 0.4f, 0}, {0.15f, 0.76f, 0.18f}, {1, 1, 0, 1});
+  leg->rotation = Euler(25, 30);
+  Box("body", {3, 1.09f, 0}, {0.44f, 0.6f, 0.26f}, {1, 0, 1, 1})->rotation = Euler(0, 30);
+  Aim(40, 32, {3, 0.8f, 0});
+  camera->size = 1.2f;
+  Draw();
+  ExpectPixel(At({3, 0.85f, 0}), {255, 0, 255});  // the body's lower middle, over the leg's top
+  ExpectPixel(At(glm::vec3(3, 0.4f, 0) + Euler(25, 30) * glm::vec3(0, -0.3f, 0)), {255, 255, 0});
+  EXPECT_EQ(painter.Stats().rings, 0);
+}
+
 TEST_F(SceneRenderTest, BackFacesAndHiddenMeshesAreLeftOut) {
   SceneObject* box = Box("box", {0, 0, 0}, glm::vec3(1), {1, 0, 0, 1});
   camera->size = 2;

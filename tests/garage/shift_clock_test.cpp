@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "garage/world/pickup_bay.h"
 #include "shift_rig.h"
 
 namespace lomberhal::testing {
@@ -182,6 +183,103 @@ TEST(Days, ACustomerReplyIsToldAsMailOrCallback) {
   const std::string expected = std::string(after->ByMail() ? "Mail · " : "Terugbelbericht · ") + after->Client +
                                (after->Approved() ? " gaat akkoord." : " vraagt een nieuwe prijs.");
   EXPECT_EQ(shift.Notice, expected);
+}
+
+// ---- The morning and the counter ------------------------------------------------------
+
+TEST(Days, TheMorningNoticeNamesTheNextReturnAndWhatCameIn) {
+  struct Case {
+    const char* name;
+    Stage returnStage;  // Offer: no return out
+    bool paid;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"nothing", Stage::Offer, false, "Dag 5 · De garage is open."},
+      {"a check waits", Stage::Inspection, false, "Dag 5 · Er staat een retourcontrole klaar."},
+      {"a customer comes back", Stage::Away, false, "Dag 5 · Atelier Bloem brengt materieel terug om 09:00."},
+      {"a payment came", Stage::Offer, true, "Dag 5 · De garage is open. Ontvangen € 1.200."},
+      {"both", Stage::Away, true, "Dag 5 · Atelier Bloem brengt materieel terug om 09:00. Ontvangen € 1.200."},
+  };
+  for (const Case& c : cases) {
+    Season s = SeasonWithCash(2000, 4);
+    s.CollectionBoardDay = 5;  // no new pickups on the board tomorrow
+    s.Jobs.resize(2);
+    Booking& back = *s.Jobs[0];
+    back.IsPickup = true;
+    back.IsBusiness = false;
+    back.Client = "Atelier Bloem";
+    back.Stage = c.returnStage == Stage::Offer ? Stage::Returned : c.returnStage;
+    back.Due = 5;
+    back.ReturnSlot = 60;
+    Booking& invoiced = *s.Jobs[1];
+    invoiced.Stage = Stage::Returned;
+    invoiced.Paid = false;
+    invoiced.Fee = c.paid ? 1200 : 0;
+    invoiced.FuelCode = 0;
+    invoiced.InvoiceSentDay = c.paid ? 3 : 0;
+    invoiced.PaymentDueDay = c.paid ? 5 : 0;
+    PlayRig play(s);
+    play.shift->Show(ShiftPanel::CloseDay);
+    play.shift->NextDay();
+    EXPECT_EQ(play.shift->Notice, c.expected) << c.name;
+    EXPECT_EQ(play.shift->Panel, ShiftPanel::Street) << c.name;
+  }
+}
+
+// A counter with a customer's car parked at it.
+PickupBay& CounterWithVisitor(ShiftRig& rig, GarageShift& shift, Booking* visitor) {
+  engine::SceneObject* counter = rig.scene.Create("Balie");
+  PickupBay* bay = counter->Add<PickupBay>();
+  bay->vehicle = rig.scene.Create("Auto");
+  bay->Visitor = visitor;
+  bay->AtCounter = true;
+  shift.pickup = bay;
+  return *bay;
+}
+
+TEST(Days, AMissedPickupIsToldAndItsCustomerDrivesOff) {
+  Season s = SeasonWithCash(2000);
+  Booking& job = *s.Jobs.front();
+  job.IsPickup = true;
+  job.Stage = Stage::Packed;
+  job.ServiceDay = s.Day;
+  job.DeadlineMinute = 61;
+  PlayRig play(s);
+  GarageShift& shift = *play.shift;
+  Booking* order = shift.Order();
+  ASSERT_EQ(order->Id, job.Id);
+  PickupBay& bay = CounterWithVisitor(play.rig, shift, order);
+  play.FrameAfter(1.0);
+  EXPECT_EQ(order->Stage, Stage::Missed);
+  EXPECT_TRUE(bay.Leaving());
+  EXPECT_EQ(shift.Notice, "Afhaalafspraak gemist · " + job.Title + " · \u22126 reputatie");
+}
+
+TEST(Days, AMorningAndANewSeasonEmptyTheCounter) {
+  PlayRig play;
+  GarageShift& shift = *play.shift;
+  PickupBay& bay = CounterWithVisitor(play.rig, shift, shift.State.Jobs.front().get());
+  shift.NextDay();
+  EXPECT_EQ(bay.Visitor, nullptr);
+  EXPECT_FALSE(bay.AtCounter);
+  bay.Visitor = shift.State.Jobs.front().get();
+  shift.Restart();
+  EXPECT_EQ(bay.Visitor, nullptr);
+}
+
+TEST(Clock, AUnitBackFromCareIsToldAndSaved) {
+  Season s = SeasonWithCash(2000);
+  s.HandItem = 2;
+  s.HandTask = CareKind::Cleaning;
+  s.HandMinutes = static_cast<float>(Season::CareDuration(CareKind::Cleaning)) - 1.0f;
+  PlayRig play(s);
+  const int saves = play.shift->SaveCount();
+  play.FrameAfter(1.0);  // 2.5 game minutes: the cleaning is done
+  EXPECT_EQ(play.shift->State.HandItem, 0);
+  EXPECT_EQ(play.shift->Notice, "LED-spot klaar en terug in de voorraad.");
+  EXPECT_EQ(play.shift->SaveCount(), saves + 1);
+  EXPECT_EQ(ReadSlot(play.rig.preferences, Slot)->HandItem, 0);
 }
 
 }  // namespace
