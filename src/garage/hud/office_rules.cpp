@@ -108,6 +108,8 @@ void DocumentJobs(const Season& s, App section, std::vector<Booking*>& out) {
 
 // ---- Stored values shown as names ------------------------------------------------------
 
+Stage KnownStage(Stage st) { return BoundedStage(st); }
+
 std::string_view VehicleName(CollectionVehicle v) { return vehicleNames[Bounded(v, vehicleNames.size())]; }
 
 std::string_view SpecialtyName(std::int32_t specialty) {
@@ -256,5 +258,53 @@ bool PriceInRange(std::int64_t percent) { return percent >= -20 && percent <= 25
 
 bool CanLowerPrice(const Booking& job) { return PriceInRange(std::int64_t{job.PricePercent} - 5); }
 bool CanRaisePrice(const Booking& job) { return PriceInRange(std::int64_t{job.PricePercent} + 5); }
+
+// ---- Caching ---------------------------------------------------------------------------
+
+namespace {
+struct Mixer {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  void Add(std::int64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xffu;
+      h *= 1099511628211ull;
+    }
+  }
+  void Add(const std::vector<std::int32_t>& list) {
+    Add(static_cast<std::int64_t>(list.size()));
+    for (const std::int32_t v : list) Add(v);
+  }
+};
+}  // namespace
+
+std::uint64_t Fingerprint(const Season& s) {
+  Mixer m;
+  for (const std::int64_t v :
+       {std::int64_t{s.Day}, static_cast<std::int64_t>(s.WorkMinutes), std::int64_t{s.ClockPaused},
+        std::int64_t{s.Finished}, std::int64_t{s.Cash}, std::int64_t{s.Loan}, std::int64_t{s.Crew},
+        std::int64_t{s.Employees}, std::int64_t{s.Vans}, std::int64_t{s.FleetMask}, std::int64_t{s.SelectedVehicle},
+        std::int64_t{s.LicenseDay}, std::int64_t{s.SoftwareOwned}, std::int64_t{s.HasWarehouse},
+        std::int64_t{s.SpecialtyStock}, std::int64_t{s.HandItem}, std::int64_t{s.CarriedItemPlusOne},
+        std::int64_t{static_cast<std::int32_t>(s.HandTask)}})
+    m.Add(v);
+  m.Add(s.Stock);
+  m.Add(s.Broken);
+  m.Add(static_cast<std::int64_t>(s.Jobs.size()));
+  for (const auto& j : s.Jobs) {
+    if (!j) continue;
+    for (const std::int64_t v :
+         {std::int64_t{j->Id}, std::int64_t{static_cast<std::int32_t>(j->Stage)},
+          std::int64_t{static_cast<std::int32_t>(j->Reply)}, std::int64_t{static_cast<std::int32_t>(j->Production)},
+          std::int64_t{j->Operations}, std::int64_t{j->QuoteDay}, std::int64_t{j->PlannedDay},
+          std::int64_t{j->PlannedMinute}, std::int64_t{j->PickupMinute}, std::int64_t{j->DeadlineMinute},
+          std::int64_t{j->PricePercent}, std::int64_t{j->Fee}, std::int64_t{j->InvoiceDay},
+          std::int64_t{j->InvoiceSentDay}, std::int64_t{j->Paid}, std::int64_t{j->ServiceDay},
+          std::int64_t{j->Due}, std::int64_t{j->InspectedCount}, static_cast<std::int64_t>(j->CrewMinutes)})
+      m.Add(v);
+    m.Add(j->Kit);
+    m.Add(j->Loaded);
+  }
+  return m.h;
+}
 
 }  // namespace lomberhal::office

@@ -7,6 +7,7 @@
 //   names ........ VehicleName, SpecialtyName (stored values bounded)
 //   texts ........ Status, Kit, ReplyText, InvoiceStatus, ScheduleSummary
 //   steps ........ CanLowerPrice, CanRaisePrice
+//   caching ...... Fingerprint
 //
 // Texts are appended to a caller's buffer, so that a screen formatting into a
 // reused string allocates nothing once the string has grown.
@@ -47,6 +48,8 @@ void DocumentJobs(const Season& s, App section, std::vector<Booking*>& out);
 
 // ---- Stored values shown as names ------------------------------------------------------
 
+// The stage as the screens read it: a stored value outside the eight is the nearest one.
+Stage KnownStage(Stage st);
 // "Auto", "Aanhanger" or "Bestelbus"; a value outside the three reads as the nearest.
 std::string_view VehicleName(CollectionVehicle v);
 // The specialty's catalogue name (Specialty 1 and up); a stored index past the
@@ -66,6 +69,16 @@ void ScheduleSummary(const Season& s, const Booking& job, std::int32_t minute, s
 // A 5 % step the season's AdjustOffer takes: the price stays within −20 .. +25 %.
 bool CanLowerPrice(const Booking& job);
 bool CanRaisePrice(const Booking& job);
+
+// ---- Caching ---------------------------------------------------------------------------
+
+// A number that changes whenever anything the office screens read from the
+// season changes (the clock to the minute, cash, stock, each booking's
+// state): texts the season makes afresh on every call are kept until it moves.
+std::uint64_t Fingerprint(const Season& s);
+
+// The in-game software vendor's address, shown over its screens.
+inline constexpr std::string_view VendorLabel = "PLANKAST.NL";
 
 // Appends a plain decimal number.
 void AppendNumber(std::string& out, std::int64_t n);
