@@ -281,13 +281,6 @@ class GarageHud {
   void AmountLine(std::string_view label, std::int32_t amount, float y);
   // The paper appointment inside a thread when the software is not licensed.
   void Coaster(Booking& job);
-  // ---- Until the phone shell lands (office_shell_stand_in.cpp) ----
-  void Caption(std::string_view text, float y);
-  void Copy(std::string_view text, float y, float height);
-  float ActionY(float y) const;
-  void Act(std::string_view title, float y, Action action, bool enabled, bool primary);
-  void Pager(int pages, float at);
-  bool Change(bool changed);
   // ==== end of the office work ====
 
   // ---- For the controller's and the tests' eyes --------------------------------
