@@ -4,6 +4,7 @@
 // frame on a season of a later day (goal under 300 ms). Then the world's
 // play frame with the player walking (the 3D part: the shift's update and
 // the scene's picture, goal under 11 ms together with the street overlay).
+// Last the phone's busiest office screens, standing and lying.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -142,6 +143,78 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
   run.reset();
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+
+// The busiest phone screens in play: a full page of the mail list and a
+// quote sheet, standing (720 × 1280) and lying (1280 × 800), over the
+// stand-in garage. One steady frame with the clock stopped (goal under
+// 5 ms for the overlay, nothing allocated): the overlay's paint with the
+// phone, its apps and their texts, and the stand-in's picture behind it;
+// the case "world" lets the overlay go and measures that picture alone, so
+// that the overlay's part is the difference.
+Season FullInbox() {
+  Season s = Season::New(4242);
+  s.EnterGarageCareer();
+  // Mails come with odd numbers: six of today fill the standing page.
+  for (std::int32_t id = 101; id <= 111; id += 2) {
+    auto j = std::make_unique<Booking>(*s.Jobs.front());
+    j->Id = id;
+    j->IsPickup = false;
+    j->OpeningPickup = false;
+    j->Stage = Stage::Offer;
+    j->Created = s.Day;
+    j->ServiceDay = s.Day + 1;
+    j->Client = "Klant " + std::to_string(id);
+    s.Jobs.push_back(std::move(j));
+  }
+  return s;
+}
+
+void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const bool quote = state.range(2) == 1, world = state.range(2) == 2;
+  engine::HeadlessOptions options = Options();
+  options.width = width;
+  options.height = height;
+  auto run = std::make_unique<engine::Headless>(options);
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  WriteSlot(*preferences, FullInbox());
+  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  run->PressKey(engine::Key::Space);  // the clock stopped: every frame shows the same
+  GarageHud& hud = *shift->Hud();
+  hud.OpenPhone();
+  hud.Go(App::Mail);
+  if (quote) {
+    hud.opened = 101;
+    hud.requestView = RequestView::Quote;
+  }
+  if (world) {
+    hud.Dispose();
+    shift->Show(ShiftPanel::Street);
+  }
+  run->Frames(3);  // texts, styles and glass made
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone ? 1 : 0;
+  state.counters["sheet_open"] = hud.opened == 101 ? 1 : 0;
+  run.reset();
+}
+BENCHMARK(BM_GaragePhoneOfficeFrame)
+    ->ArgNames({"w", "h", "screen"})  // 0 the mail list, 1 a quote sheet, 2 the world alone
+    ->Args({1280, 800, 0})
+    ->Args({720, 1280, 0})
+    ->Args({1280, 800, 1})
+    ->Args({720, 1280, 1})
+    ->Args({1280, 800, 2})
+    ->Args({720, 1280, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal
