@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "allocation_count.h"
-#include "bench_allocations.h"
 #include "engine/behaviour.h"
 #include "engine/camera.h"
 #include "engine/gui.h"
@@ -50,7 +49,6 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   return std::malloc(size == 0 ? 1 : size);
 }
 std::uint64_t lomberhal::bench::AllocationCount() { return g_news.load(); }
-std::uint64_t lomberhal::bench::NewCalls() { return g_news.load(); }
 
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "../tests/garage/garage_scene_poses.h"
-#include "bench_allocations.h"
+#include "allocation_count.h"
 #include "engine/camera.h"
 #include "engine/headless.h"
 #include "engine/rotation.h"
@@ -65,10 +65,10 @@ struct GarageRig {
 
 void RunGarage(benchmark::State& state, bool overview) {
   GarageRig rig(overview);
-  const std::uint64_t before = bench::NewCalls();
+  const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) rig.Step();
   state.counters["news_per_frame"] =
-      static_cast<double>(bench::NewCalls() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 // Following the player at the dock, as the street view mostly shows it.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Everything from a fresh Debian 12 machine to a full test run: packages, a
-# normal build with its tests, then the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang), which also builds and runs the fuzzers.
+# normal build with its tests (the install and the Debian package among
+# them), the season core built for Windows and tested under wine, then the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
+# which also builds and runs the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +12,13 @@ jobs=${LOMBERHAL_JOBS:-$(nproc)}  # LOMBERHAL_JOBS caps parallel work on a share
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The season model and store with their tests, cross-built with mingw-w64 and
+# run under wine (cmake/wine_run.sh).
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DLOMBERHAL_FRONTENDS=OFF -DLOMBERHAL_BENCH=OFF
+cmake --build build-windows -j "$jobs"
+ctest --test-dir build-windows --output-on-failure -j "$jobs"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -8,8 +8,30 @@
 #ifndef LOMBERHAL_SOURCE_ASSETS
 #define LOMBERHAL_SOURCE_ASSETS "assets"
 #endif
+#ifndef LOMBERHAL_BUILD_ROOT
+#define LOMBERHAL_BUILD_ROOT ""
+#endif
 
 namespace lomberhal::engine {
+
+namespace {
+
+bool IsFolder(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_directory(p, ec);
+}
+
+// Whether `program` lies in the build tree, whose programs play with the
+// source tree's assets. An installed copy never does, so it cannot pick up
+// the pictures of a checkout that happens to be on the same machine.
+bool InBuildTree(const std::filesystem::path& program) {
+  const std::filesystem::path root = std::filesystem::path(LOMBERHAL_BUILD_ROOT).lexically_normal();
+  if (root.empty()) return false;
+  const std::filesystem::path rel = program.lexically_normal().lexically_relative(root);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+}  // namespace
 
 std::filesystem::path AppPaths::DefaultDataDir() {
   if (char* pref = SDL_GetPrefPath("Lomberhal", "Tourbrix Zorvan")) {
@@ -22,11 +44,19 @@ std::filesystem::path AppPaths::DefaultDataDir() {
 }
 
 std::filesystem::path AppPaths::DefaultAssetsDir() {
+  std::filesystem::path program;
   if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path p = std::filesystem::path(base) / "assets";
+    program = base;
     SDL_free(base);
-    std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) return p;
+  }
+  if (!program.empty()) {
+    // A Windows folder keeps them beside the program; an installed prefix in
+    // share/lomberhal, seen from bin/ or from libexec/lomberhal/.
+    for (const char* candidate : {"assets", "../share/lomberhal", "../../share/lomberhal"}) {
+      const std::filesystem::path p = (program / candidate).lexically_normal();
+      if (IsFolder(p)) return p;
+    }
+    if (!InBuildTree(program)) return program / "assets";  // missing: every picture shows empty
   }
   return LOMBERHAL_SOURCE_ASSETS;
 }

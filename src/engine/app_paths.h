@@ -15,7 +15,9 @@ struct AppPaths {
   // The per-user folder "Lomberhal/Tourbrix Zorvan" of the platform (created);
   // the working directory when the platform gives none.
   static std::filesystem::path DefaultDataDir();
-  // The assets next to the program, else the source tree's assets folder.
+  // The assets found from the program's own folder: "assets" beside it, else
+  // share/lomberhal of the prefix it is installed in; the source tree's
+  // assets folder only for programs of the build tree.
   static std::filesystem::path DefaultAssetsDir();
   // Defaults, then "--data-dir DIR" and "--assets DIR" from the arguments.
   static AppPaths FromArguments(std::span<char* const> args);

@@ -1,32 +1,22 @@
-// Finding font files by family through fontconfig and opening them once per
-// pixel size with SDL_ttf.
+// Opening the font files of a family once per pixel size with SDL_ttf; the
+// files themselves are found by the system's own lookup (font_files.h).
 #include "engine/fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
-#include <algorithm>
-#include <cctype>
+#include "engine/font_files.h"
 
 namespace lomberhal::engine {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+using font_files::SameName;
 
 constexpr std::string_view kLastResort = "DejaVu Sans";
 
 }  // namespace
 
-// fontconfig keeps a few hundred bytes of its start-up for the whole process
-// and never frees them; leak checks of sanitizer builds must not count them.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
-FontLibrary::FontLibrary() { ready_ = TTF_Init() == 0 && FcInit(); }
+FontLibrary::FontLibrary() { ready_ = TTF_Init() == 0 && font_files::Start(); }
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, font] : open_)
@@ -34,36 +24,8 @@ FontLibrary::~FontLibrary() {
   if (ready_) TTF_Quit();
 }
 
-// The file fontconfig picks for the family, but only when it really is that
-// family: fontconfig answers every question with some font, and a stand-in
-// for a missing family must not hide the next family of the caller's list.
 std::string FontLibrary::Locate(std::string_view family, bool bold) const {
-  const std::string name(family);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  std::string path;
-  if (match != nullptr) {
-    bool sameFamily = false;
-    FcChar8* found = nullptr;
-    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i)
-      if (SameName(reinterpret_cast<const char*>(found), family)) sameFamily = true;
-    int weight = FC_WEIGHT_REGULAR;
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    const bool weightFits = bold ? weight >= FC_WEIGHT_DEMIBOLD : weight < FC_WEIGHT_DEMIBOLD;
-    FcChar8* file = nullptr;
-    if (sameFamily && weightFits && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-      path = reinterpret_cast<const char*>(file);
-    FcPatternDestroy(match);
-  }
-  return path;
+  return font_files::Locate(family, bold);
 }
 
 const Font* FontLibrary::Find(std::string_view family, int baseSize) {

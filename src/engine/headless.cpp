@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <string>
 #include <system_error>
 
 #include "engine/sdl_translate.h"
@@ -16,9 +18,21 @@ namespace lomberhal::engine {
 namespace {
 
 std::filesystem::path MakeTempDir() {
+#ifdef _WIN32
+  // No mkdtemp here: a random name, taken only when the folder is new.
+  std::random_device random;
+  std::error_code ec;
+  for (int tries = 0; tries < 100; ++tries) {
+    const auto dir =
+        std::filesystem::temp_directory_path(ec) / ("lomberhal-headless-" + std::to_string(random()));
+    if (std::filesystem::create_directory(dir, ec)) return dir;
+  }
+  return {};
+#else
   std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-headless-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return {};
   return pattern;
+#endif
 }
 
 Uint32 MaskOf(int button) { return SDL_BUTTON(button); }
@@ -38,8 +52,8 @@ int SdlButton(MouseButton b) {
 
 Headless::Headless(HeadlessOptions options) : clock_(options.utcStart) {
   // Set outright: newer SDL builds no longer fall back to these by themselves.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   // The window's pixels stay in memory: no GL context behind the software renderer.

@@ -1,13 +1,16 @@
 // File steps that survive a crash or a power cut: a new file is written and
 // flushed to the disk before it takes the place of the old one, and the
-// directory is flushed after the rename. Results are errno values, 0 for
-// success, so callers can tell a full disk from missing rights.
+// directory is flushed after the rename. Results are the system's error
+// numbers (errno on POSIX, GetLastError on Windows), 0 for success, so
+// callers can tell a full disk from missing rights. Each system has its own
+// implementation file (durable_file_posix.cpp, durable_file_windows.cpp).
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace lomberhal::store {
 
@@ -25,9 +28,11 @@ inline std::filesystem::path WithSuffix(const std::filesystem::path& path, const
 int WriteDurably(const std::filesystem::path& file, std::string_view data);
 
 // Puts `replacement` in the place of `target` in one rename; when `backup` is
-// not empty and the target exists, a flushed copy of the old target first
-// takes the backup name in one rename. The target name always holds a
-// complete file, old or new, and the backup is always a file of its own.
+// not empty and the target exists, the old target is kept under the backup
+// name: on POSIX a flushed copy of it first takes that name in one rename, on
+// Windows ReplaceFileW moves the old file itself there in the same call. The
+// target name always holds a complete file, old or new, and the backup is
+// always a file of its own.
 int ReplaceFile(const std::filesystem::path& replacement, const std::filesystem::path& target,
                 const std::filesystem::path& backup);
 
@@ -37,8 +42,16 @@ int SyncDirectory(const std::filesystem::path& directory);
 // Missing rights or a read-only file system, as opposed to a failing disk.
 bool IsAccessError(int error);
 
+// The same for an error of the standard library's file functions, which may
+// carry either the system's numbers or the portable ones.
+inline bool IsAccessError(const std::error_code& error) {
+  if (error.category() == std::system_category()) return IsAccessError(error.value());
+  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+         error == std::errc::read_only_file_system;
+}
+
 // What reading a stored file gave: its bytes, or why there are none. A file
-// that could not be read (Failed, with its errno) may still hold good data;
+// that could not be read (Failed, with its error) may still hold good data;
 // the others are no stored data at all.
 struct FileRead {
   enum class Status { Read, Missing, NotAFile, TooLarge, Failed };

@@ -1,18 +1,14 @@
 // The season file store: lock, load with its fall-backs, and the crash-safe save.
 #include "store/season_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <new>
 
 #include "store/durable_file.h"
+#include "store/lock_file.h"
 #include "store/season_document.h"
+#include "store/user_folder.h"
 
 namespace lomberhal {
 namespace {
@@ -60,32 +56,24 @@ StoredSeason ReadStored(const std::filesystem::path& source) {
 }  // namespace
 
 SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / "seizoen.xml") {
-  auto fail = [this](int error) { message_ = store::IsAccessError(error) ? kNoDirectoryAccess : kLocked; };
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (ec) {
-    fail(ec.value());
+    message_ = store::IsAccessError(ec) ? kNoDirectoryAccess : kLocked;
     return;
   }
-  const int fd = ::open(store::WithSuffix(path_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    fail(errno);
+  int lease = -1;
+  if (const int error = store::HoldLockFile(store::WithSuffix(path_, ".lock"), lease); error != 0) {
+    message_ = store::IsAccessError(error) ? kNoDirectoryAccess : kLocked;
     return;
   }
-  // flock conflicts between any two opens of the file, in this process or
-  // another, and the kernel drops it when the holder dies.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    message_ = kLocked;
-    return;
-  }
-  lease_ = fd;
+  lease_ = lease;
 }
 
 SeasonStore::~SeasonStore() { Dispose(); }
 
 void SeasonStore::Dispose() {
-  if (lease_ >= 0) ::close(lease_);
+  if (lease_ >= 0) store::ReleaseLockFile(lease_);
   lease_ = -1;
 }
 
@@ -138,7 +126,8 @@ void SeasonStore::Save(const Season& game) {
         recovered_ ? std::filesystem::path{} : store::WithSuffix(path_, ".bak");
     error = store::ReplaceFile(temp, path_, backup);
     if (error != 0) {
-      ::unlink(temp.c_str());
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
     } else {
       recovered_ = false;
       error = store::SyncDirectory(path_.has_parent_path() ? path_.parent_path() : ".");
@@ -152,17 +141,8 @@ void SeasonStore::Save(const Season& game) {
 }
 
 std::filesystem::path SeasonStore::WindowsDirectory() {
-  std::filesystem::path base;
-#ifdef _WIN32
-  if (const char* local = std::getenv("LOCALAPPDATA")) base = local;
-#else
-  // The same place on other desktops: the user's data folder.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-    base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    base = std::filesystem::path(home) / ".local" / "share";
-#endif
-  return base / "Lomberhal" / "Tourbrix Zorvan";
+  // Other desktops use the same place in the user's data folder.
+  return store::UserDataFolder() / "Lomberhal" / "Tourbrix Zorvan";
 }
 
 }  // namespace lomberhal

@@ -417,6 +417,7 @@ std::filesystem::path FlushedOldValue(const TempDir& dir) {
   return file;
 }
 
+#ifndef _WIN32  // a file size limit, FIFOs, links to devices and an unprivileged user
 TEST(FilePreferences, FlushFailsOnAFullDisk) {
   TempDir dir;
   const auto file = FlushedOldValue(dir);
@@ -507,6 +508,7 @@ TEST(FilePreferences, AnUnreadableFileIsNeverWrittenOver) {
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_FALSE(std::filesystem::exists(dir / "preferences.json.bak"));
 }
+#endif
 
 // Written, such a file would be refused on the next start.
 TEST(FilePreferences, FlushRefusesAFileTheNextStartWouldRefuse) {

@@ -2,9 +2,11 @@
 // fall-backs for damaged files, and every row of the failure table with a
 // real second process, a really full disk and really missing rights.
 #include <gtest/gtest.h>
+#ifndef _WIN32  // the FIFO, tmpfs and uid cases are POSIX's own
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -13,7 +15,9 @@
 #include "store/season_document.h"
 #include "store/season_store.h"
 #include "store_fixtures.h"
+#ifndef _WIN32  // strace
 #include "traced_save.h"
+#endif
 
 namespace lomberhal {
 namespace {
@@ -158,6 +162,7 @@ TEST_F(SeasonStoreTest, BothFilesDamagedGiveANewSeasonSavedAtOnce) {
   EXPECT_EQ(ReadBytes(Backup()), "kapot");  // the damaged main was discarded, not kept
 }
 
+#ifndef _WIN32
 TEST_F(SeasonStoreTest, ReadRefusesWhatIsNoDocumentFile) {
   SeasonStore store(dir_.path());
   EXPECT_FALSE(store.Read(dir_ / "missing.xml").has_value());
@@ -173,6 +178,7 @@ TEST_F(SeasonStoreTest, ReadRefusesWhatIsNoDocumentFile) {
   std::filesystem::resize_file(dir_ / "big.xml", 8ull << 30);
   EXPECT_FALSE(store.Read(dir_ / "big.xml").has_value());
 }
+#endif
 
 TEST_F(SeasonStoreTest, ReadRefusesAnOversizedDocumentOnDisk) {
   std::string doc = store::SeasonToXml(Season{});
@@ -255,6 +261,7 @@ TEST_F(SeasonStoreTest, ASecondProcessNeverWritesWhileThisOneRuns) {
   EXPECT_EQ(third.Message(), "");
 }
 
+#ifndef _WIN32
 // A small file system of its own in a private mount namespace, so that it
 // vanishes with the test process.
 class SmallTmpfs {
@@ -422,6 +429,7 @@ TEST_F(SeasonStoreTest, ASeasonTheDiskFailsToReadIsPlayedAroundAndNeverWrittenOv
   EXPECT_EQ(failing.lines, (std::vector<std::string>{"-", kDiskProblem, "1", kDiskProblem}));
   EXPECT_TRUE(Snapshot(dir_.path()) == before);
 }
+#endif
 
 TEST(SeasonStoreDirectory, IsTheGamesFolderInTheUsersDataFolder) {
   const auto dir = SeasonStore::WindowsDirectory();

@@ -4,6 +4,9 @@
 // processes.
 #pragma once
 
+#ifdef _WIN32
+#include "store_fixtures_windows.h"  // TempDir and Child on Windows
+#else
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -131,6 +135,7 @@ inline std::vector<Season> PlayedSeasons() {
   return seasons;
 }
 
+#ifndef _WIN32
 class TempDir {
  public:
   TempDir() {
@@ -152,6 +157,7 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+#endif
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -165,6 +171,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
   out << bytes;
 }
 
+#ifndef _WIN32
 // A disk that fills up after `bytes` more bytes of any one file: the kernel's
 // file size limit for this process, with the signal it sends ignored so that
 // the write fails instead, as on a full disk. Lifted again on destruction.
@@ -271,5 +278,6 @@ class Child {
   int stdin_ = -1;
   int stdout_ = -1;
 };
+#endif
 
 }  // namespace lomberhal::testing

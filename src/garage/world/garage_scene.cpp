@@ -131,17 +131,12 @@ SceneObject* StockDummy(Kit& kit, SceneObject* parent, int kind, glm::vec3 foot)
   return root;
 }
 
-// Where rank r of an article's dummies stands on a shelf of the given width:
-// in rows of three along the shelf, or for stage decks in piles of three.
-glm::vec3 StockSlot(int kind, int rank, float tier0, float tier1, bool along) {
+// Where rank r of an article's dummies stands on a starter shelf: speakers
+// and spots three to a board, lower board first; stage decks in piles of three.
+glm::vec3 StockSlot(int kind, int rank, float lower, float upper) {
   const int row = rank / 3, place = rank % 3;
-  glm::vec3 at;
-  if (kind == 2)
-    at = {-0.32f + 0.64f * float(row % 2), tier0 + 0.09f * float(place) + (row >= 2 ? tier1 - tier0 : 0.0f), 0.0f};
-  else
-    at = {-0.42f + 0.42f * float(place), row % 2 == 0 ? tier0 : tier1, 0.0f};
-  if (along) at = {0.0f, at.y, at.x};
-  return at;
+  if (kind == 2) return {-0.32f + 0.64f * float(row % 2), lower + 0.09f * float(place), 0.0f};
+  return {-0.42f + 0.42f * float(place), row % 2 == 0 ? lower : upper, 0.0f};
 }
 
 // A shelf unit: two uprights and three boards, solid over its footprint.
@@ -181,7 +176,7 @@ void StarterGarage(Kit& kit, GarageScene& out) {
     const float x = pts::kStops[1 + k].at.x;
     SceneObject* unit = ShelfUnit(kit, out.starterGarage, "Rek", {x, pts::kFloor, kShelfZ}, {1.4f, 1.75f, 0.56f});
     for (int rank = 0; rank < 6; ++rank)
-      out.stockDisplays.push_back(StockDummy(kit, unit, k, StockSlot(k, rank, 0.14f, 0.95f, false)));
+      out.stockDisplays.push_back(StockDummy(kit, unit, k, StockSlot(k, rank, 0.14f, 0.95f)));
   }
 }
 

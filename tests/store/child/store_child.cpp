@@ -10,8 +10,13 @@
 //   store_child loop DIR         save NumberedSeason(n), n+1, ... printing each n once saved
 //   store_child prefs FILE       open preferences; print the slot's Cash or "-"; flush; print the result
 //   store_child nobody MODE DIR  drop to uid/gid 65534 first (when run as root), then MODE
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +91,10 @@ int Run(const std::string& mode, const char* dir, const char* extra) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Lines end in a bare newline on every system.
+  ::_setmode(1, _O_BINARY);
+#else
   if (argc >= 4 && std::strcmp(argv[1], "nobody") == 0) {
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
       Say("cannot drop privileges");
@@ -93,6 +102,7 @@ int main(int argc, char** argv) {
     }
     return Run(argv[2], argv[3], argc >= 5 ? argv[4] : nullptr);
   }
+#endif
   if (argc >= 3) return Run(argv[1], argv[2], argc >= 4 ? argv[3] : nullptr);
   return 2;
 }

@@ -1,0 +1,61 @@
+# What a player's machine gets: the game in bin/, its pictures and sounds in
+# share/lomberhal/, the desktop entry, the icon in three sizes and the AppStream
+# metadata; the headless driver rides along in libexec/lomberhal/ so that an
+# installed game can be played by script. `cpack -G DEB` packs the same tree.
+include(GNUInstallDirs)
+
+set(LOMBERHAL_ID nl.lomberhal.Lomberhal)
+set(LOMBERHAL_HOMEPAGE "https://lomberhal.nl" CACHE STRING "the game's home page, named in the AppStream metadata")
+set(LOMBERHAL_SCREENSHOT_URL "${LOMBERHAL_HOMEPAGE}/screenshots" CACHE STRING
+    "where the README's screenshots (docs/screenshots) are published")
+
+install(TARGETS lomberhal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET lomberhal_driver)
+  install(TARGETS lomberhal_driver RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lomberhal)
+endif()
+install(DIRECTORY ${LOMBERHAL_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lomberhal
+        FILES_MATCHING PATTERN "*.png" PATTERN "*.wav")
+install(FILES ${LOMBERHAL_ROOT}/packaging/${LOMBERHAL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size ${LOMBERHAL_ICON_SIZES})
+  install(FILES ${LOMBERHAL_ICON_DIR}/${size}/${LOMBERHAL_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# The store page shows the README's screenshots, in the README's order, with
+# its captions: a screenshot added there reaches the metadata at the next
+# configure.
+file(READ ${LOMBERHAL_ROOT}/README.md readme)
+string(REGEX MATCHALL "!\\[[^]\n]*\\]\\(docs/screenshots/[^)\n]+\\.png\\)" shots "${readme}")
+set(LOMBERHAL_METAINFO_SCREENSHOTS "")
+set(LOMBERHAL_METAINFO_SHOT_FILES "")
+set(kind " type=\"default\"")
+foreach(shot ${shots})
+  string(REGEX REPLACE "^!\\[([^]]*)\\]\\(docs/screenshots/([^)]+)\\)$" "\\1;\\2" parts "${shot}")
+  list(GET parts 0 caption)
+  list(GET parts 1 file)
+  string(APPEND LOMBERHAL_METAINFO_SCREENSHOTS
+         "    <screenshot${kind}>\n      <caption>${caption}</caption>\n"
+         "      <image>${LOMBERHAL_SCREENSHOT_URL}/${file}</image>\n    </screenshot>\n")
+  list(APPEND LOMBERHAL_METAINFO_SHOT_FILES ${file})
+  set(kind "")
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LOMBERHAL_ROOT}/README.md)
+configure_file(${LOMBERHAL_ROOT}/packaging/${LOMBERHAL_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${LOMBERHAL_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${LOMBERHAL_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The Debian package: the shared libraries' packages come from dpkg-shlibdeps
+# (SDL2, SDL2_ttf, SDL2_image, fontconfig and the C++ runtime); the font the
+# desk falls back to is named by hand, since no library links it.
+set(CPACK_PACKAGE_NAME lomberhal)
+set(CPACK_PACKAGE_VENDOR "Tourbrix Zorvan")
+set(CPACK_PACKAGE_CONTACT "Tourbrix Zorvan")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Verhuur evenementtechniek aan de Rotterdamse kade (Dutch business simulation)")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
