@@ -4,7 +4,10 @@
 // frame on a season of a later day (goal under 300 ms). Then the world's
 // play frame with the player walking (the 3D part: the shift's update and
 // the scene's picture, goal under 11 ms together with the street overlay).
-// Last the phone's busiest office screens, standing and lying.
+// And the phone's home screen and its busiest office screens (a full mail
+// page, a quote sheet), wide (1280 × 800) and tall (720 × 1280): the
+// overlay's part of a steady frame, the world not drawn behind it (goal
+// under 5 ms, nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +20,8 @@
 #include "engine/headless.h"
 #include "garage/hud/gui_drawing.h"
 #include "engine/keys.h"
+#include "engine/render_layers.h"
+#include "engine/camera.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/stand_in_scene.h"
@@ -144,14 +149,48 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Leaves the world undrawn: the camera sees no layer, so that a frame is
+// the shift's update, the overlay's paint and the picture's clear and present.
+void HideWorld(GarageShift* shift) {
+  if (shift->overview == nullptr || shift->overview->Owner() == nullptr) return;
+  auto* layers = shift->overview->Owner()->Get<engine::RenderLayers>();
+  if (layers == nullptr) layers = shift->overview->Owner()->Add<engine::RenderLayers>();
+  layers->cullingMask = 0;
+}
 
-// The busiest phone screens in play: a full page of the mail list and a
-// quote sheet, standing (720 × 1280) and lying (1280 × 800), over the
-// stand-in garage. One steady frame with the clock stopped (goal under
-// 5 ms for the overlay, nothing allocated): the overlay's paint with the
-// phone, its apps and their texts, and the stand-in's picture behind it;
-// the case "world" lets the overlay go and measures that picture alone, so
-// that the overlay's part is the difference.
+// The phone open on its home screen over the stand-in garage, whose world
+// the camera leaves undrawn: what is left of a frame is the shift's update,
+// the overlay's paint with the phone, and the picture's clear and present.
+// The clock is paused so that the big clock's text stays the same.
+void BM_GaragePhoneHomeFrame(benchmark::State& state) {
+  engine::HeadlessOptions options = Options();
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
+  auto run = std::make_unique<engine::Headless>(options);
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  shift->State.ClockPaused = true;
+  shift->Hud()->OpenPhone();
+  HideWorld(shift);
+  run->Frames(3);  // the phone's styles, glass, texts and turned frame made
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone && shift->Hud()->app == App::Home ? 1 : 0;
+  run.reset();
+}
+BENCHMARK(BM_GaragePhoneHomeFrame)
+    ->Args({1280, 800})
+    ->Args({720, 1280})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A season whose mail list fills its standing page and more.
 Season FullInbox() {
   Season s = Season::New(4242);
   s.EnterGarageCareer();
@@ -170,9 +209,11 @@ Season FullInbox() {
   return s;
 }
 
+// The busiest office screens of the phone: a full page of the mail list and
+// a quote sheet, the world left undrawn and the clock stopped.
 void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  const bool quote = state.range(2) == 1, world = state.range(2) == 2;
+  const bool quote = state.range(2) != 0;
   engine::HeadlessOptions options = Options();
   options.width = width;
   options.height = height;
@@ -191,10 +232,7 @@ void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
     hud.opened = 101;
     hud.requestView = RequestView::Quote;
   }
-  if (world) {
-    hud.Dispose();
-    shift->Show(ShiftPanel::Street);
-  }
+  HideWorld(shift);
   run->Frames(3);  // texts, styles and glass made
   const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) run->Frames(1);
@@ -205,13 +243,11 @@ void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
   run.reset();
 }
 BENCHMARK(BM_GaragePhoneOfficeFrame)
-    ->ArgNames({"w", "h", "screen"})  // 0 the mail list, 1 a quote sheet, 2 the world alone
+    ->ArgNames({"w", "h", "quote"})
     ->Args({1280, 800, 0})
     ->Args({720, 1280, 0})
     ->Args({1280, 800, 1})
     ->Args({720, 1280, 1})
-    ->Args({1280, 800, 2})
-    ->Args({720, 1280, 2})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -91,7 +91,10 @@ void GarageHud::Display(engine::Rect device, bool wide, bool showWallpaper) {
   const float b = device.h * (wide ? 0.032f : 0.011f);
   const engine::Rect screen{device.x + a, device.y + b, device.w - 2 * a, device.h - 2 * b};
   const float r = std::min(screen.w, screen.h) * 0.135f;
-  Round(screen.x, screen.y, screen.w, screen.h, AppScreen, r);
+  // A loaded wallpaper covers the bare display whole: blending both would
+  // cost a second screenful on a software renderer for nothing seen.
+  const bool covered = showWallpaper && wallpaper != nullptr && *wallpaper;
+  if (!covered) Round(screen.x, screen.y, screen.w, screen.h, AppScreen, r);
   if (showWallpaper && wallpaper != nullptr) glass->PictureCover(screen, *wallpaper, r, WallpaperTint);
 }
 
