@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,16 @@ inline std::filesystem::path ShotsFolder() {
   return dir;
 }
 
+// A window size the screens are photographed at, and where its picture of
+// a screen goes: "NAME-WxH.png" in the screenshots folder.
+struct WindowShot {
+  int width, height;
+  const char* size;
+};
+inline std::filesystem::path ShotPath(const char* name, const WindowShot& shot) {
+  return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
+}
+
 inline bool Near(engine::Rgba8 a, engine::Rgba8 b, int tolerance = 3) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
@@ -32,8 +43,10 @@ struct GarageWindow {
   std::unique_ptr<FilePreferences> preferences;
   GarageShift* shift = nullptr;
 
+  // The stand-in garage unless told to build another (the real one: BuildGarage).
+  using Builder = GarageShift* (*)(engine::Scene&, PreferenceStore&);
   GarageWindow(const std::filesystem::path& dataDir, int width, int height,
-               std::int64_t utcStart = engine::kFakeUtcStart) {
+               std::int64_t utcStart = engine::kFakeUtcStart, Builder build = BuildStandInGarage) {
     engine::HeadlessOptions options;
     options.utcStart = utcStart;
     options.width = width;
@@ -42,7 +55,7 @@ struct GarageWindow {
     options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
     run = std::make_unique<engine::Headless>(options);
     preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
-    shift = BuildStandInGarage(run->GetScene(), *preferences);
+    shift = build(run->GetScene(), *preferences);
     run->Frames(2);
   }
   ~GarageWindow() { run.reset(); }

@@ -35,9 +35,7 @@ struct ReadingRig : PhoneRig {
 
 TEST(ReadingDecision, AnAnswerOpenedInAMessageHoldsTheClockUntilThePlayerGoesBack) {
   ReadingRig rig;
-  GarageHud& hud = rig.Hud();
-  hud.OpenPhone();
-  hud.Go(App::Mail);
+  GarageHud& hud = rig.OpenApp(App::Mail);
   EXPECT_FALSE(hud.ReadingDecision());
   EXPECT_TRUE(ClockRuns(*rig.g));
   hud.opened = rig.answered->Id;
@@ -68,9 +66,7 @@ TEST(ReadingDecision, AnAnswerOpenedInAMessageHoldsTheClockUntilThePlayerGoesBac
 
 TEST(ReadingDecision, TheQuotesListHoldsTheClockOnAnAnsweredQuotesPage) {
   ReadingRig rig;
-  GarageHud& hud = rig.Hud();
-  hud.OpenPhone();
-  hud.Go(App::Quotes);
+  GarageHud& hud = rig.OpenApp(App::Quotes);
   // Newest first: the waiting quote of today, then yesterday's answered one.
   hud.page = 0;
   EXPECT_FALSE(hud.ReadingDecision());
@@ -92,9 +88,7 @@ TEST(ReadingDecision, TheQuotesListHoldsTheClockOnAnAnsweredQuotesPage) {
 
 TEST(ReadingDecision, ThePlannerTheBeerMatAndTheRingingCallHoldTheClock) {
   ReadingRig rig;
-  GarageHud& hud = rig.Hud();
-  hud.OpenPhone();
-  hud.Go(App::Planner);
+  GarageHud& hud = rig.OpenApp(App::Planner);
   EXPECT_TRUE(hud.ReadingDecision());
   EXPECT_FALSE(ClockRuns(*rig.g));
   hud.PhoneBack();  // to the rental menu
@@ -111,6 +105,23 @@ TEST(ReadingDecision, ThePlannerTheBeerMatAndTheRingingCallHoldTheClock) {
   EXPECT_FALSE(ClockRuns(*rig.g));
   rig.g->State.OpeningCallRinging = false;
   EXPECT_TRUE(ClockRuns(*rig.g));
+}
+
+TEST(ReadingDecision, LeavingTheGameWhileReadingRecordsNoAwayTime) {
+  ReadingRig rig;
+  Season& s = rig.g->State;
+  s.Employees = 1;  // staff who would work on while the player is away
+  s.OfflineShift = true;
+  GarageHud& hud = rig.OpenApp(App::Mail);
+  hud.opened = rig.answered->Id;
+  const int saves = rig.g->SaveCount();
+  rig.g->OnFocus(false);
+  EXPECT_EQ(s.AwaySinceUtc, 0) << "the answer waits for the player, so does the staff's shift";
+  EXPECT_EQ(rig.g->SaveCount(), saves + 1) << "but the game is saved";
+  rig.g->OnFocus(true);
+  hud.PhoneBack();
+  rig.g->OnFocus(false);
+  EXPECT_NE(s.AwaySinceUtc, 0);
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ struct PhoneRig : ShiftRig {
     g.State.Day = 3;
     return g;
   }
+  // The phone open on an app, from its start.
+  GarageHud& OpenApp(App a) {
+    Hud().OpenPhone();
+    Hud().Go(a);
+    return Hud();
+  }
   // The canvas point of a point in phone units, as the last paint placed the phone.
   glm::vec2 OnCanvas(glm::vec2 phone) const {
     const GarageHud::PhonePlacement at = Hud().PlacePhone();

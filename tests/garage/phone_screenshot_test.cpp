@@ -29,18 +29,10 @@ Season MorningWithRequests() {
   return s;
 }
 
-struct Shot {
-  int width, height;
-  const char* size;
-};
-constexpr std::array<Shot, 2> Sizes{{{720, 1280, "720x1280"}, {1280, 800, "1280x800"}}};
-
-std::filesystem::path ShotPath(const char* name, const Shot& shot) {
-  return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
-}
+constexpr std::array<WindowShot, 2> Sizes{{{720, 1280, "720x1280"}, {1280, 800, "1280x800"}}};
 
 TEST(PhoneWindow, HomeSwitcherAndANoticeTallAndWideByScreenshot) {
-  for (const Shot& shot : Sizes) {
+  for (const WindowShot& shot : Sizes) {
     TempFolder data;
     {
       FilePreferences earlier(data.Path() / "preferences.json");

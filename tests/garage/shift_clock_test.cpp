@@ -81,6 +81,24 @@ TEST(Clock, NoTimePassesOutOfFocusOrInTheBackground) {
   EXPECT_EQ(play.shift->State.WorkMinutes, before);
 }
 
+TEST(Clock, TheClockWaitsWhileTheBeerMatIsOpenAndAfterTheSeasonEnds) {
+  PlayRig play;
+  GarageShift& shift = *play.shift;
+  const float before = shift.State.WorkMinutes;
+  shift.Show(ShiftPanel::Coaster);  // a decision in front of the player
+  play.FrameAfter(1.0);
+  EXPECT_EQ(shift.State.WorkMinutes, before);
+  shift.Show(ShiftPanel::Street);
+  play.FrameAfter(1.0);
+  EXPECT_GT(shift.State.WorkMinutes, before);
+  shift.State.Finished = true;
+  const float finished = shift.State.WorkMinutes;
+  const int saves = shift.SaveCount();
+  for (int i = 0; i < 13; ++i) play.FrameAfter(1.0);
+  EXPECT_EQ(shift.State.WorkMinutes, finished);
+  EXPECT_EQ(shift.SaveCount(), saves);  // no autosave either
+}
+
 TEST(Clock, SpacePausesTabSpeedsUpAndResumesEachSaved) {
   PlayRig play;
   GarageShift& shift = *play.shift;
@@ -313,6 +331,41 @@ TEST(Camera, GlidesToTheWholeGarageAndBackWithoutTurning) {
   for (int i = 0; i < 200; ++i) shift.FollowCamera(1.0 / 45.0);
   EXPECT_NEAR(camera->size, 5.55f, 1e-3);
   EXPECT_EQ(camera->Rotation(), turn);
+}
+
+
+TEST(Camera, SizesAndFocusForEachModeWideAndTall) {
+  struct Case {
+    int width, height;
+    bool overview, expanded;
+    float size;
+    glm::vec3 focus;  // overview only
+  };
+  const Case cases[] = {
+      {1280, 800, false, false, 5.55f, {}},
+      {720, 1280, false, false, 4.75f / 0.5625f, {}},
+      {1280, 800, true, false, 13.5f / 1.6f, {1.8f, 1.15f, 1.98f}},
+      {720, 1280, true, false, 13.5f / 0.5625f, {1.8f, 1.15f, 1.98f}},
+      {1280, 800, true, true, 9.4f, {1.8f, 1.15f, 3.35f}},
+      {720, 1280, true, true, 15.0f / 0.5625f, {1.8f, 1.15f, 3.35f}},
+      {400, 1600, true, true, 15.0f / 0.35f, {1.8f, 1.15f, 3.35f}},  // narrower than the floor of 0.35
+  };
+  for (const Case& c : cases) {
+    ShiftRig rig(c.width, c.height);
+    GarageShift& shift = rig.Start();
+    engine::SceneObject* eye = rig.scene.Create("Overzicht");
+    eye->rotation = glm::quat(glm::vec3(0.6f, 0.7f, 0.0f));
+    auto* camera = eye->Add<engine::Camera>();
+    camera->SetViewport(c.width, c.height);
+    shift.overview = camera;
+    shift.State.HasWarehouse = c.expanded;
+    rig.EnterPlay();
+    if (c.overview) shift.SwitchCamera();
+    for (int i = 0; i < 300; ++i) shift.FollowCamera(1.0 / 45.0);
+    EXPECT_NEAR(camera->size, c.size, 1e-3) << c.width << " " << c.overview << c.expanded;
+    if (c.overview)
+      EXPECT_NEAR(glm::distance(camera->Position(), c.focus - 18.0f * camera->Forward()), 0.0f, 1e-3);
+  }
 }
 
 }  // namespace

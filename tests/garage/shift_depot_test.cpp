@@ -230,6 +230,31 @@ TEST(WorldWalkthrough, TheCasesOfABookedOrderCarriedToTheDockSealedAndSentOff) {
   EXPECT_NEAR(glm::degrees(glm::pitch(g.tailLift->rotation)), -24.0f, 0.1f);
 }
 
+TEST(WorldWalkthrough, AProductionLeavesAtTheWheelOrAsksForAFuelCode) {
+  for (const bool broke : {false, true}) {
+    WorldRig rig;
+    GarageShift& g = rig.Play();
+    Booking& job = rig.AddOrder({1, 0, 0});
+    job.Stage = Stage::Packed;
+    job.Production = ProductionStep::Loading;
+    job.Distance = 40;
+    job.Fee = 900;
+    if (broke) g.State.Cash = 0;
+    rig.StandAtStop(4);
+    EXPECT_EQ(*g.Prompt(), "Stap in en vertrek");
+    rig.PressE();
+    if (broke) {
+      EXPECT_EQ(g.Panel, ShiftPanel::Coaster) << "the fuel code is asked on the beer mat";
+      EXPECT_EQ(job.Stage, Stage::Packed);
+    } else {
+      EXPECT_EQ(job.Stage, Stage::Away);
+      EXPECT_TRUE(job.Driving());
+      EXPECT_EQ(g.Notice, "Kies je rijstrook en geef gas.");
+      EXPECT_LT(g.TripTime(), 0.0) << "the van is driven, not sent";
+    }
+  }
+}
+
 TEST(WorldWalkthrough, TwoCasesOnTheCartAtOnce) {
   WorldRig rig;
   GarageShift& g = rig.Play();
@@ -271,6 +296,35 @@ TEST(WorldWalkthrough, ThePickupCustomerPaysAtTheCounter) {
   EXPECT_EQ(order.Stage, Stage::Away);
   EXPECT_EQ(g.Notice.rfind("Fenne de Wit betaalt € ", 0), 0u) << g.Notice;
   EXPECT_NE(g.Notice.find(" incl. borg."), std::string::npos);
+}
+
+TEST(WorldWalkthrough, AReturnTakenInAtTheCounterOpensTheInspection) {
+  WorldRig rig;
+  GarageShift& g = rig.Play();
+  Booking& back = rig.AddOrder({1, 0, 0}, true);
+  back.Stage = Stage::Away;
+  back.Due = g.State.Day;
+  rig.bay->Visitor = &back;
+  rig.bay->Returning = rig.bay->AtCounter = true;
+  StandFor(rig, Counter);
+  EXPECT_EQ(*g.Prompt(), "Retour aannemen");
+
+  g.State.WorkMinutes = static_cast<float>(g.State.ReturnAppointment(&back)) - 5.0f;
+  const int saves = g.SaveCount();
+  g.Interact();
+  EXPECT_EQ(back.Stage, Stage::Away) << "too early: the season refuses, silently";
+  EXPECT_EQ(g.Panel, ShiftPanel::Street);
+  EXPECT_EQ(g.SaveCount(), saves);
+
+  g.State.WorkMinutes += 5.0f;
+  g.Interact();
+  EXPECT_EQ(back.Stage, Stage::Inspection);
+  EXPECT_EQ(g.Panel, ShiftPanel::Inspection);
+  EXPECT_GT(g.SaveCount(), saves);
+  g.Show(ShiftPanel::Street);
+  EXPECT_EQ(*g.Prompt(), "Controle hervatten");
+  g.Interact();
+  EXPECT_EQ(g.Panel, ShiftPanel::Inspection) << "an inspection under way opens again";
 }
 
 TEST(WorldWalkthrough, ExpandingTheGarageSwapsTheShelves) {
@@ -315,6 +369,22 @@ TEST(WorldDepot, TheVanBodyFollowsTheChosenVehicleAndAHostileOneIsBounded) {
   }
 }
 
+TEST(WorldDepot, StartUpShowsTheLoadedSeasonWithoutSaving) {
+  WorldRig rig;
+  Season s = SeasonWithCash(900);
+  s.HasWarehouse = true;
+  s.HasCart = true;
+  rig.StoreSlot(Slot, s);
+  const auto stored = rig.preferences.entries;
+  GarageShift& g = rig.Start();
+  EXPECT_FALSE(g.starterGarage->active);
+  EXPECT_TRUE(g.deepGarage->active);
+  EXPECT_TRUE(g.cartFrame->active);
+  EXPECT_FALSE(g.cargo->active);
+  EXPECT_EQ(g.SaveCount(), 0);
+  EXPECT_EQ(rig.preferences.entries, stored) << "start-up writes nothing";
+}
+
 // ---- The sun ---------------------------------------------------------------------------------
 
 TEST(WorldSun, ANewMorningBringsTheSunBackFromDusk) {
@@ -347,6 +417,20 @@ TEST(WorldSun, TheFrameTurnsTheSunAsTheClockRuns) {
   for (int i = 0; i < 45; ++i) rig.Frame();  // 7.5 game minutes
   EXPECT_GE(g.LastLightMinute(), 6.0f);
   EXPECT_LE(g.State.WorkMinutes - g.LastLightMinute(), 2.0f);
+}
+
+TEST(WorldSun, ClosingTheDayAtDuskGivesTheNextMorningItsMorningSun) {
+  WorldRig rig;
+  GarageShift& g = rig.Play();
+  g.State.WorkMinutes = 598.0f;
+  rig.Frame();
+  ASSERT_GE(g.LastLightMinute(), 598.0f);
+  g.Show(ShiftPanel::CloseDay);
+  g.NextDay();
+  ASSERT_EQ(g.State.Day, 2);
+  rig.Frame();
+  EXPECT_LT(g.LastLightMinute(), 1.0f) << "the sun left dusk with the new morning";
+  EXPECT_NEAR(rig.sunLight->intensity, 1.01f, 0.01f);
 }
 
 // ---- A hostile slot ----------------------------------------------------------------------------

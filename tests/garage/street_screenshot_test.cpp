@@ -1,56 +1,19 @@
-// The street overlay and the day panels in an offscreen window, wide and
-// tall, written to garage_screenshots/ to be looked at: a morning of packing
-// with a case on its way, a broken LED spot on the tool board, the player at
-// the PA shelf.
+// The street overlay and the day panels over the real garage in an
+// offscreen window, wide and tall, written to garage_screenshots/ to be
+// looked at: a morning of packing with the LED still to load (street_poses.h),
+// the player at the PA shelf.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "garage/world/garage_binding.h"
 #include "garage_window.h"
-#include "model/season.h"
 #include "shift_rig.h"
+#include "street_poses.h"
 
 namespace lomberhal::testing {
 namespace {
-
-// Ten past ten on day 3: the concert half packed, due at the dock by 13:30.
-Season PackingMorning() {
-  Season s = SeasonWithCash(1865, 3);
-  s.CollectionBoardDay = s.Day;
-  s.WorkMinutes = 130.0f;
-  s.Reputation = 52;
-  s.Broken = {0, 1, 0};
-  Booking& job = *s.Jobs.front();
-  job.IsPickup = false;
-  job.Stage = Stage::Booked;
-  job.Title = "Kadeconcert";
-  job.Kit = {2, 1, 1};
-  job.Loaded = {2, 0, 0};
-  job.ServiceDay = s.Day;
-  job.DeadlineMinute = 330;
-  return s;
-}
-
-// Scene points of a small garage around the stand-in's player.
-void PlaceStops(engine::Scene& scene, GarageShift& shift) {
-  static constexpr std::array<glm::vec3, 9> At{{
-      {-4.4f, 0.0f, 0.4f},  // tool board
-      {-0.9f, 0.0f, 2.6f},  // shelves: PA (within reach), LED, stage deck
-      {0.8f, 0.0f, 3.5f},
-      {2.0f, 0.0f, 3.5f},
-      {3.0f, 0.0f, -0.4f},  // dock, behind the van
-      {-3.4f, 0.0f, -1.6f},
-      {5.5f, 0.0f, 2.0f},
-      {6.5f, 0.0f, 3.0f},
-      {7.5f, 0.0f, 2.0f},
-  }};
-  for (const glm::vec3& p : At) {
-    engine::SceneObject* stop = scene.Create("Stop");
-    stop->position = p;
-    shift.stops.push_back(stop);
-  }
-}
 
 struct Shot {
   int width, height;
@@ -62,19 +25,33 @@ std::filesystem::path ShotPath(const char* name, const Shot& shot) {
   return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
 }
 
-TEST(StreetWindow, TheStreetOverlayWideAndTallByScreenshot) {
-  for (const Shot& shot : Sizes) {
-    TempFolder data;
+// The garage in a window of the shot's size, in play, the clock paused so
+// that the pictures hold still, the player at the PA shelf.
+struct PlayWindow {
+  TempFolder data;
+  std::unique_ptr<GarageWindow> window;
+  std::unique_ptr<engine::Headless>& run;
+  GarageShift* shift = nullptr;
+
+  explicit PlayWindow(const Shot& shot) : window(Open(data, shot)), run(window->run), shift(window->shift) {
+    run->PressKey(engine::Key::Return);
+    run->PressKey(engine::Key::Space);
+    testing_support::StandAtShelf(*shift, 0);
+    run->Wait(1.5);  // the camera settles on the player
+  }
+  static std::unique_ptr<GarageWindow> Open(const TempFolder& data, const Shot& shot) {
     {
       FilePreferences earlier(data.Path() / "preferences.json");
-      ASSERT_TRUE(WriteSlot(earlier, PackingMorning()));
+      EXPECT_TRUE(WriteSlot(earlier, testing_support::BusyPackingMorning()));
     }
-    GarageWindow window(data.Path(), shot.width, shot.height);
-    PlaceStops(window.run->GetScene(), *window.shift);
-    window.run->PressKey(engine::Key::Return);
+    return std::make_unique<GarageWindow>(data.Path(), shot.width, shot.height, engine::kFakeUtcStart, BuildGarage);
+  }
+};
+
+TEST(StreetWindow, TheStreetOverlayWideAndTallByScreenshot) {
+  for (const Shot& shot : Sizes) {
+    PlayWindow window(shot);
     ASSERT_FALSE(window.shift->OnTitle());
-    window.run->PressKey(engine::Key::Space);  // paused: the picture holds still
-    window.run->Wait(1.5);                     // the camera settles on the player
     GarageShift& shift = *window.shift;
     ASSERT_EQ(shift.Near, WorkSpot::Speaker) << shot.size;
     window.shift->State.ClockPaused = false;  // the task line, not the pause, in the bar
@@ -111,16 +88,7 @@ TEST(StreetWindow, TheDayPanelsWideAndTallByScreenshot) {
       {ShiftPanel::Restart, "panel-restart"},
   }};
   for (const Shot& shot : Sizes) {
-    TempFolder data;
-    {
-      FilePreferences earlier(data.Path() / "preferences.json");
-      ASSERT_TRUE(WriteSlot(earlier, PackingMorning()));
-    }
-    GarageWindow window(data.Path(), shot.width, shot.height);
-    PlaceStops(window.run->GetScene(), *window.shift);
-    window.run->PressKey(engine::Key::Return);
-    window.run->PressKey(engine::Key::Space);
-    window.run->Wait(1.0);
+    PlayWindow window(shot);
     GarageShift& shift = *window.shift;
     for (const Panel& p : Panels) {
       shift.State.Finished = p.panel == ShiftPanel::Result;

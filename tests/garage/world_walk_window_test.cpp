@@ -1,12 +1,11 @@
 // One short walk through the real garage in an offscreen window, played with
-// the keys as a player would: from the spawn to the spot shelf, take a spot
-// and put it back, out of the front and along to the dock. Screenshots of
+// the keys and a finger as a player would: from the spawn to the spot shelf,
+// take a spot and put it back, out of the front and along to the dock. Screenshots of
 // the shelf and the dock in a wide and a tall window go to
 // garage_screenshots/ in the test folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "engine/camera.h"
 #include "engine/headless.h"
@@ -22,20 +21,10 @@ namespace {
 
 struct WalkWindow {
   TempFolder data;
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
+  GarageWindow window{data.Path(), 1280, 800, engine::kFakeUtcStart, BuildGarage};
+  engine::Headless* run = window.run.get();
+  GarageShift* shift = window.shift;
   bool w = false, a = false, s = false, d = false;
-
-  WalkWindow() {
-    engine::HeadlessOptions options;
-    options.paths.dataDir = data.Path();
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
-    shift = BuildGarage(run->GetScene(), *preferences);
-    run->Frames(2);
-  }
 
   glm::vec3 At() const { return shift->walker->Owner()->WorldPosition(); }
 
@@ -102,6 +91,20 @@ TEST(WorldWalkWindow, FromTheSpawnToAShelfAndBackThenToTheDock) {
   EXPECT_EQ(g.State.HandItem, 0);
   EXPECT_EQ(g.Notice, "Weer terug in het rek.");
 
+  // A thumb on the glass, pulled down: the player walks back towards the camera.
+  const glm::vec3 before = win.At();
+  win.run->FingerDown(5, 360, 900);
+  win.run->FingerMove(5, 360, 980);
+  EXPECT_EQ(g.StickFinger(), 5);
+  EXPECT_LT(g.StickValue().y, -0.9f);
+  win.run->Wait(0.4);
+  win.run->FingerUp(5, 360, 980);
+  EXPECT_EQ(g.StickValue(), glm::vec2(0.0f));
+  const glm::vec3 back = before - win.At();
+  EXPECT_GT(glm::dot(glm::vec2(back.x, back.z), glm::normalize(glm::vec2(g.overview->Forward().x, g.overview->Forward().z))),
+            1.0f)
+      << "walked back about 1.7 units";
+
   ASSERT_TRUE(win.WalkTo({-2.0f, 0.6f})) << win.At().x << "," << win.At().z;
   ASSERT_TRUE(win.WalkTo({-1.2f, -1.2f})) << win.At().x << "," << win.At().z;
   ASSERT_TRUE(win.WalkTo({1.25f, -1.0f})) << win.At().x << "," << win.At().z;
@@ -114,7 +117,7 @@ TEST(WorldWalkWindow, FromTheSpawnToAShelfAndBackThenToTheDock) {
   EXPECT_EQ(g.Notice, "Open Mail of Telefoon en neem een aanvraag aan.");
 
   // Every action was saved: the slot holds the spot back on its shelf.
-  const std::optional<Season> stored = ReadSlot(*win.preferences, Slot);
+  const std::optional<Season> stored = ReadSlot(*win.window.preferences, Slot);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->HandItem, 0);
 }
