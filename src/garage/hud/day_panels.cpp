@@ -95,13 +95,15 @@ void GarageHud::Panel() {
     case ShiftPanel::Result:
       ResultPanel(l, v, c, b);
       break;
+    case ShiftPanel::Mixing:
+      Mixer(l, v, c, b);
+      break;
     case ShiftPanel::Repairs:
     case ShiftPanel::Inspection:
-    case ShiftPanel::Mixing:
     case ShiftPanel::Coaster:
     case ShiftPanel::Office:
     case ShiftPanel::Kitchen:
-      // The workshop, the counter, the mixer and the house draw their own.
+      // The workshop, the counter and the house draw their own.
       break;
     default:
       RestartPanel(l, v, c, b);

@@ -25,6 +25,8 @@
 //   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
+//   driving view .......... driving.cpp        (Driving)
+//   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
 #pragma once
 
 #include <array>
@@ -300,6 +302,20 @@ class GarageHud {
   // The paper appointment inside a thread when the software is not licensed.
   void Coaster(Booking& job);
   // ==== end of the office work ====
+  // ==== Driving and the mixer ====
+  // The road with its lanes, barriers and the van, the route card and the
+  // lane and cruise buttons, for the production being driven.
+  void Driving(Booking& job);
+  // The mixing desk inside the panel frame: content from (x, y), width wide,
+  // the channel buttons on the bottom row.
+  void Mixer(float x, float y, float width, float bottom);
+  // The three cues of a show and the mixer channels that fire them.
+  struct CueSheet {
+    std::array<std::string_view, 3> cues;
+    std::array<std::string_view, 3> channels;
+  };
+  static const CueSheet& MixerCues(const Booking& job);
+  // ==== end of driving and the mixer ====
 
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
@@ -331,6 +347,8 @@ class GarageHud {
 
  private:
   void NoticeBanner();
+  // The banner's card with one line, its top at `top`.
+  void BannerLine(std::string_view text, float top);
   void ResetApp();  // page, message, slots and sheet back to their start
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
@@ -418,6 +436,9 @@ class GarageHud {
   bool officeBlockBooking = false;
   bool officeBlockMade = false;
   // ==== end of the office work (state) ====
+  // ==== Driving and the mixer (state) ====
+  std::array<std::string, 3> showLines;  // route card and mixer texts, reused
+  // ==== end of driving and the mixer (state) ====
 };
 
 }  // namespace lomberhal

@@ -11,6 +11,7 @@
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/audio.h"
 #include "engine/mover.h"
 #include "engine/render_layers.h"
 #include "engine/runtime.h"
@@ -43,6 +44,7 @@ void GarageShift::TakeEngineServices() {
   if (!services.clock) services.clock = &rt.GetClock();
   if (!services.input) services.input = &rt.GetInput();
   if (!services.screen) services.screen = &rt.GetScreen();
+  if (!services.audio) services.audio = &rt.Audio();
   if (!services.platform) {
     ownPlatform = SavePlatform::Current(rt.Paths().dataDir);
     services.platform = &ownPlatform;
@@ -87,8 +89,10 @@ void GarageShift::Start() {
   CaptureScene();
   Panel = State.Finished ? ShiftPanel::Result : ShiftPanel::Street;
   HideWorld(OnTitle());
-  // The garage shows the loaded season: stock, cart, van. Nothing is saved.
+  // The garage shows the loaded season: the production where it stands,
+  // stock, cart, van. Nothing is saved.
   BoundStoredIndexes();
+  MirrorProduction(false);
   RefreshDepot();
 }
 
@@ -251,6 +255,9 @@ void GarageShift::ResumeStaff() {
   if (!started || closed || Updates == nullptr || OnTitle() || suspended || !hasFocus) return;
   if (State.AwaySinceUtc == 0) return;
   const bool worked = State.ResumeShift(services.clock->UtcTicks());
+  // One save for the shift and the step it reached: a second would rotate
+  // the previous slot away.
+  MirrorProduction(false);
   Save();
   if (worked) Tell(State.LastShiftReport);
 }
