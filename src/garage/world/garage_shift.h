@@ -14,6 +14,7 @@
 //   actions at the spots, the depot .. shift_depot.cpp
 //   traffic, the van, the sun ........ shift_vehicles.cpp
 //   the production's names and places  shift_site.cpp
+//   booking from the phone ........... shift_booking.cpp
 //   production staging, lanes, cues .. shift_production.cpp
 //   the crew and the staff's routes .. shift_staff.cpp
 //   the band at a concert ............ live_music.cpp
@@ -209,6 +210,13 @@ class GarageShift : public engine::Behaviour {
   void NextDay();
   void StartMorning();
   void Restart();
+
+  // ==== Booking from the phone (shift_booking.cpp) ====
+  // Confirms an accepted offer at `minute` (paper: on the beer coaster; a
+  // negative minute moves the booking on at once). Saves, shows the street
+  // and tells what was agreed; a refusal tells why and changes nothing.
+  bool Book(Booking* booking, std::int32_t minute, bool paper);
+  // ==== end of booking from the phone ====
 
   // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
   void SwitchCamera() { OverviewMode = !OverviewMode; }
