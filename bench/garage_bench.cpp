@@ -5,17 +5,21 @@
 // street: the garage with its overlay at its fullest, the whole frame and
 // the overlay's paint alone (goal: both under 11 ms, nothing allocated); the
 // world's play frame with the player walking (the 3D part: the shift's
-// update and the scene's picture). The phone's home screen, wide
+// update and the scene's picture). The phone's home screen and its busiest
+// office screens (a full mail page, a quote sheet), wide
 // (1280 × 800) and tall (720 × 1280): the overlay's part of a steady frame,
-// the world not drawn behind it (goal under 5 ms, nothing allocated). Last,
+// the world not drawn behind it (goal under 5 ms, nothing allocated). Then
 // the venue during a concert with the mixer open (goal under 11 ms, nothing
 // allocated) and the band loop's synthesis, which runs once at the first
-// concert moment.
+// concert moment. Last, the pickup counter with the customer and the trailer
+// in view behind the open inspection panel (goal under 11 ms, nothing
+// allocated).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "../tests/garage/street_poses.h"
 #include "allocation_count.h"
@@ -30,6 +34,7 @@
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/live_music.h"
+#include "garage/world/pickup_bay.h"
 #include "garage/world/stand_in_scene.h"
 #include "model/season.h"
 #include "store/garage_slot.h"
@@ -124,22 +129,20 @@ BENCHMARK(BM_GarageStartToFirstTitleFrame)
 
 // ---- The busiest street ------------------------------------------------------------------
 
-// The busy morning of the street's screenshots (street_poses.h), the player
-// at the PA shelf and a notice on the hint bar. The clock stands still, so every
-// frame shows the same: the guide marker, the board marker, the zone hint,
-// the notice, the task line behind it, the status card and the phone key.
-struct StreetRig {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-street-bench";
+// The real garage in play on a season stored in a data folder of its own,
+// the clock standing still, so that every frame shows the same.
+struct StillPlay {
+  std::filesystem::path data;
   std::unique_ptr<engine::Headless> run;
   std::unique_ptr<FilePreferences> preferences;
   GarageShift* shift = nullptr;
 
-  StreetRig() {
+  StillPlay(std::string_view folder, const Season& season) : data(std::filesystem::temp_directory_path() / folder) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     {
       FilePreferences earlier(data / "preferences.json");
-      WriteSlot(earlier, testing_support::BusyPackingMorning());
+      WriteSlot(earlier, season);
     }
     run = std::make_unique<engine::Headless>(Options(data));
     run->Engine().CaptureFrames(false);
@@ -148,21 +151,32 @@ struct StreetRig {
     run->Frames(2);
     run->PressKey(engine::Key::Return);
     run->PressKey(engine::Key::Space);  // the clock stands still
+  }
+  ~StillPlay() {
+    run.reset();
+    std::filesystem::remove_all(data);
+  }
+  StillPlay(const StillPlay&) = delete;
+  StillPlay& operator=(const StillPlay&) = delete;
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
+};
+
+// The busy morning of the street's screenshots (street_poses.h), the player
+// at the PA shelf and a notice on the hint bar. Every frame shows the same:
+// the guide marker, the board marker, the zone hint, the notice, the task
+// line behind it, the status card and the phone key.
+struct StreetRig : StillPlay {
+  StreetRig() : StillPlay("lomberhal-street-bench", testing_support::BusyPackingMorning()) {
     testing_support::StandAtShelf(*shift, 0);
     shift->Tell("Case ingeladen · 3 / 4");
     shift->NoticeUntil = 1e12;  // stays up for the whole run
     run->Frames(90);            // the camera settles; texts, styles and glass are made
-  }
-  ~StreetRig() {
-    run.reset();
-    std::filesystem::remove_all(data);
   }
   // The overlay at its busiest: spot, notice, both markers and the phone key.
   bool Busiest() const {
     return !shift->OnTitle() && shift->Near == WorkSpot::Speaker && shift->NoticeUntil > shift->RealTime() &&
            shift->Hud()->Targets().size() >= 3;
   }
-  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
 // The whole frame: the 3D garage and the overlay over it.
@@ -267,6 +281,15 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Leaves the world undrawn: the camera sees no layer, so that a frame is
+// the shift's update, the overlay's paint and the picture's clear and present.
+void HideWorld(GarageShift* shift) {
+  if (shift->overview == nullptr || shift->overview->Owner() == nullptr) return;
+  auto* layers = shift->overview->Owner()->Get<engine::RenderLayers>();
+  if (layers == nullptr) layers = shift->overview->Owner()->Add<engine::RenderLayers>();
+  layers->cullingMask = 0;
+}
+
 // The phone open on its home screen over the stand-in garage, whose world
 // the camera leaves undrawn: what is left of a frame is the shift's update,
 // the overlay's paint with the phone, and the picture's clear and present.
@@ -283,11 +306,7 @@ void BM_GaragePhoneHomeFrame(benchmark::State& state) {
   run->PressKey(engine::Key::Return);
   shift->State.ClockPaused = true;
   shift->Hud()->OpenPhone();
-  if (shift->overview != nullptr && shift->overview->Owner() != nullptr) {
-    auto* layers = shift->overview->Owner()->Get<engine::RenderLayers>();
-    if (layers == nullptr) layers = shift->overview->Owner()->Add<engine::RenderLayers>();
-    layers->cullingMask = 0;
-  }
+  HideWorld(shift);
   run->Frames(3);  // the phone's styles, glass, texts and turned frame made
   const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) run->Frames(1);
@@ -299,6 +318,80 @@ void BM_GaragePhoneHomeFrame(benchmark::State& state) {
 BENCHMARK(BM_GaragePhoneHomeFrame)
     ->Args({1280, 800})
     ->Args({720, 1280})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A season whose mail list fills its standing page and more.
+Season FullInbox() {
+  Season s = Season::New(4242);
+  s.EnterGarageCareer();
+  // Mails come with odd numbers: six of today fill the standing page.
+  for (std::int32_t id = 101; id <= 111; id += 2) {
+    auto j = std::make_unique<Booking>(*s.Jobs.front());
+    j->Id = id;
+    j->IsPickup = false;
+    j->OpeningPickup = false;
+    j->Stage = Stage::Offer;
+    j->Created = s.Day;
+    j->ServiceDay = s.Day + 1;
+    j->Client = "Klant " + std::to_string(id);
+    s.Jobs.push_back(std::move(j));
+  }
+  return s;
+}
+
+// The busiest office screens of the phone, a full page of the mail list or
+// a quote sheet, the world left undrawn and the clock stopped.
+struct OfficePhoneRig {
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+
+  OfficePhoneRig(int width, int height, bool quote) {
+    engine::HeadlessOptions options = Options();
+    options.width = width;
+    options.height = height;
+    run = std::make_unique<engine::Headless>(options);
+    run->Engine().CaptureFrames(false);
+    preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+    WriteSlot(*preferences, FullInbox());
+    shift = BuildStandInGarage(run->GetScene(), *preferences);
+    run->Frames(2);
+    run->PressKey(engine::Key::Return);
+    run->PressKey(engine::Key::Space);  // the clock stopped: every frame shows the same
+    GarageHud& hud = *shift->Hud();
+    hud.OpenPhone();
+    hud.Go(App::Mail);
+    if (quote) {
+      hud.opened = 101;
+      hud.requestView = RequestView::Quote;
+    }
+    HideWorld(shift);
+    run->Frames(3);  // texts, styles and glass made
+  }
+  ~OfficePhoneRig() { run.reset(); }
+  void Count(benchmark::State& state) const {
+    state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone ? 1 : 0;
+    state.counters["sheet_open"] = shift->Hud()->opened == 101 ? 1 : 0;
+  }
+};
+
+// The whole steady frame: with the world undrawn, the overlay's part.
+void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
+  OfficePhoneRig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) rig.run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  rig.Count(state);
+}
+BENCHMARK(BM_GaragePhoneOfficeFrame)
+    ->ArgNames({"w", "h", "quote"})
+    ->Args({1280, 800, 0})
+    ->Args({720, 1280, 0})
+    ->Args({1280, 800, 1})
+    ->Args({720, 1280, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -373,6 +466,54 @@ BENCHMARK(BM_GarageBandLoopSynthesis)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// ---- The pickup counter ----------------------------------------------------------------------
+
+// Day 3 at 09:00: a customer with a trailer stands at the counter with a
+// return of four cases, the first speaker just tested sound, the player
+// behind the counter and the inspection panel open over the garage. The
+// clock stands still and the read-out has frozen, so every frame shows the same.
+struct CounterRig : StillPlay {
+  CounterRig() : StillPlay("lomberhal-counter-bench", ReturnAtTheCounter()) {
+    shift->walker->Teleport({-5.3f, 0.08f, 0.1f});
+    shift->Show(ShiftPanel::Inspection);
+    run->Frames(90);  // the camera settles; texts, styles and glass are made
+  }
+  static Season ReturnAtTheCounter() {
+    Season s = Season::New(4242);
+    s.EnterGarageCareer();
+    s.Day = 3;
+    s.WorkMinutes = 60.0f;
+    auto job = std::make_unique<Booking>();
+    job->Id = s.NextId++;
+    job->Title = "Buurtborrel";
+    job->Client = "Fenne de Wit";
+    job->Kit = {2, 1, 1};
+    job->Loaded = {2, 1, 1};
+    job->IsPickup = true;
+    job->Stage = Stage::Inspection;
+    job->Due = 3;
+    job->Vehicle = CollectionVehicle::Aanhanger;
+    job->DepositReceived = 150;
+    job->ConditionTested = true;
+    s.Jobs.insert(s.Jobs.begin(), std::move(job));
+    return s;
+  }
+  // The customer and the trailer at the counter, the inspection's verdict on the panel.
+  bool Shown() const {
+    const PickupBay* bay = shift->pickup;
+    return bay != nullptr && bay->AtCounter && bay->vehicle->active && bay->StagedShown() == 4 &&
+           shift->Panel == ShiftPanel::Inspection && shift->ReturnAtCounter() != nullptr &&
+           shift->ReturnAtCounter()->ConditionTested;
+  }
+};
+
+void BM_GarageCounterInspection(benchmark::State& state) {
+  CounterRig rig;
+  if (!rig.Shown()) state.SkipWithError("nobody stands at the counter with the panel open");
+  SteadyFrames(state, rig);
+}
+BENCHMARK(BM_GarageCounterInspection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal

@@ -99,11 +99,19 @@ void GarageHud::Panel() {
       Mixer(l, v, c, b);
       break;
     case ShiftPanel::Repairs:
+      // With a unit from the shelf in hand, the board shows its care.
+      if (g.HandKind() >= 0)
+        WorkshopCare(l, v, c, b);
+      else
+        RepairBench(l, v, c, b);
+      break;
     case ShiftPanel::Inspection:
+      Inspection(l, v, c, b);
+      break;
     case ShiftPanel::Coaster:
     case ShiftPanel::Office:
     case ShiftPanel::Kitchen:
-      // The workshop, the counter and the house draw their own.
+      // The house draws its own.
       break;
     default:
       RestartPanel(l, v, c, b);

@@ -20,9 +20,15 @@
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
-//   fitted texts .......... text_fit.cpp       (FitText)
+//   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
+//   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request)
+//   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
+//                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
+//   phone coaster ......... coaster_phone.cpp  (Coaster)
 //   driving view .......... driving.cpp        (Driving)
 //   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
+//   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
+//   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp
 #pragma once
 
 #include <array>
@@ -276,10 +282,31 @@ class GarageHud {
   // rectangle at `size` (down to 60 % of it): a narrow screen cuts nothing off.
   void FitText(std::string_view value, float x, float y, float width, float height, int size,
                engine::Color color, bool bold, engine::Anchor align);
+  // A label as FitText sets it, but kept to one line when a size down to 60 % allows.
+  void FitLabel(std::string_view value, float x, float y, float width, float height, int size,
+                engine::Color color, bool bold, engine::Anchor align);
   // The task line as the street shows it now (cached until its inputs change).
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====
 
+  // ==== Office work on the phone: mail, calls, requests, documents, coaster ====
+  // The mail, calls or requests app: its list, or the open thread.
+  void Inbox();
+  // The thread of one booking (mail: a mail thread, else a call).
+  void Request(Booking& job, bool mail);
+  // Opens a document app (Quotes, Planner, Invoices) on the page of a booking.
+  void OpenDocument(App section, const Booking* job);
+  // The open document app: one booking a page.
+  void Documents();
+  void QuoteSheet(Booking& job, bool inMessage);
+  void InvoiceSheet(Booking& job);
+  void PlannerSheet(Booking& job);
+  // The priced lines of a quote or an invoice.
+  void Amounts(const Booking& job, bool invoice);
+  void AmountLine(std::string_view label, std::int32_t amount, float y);
+  // The paper appointment inside a thread when the software is not licensed.
+  void Coaster(Booking& job);
+  // ==== end of the office work ====
   // ==== Driving and the mixer ====
   // The road with its lanes, barriers and the van, the route card and the
   // lane and cruise buttons, for the production being driven.
@@ -294,6 +321,19 @@ class GarageHud {
   };
   static const CueSheet& MixerCues(const Booking& job);
   // ==== end of driving and the mixer ====
+
+  // ==== Workshop and return counter ====
+  // The tool board: repairs, the day's care and the cable work (workshop_panels.cpp).
+  void RepairBench(float l, float y, float width, float bottom);
+  // The care screen while a unit from the shelf is in hand (workshop_panels.cpp).
+  void WorkshopCare(float l, float y, float width, float bottom);
+  // The case-by-case test at the counter (inspection_panel.cpp).
+  void Inspection(float l, float y, float width, float bottom);
+  // The deposit settlement after the last case (deposit_slip.cpp).
+  void DepositSlip(Booking& b, float l, float y, float width, float bottom);
+  // The test instrument's animated read-out (inspection_panel.cpp).
+  void Instrument(int item, bool defect, float x, float y, float width);
+  // ==== end of the workshop and return counter ====
 
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
@@ -394,9 +434,35 @@ class GarageHud {
   engine::SceneObject* zonePoint = nullptr;  // the point the hint stood over
   // ==== end of the street overlay (state) ====
 
+  // ==== Office work (state) ====
+  // A reused text buffer of the office screens, emptied.
+  std::string& OfficeLine(std::size_t i);
+  // A list of the office apps, remade only when the season moved on.
+  const std::vector<Booking*>& OfficeList(App list, bool pickup);
+  // Why a booking cannot be booked (or moved on) now, kept until the season moves.
+  const std::string& CachedBlock(Booking& job, bool booking);
+  std::uint64_t OfficeKey() const;
+  std::array<std::string, 20> officeLines;
+  std::vector<Booking*> officeList;
+  std::uint64_t officeListKey = 0;
+  App officeListApp = App::Home;
+  bool officeListPickup = false;
+  bool officeListMade = false;
+  std::string officeBlock;
+  std::uint64_t officeBlockKey = 0;
+  std::int32_t officeBlockId = 0;
+  bool officeBlockBooking = false;
+  bool officeBlockMade = false;
+  // ==== end of the office work (state) ====
   // ==== Driving and the mixer (state) ====
   std::array<std::string, 3> showLines;  // route card and mixer texts, reused
   // ==== end of driving and the mixer (state) ====
+
+  // ==== Workshop and return counter (state) ====
+  // A reused text buffer of the counter's panels, emptied.
+  std::string& CounterLine(std::size_t i);
+  std::array<std::string, 8> counterLines;
+  // ==== end of the workshop and return counter (state) ====
 };
 
 }  // namespace lomberhal
