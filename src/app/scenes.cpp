@@ -11,7 +11,7 @@
 #endif
 #ifdef LOMBERHAL_HAS_GARAGE
 #include "garage/world/garage_shift.h"
-#include "garage/world/stand_in_scene.h"
+#include "garage/world/garage_binding.h"
 #endif
 
 namespace lomberhal::app {
@@ -23,9 +23,8 @@ std::unique_ptr<PreferenceStore> OpenPreferences(const std::filesystem::path& da
 std::string LoadScene(engine::Runtime& runtime, std::string_view name, PreferenceStore& preferences) {
   if (name != "desk" && name != "garage") return "unknown scene \"" + std::string(name) + "\" (desk, garage)";
 #ifdef LOMBERHAL_HAS_GARAGE
-  // Until the garage itself is built, its stand-in: a lit floor with the
-  // player, the van, the street's traffic and the camera.
-  if (name == "garage") BuildStandInGarage(runtime.GetScene(), preferences);
+  // The garage on the quay, with the shift controller bound to it.
+  if (name == "garage") BuildGarage(runtime.GetScene(), preferences);
   const auto isGarage = [](const engine::Component& c) { return dynamic_cast<const GarageShift*>(&c) != nullptr; };
 #else
   (void)preferences;

@@ -32,8 +32,10 @@ struct GarageWindow {
   std::unique_ptr<FilePreferences> preferences;
   GarageShift* shift = nullptr;
 
+  // The stand-in garage unless told to build another (the real one: BuildGarage).
+  using Builder = GarageShift* (*)(engine::Scene&, PreferenceStore&);
   GarageWindow(const std::filesystem::path& dataDir, int width, int height,
-               std::int64_t utcStart = engine::kFakeUtcStart) {
+               std::int64_t utcStart = engine::kFakeUtcStart, Builder build = BuildStandInGarage) {
     engine::HeadlessOptions options;
     options.utcStart = utcStart;
     options.width = width;
@@ -42,7 +44,7 @@ struct GarageWindow {
     options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
     run = std::make_unique<engine::Headless>(options);
     preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
-    shift = BuildStandInGarage(run->GetScene(), *preferences);
+    shift = build(run->GetScene(), *preferences);
     run->Frames(2);
   }
   ~GarageWindow() { run.reset(); }

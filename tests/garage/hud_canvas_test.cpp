@@ -327,7 +327,12 @@ TEST(NoticeBanner, PanelsShowTheNoticeWhileItLastsAndASaveProblemAlways) {
   rig.EnterPlay();
   shift.Tell("Bus geladen.");
   rig.Paint();
-  EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);  // the street shows its own line
+  // The street shows it once, in its own hint bar, not in the banner.
+  int shown = 0;
+  for (const HudOp& op : rig.drawing->ops) shown += op.kind == HudOp::TextOp && op.text == "Bus geladen.";
+  EXPECT_EQ(shown, 1);
+  ASSERT_NE(rig.drawing->FindText("Bus geladen."), nullptr);
+  EXPECT_FLOAT_EQ(rig.drawing->FindText("Bus geladen.")->rect.x, 41.0f);
 
   shift.Show(ShiftPanel::Season);
   rig.Paint();

@@ -2,6 +2,7 @@
 // a text sits, which finish a surface got and what was drawn at all.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 namespace lomberhal::testing {
 
 struct HudOp {
-  enum Kind { FillOp, RoundOp, TextOp, SurfaceOp, IconOp, PictureOp } kind = FillOp;
+  enum Kind { FillOp, RoundOp, TextOp, SurfaceOp, IconOp, PictureOp, TipOp } kind = FillOp;
   engine::Rect rect;  // canvas units
   engine::Color color;
   std::string text;
@@ -22,6 +23,7 @@ struct HudOp {
   Glyph glyph = Glyph::Clock;
   float radius = 0;
   engine::GuiTransform transform;  // in force when it was drawn
+  bool pointsUp = false;  // a speech tip
 };
 
 class RecordingDrawing final : public HudDrawing {
@@ -55,6 +57,17 @@ class RecordingDrawing final : public HudDrawing {
     Add(HudOp::PictureOp, r);
   }
   void PictureFit(const engine::Rect& r, const engine::Texture&) override { Add(HudOp::PictureOp, r); }
+  void SpeechTip(const engine::Rect& r, bool pointsUp) override { Add(HudOp::TipOp, r).pointsUp = pointsUp; }
+  // A fixed advance of half the font size per character (UTF-8 lead bytes)
+  // and lines of 1.2 sizes, wrapped anywhere: sizes a test can work out.
+  glm::vec2 Measure(std::string_view text, const engine::TextStyle& style, float wrapWidth) override {
+    int glyphs = 0;
+    for (const char c : text) glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const float size = static_cast<float>(style.fontSize);
+    const float width = 0.5f * size * static_cast<float>(glyphs);
+    const float lines = wrapWidth > 0.0f && width > wrapWidth ? std::ceil(width / wrapWidth) : 1.0f;
+    return {lines > 1.0f ? wrapWidth : width, glyphs > 0 ? 1.2f * size * lines : 0.0f};
+  }
   const engine::Texture* FindPicture(std::string_view) override { return nullptr; }
   void Dispose() override {
     disposed = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "garage/world/pickup_bay.h"
 #include "shift_rig.h"
 
 namespace lomberhal::testing {
@@ -78,6 +79,24 @@ TEST(Clock, NoTimePassesOutOfFocusOrInTheBackground) {
   play.shift->OnPause(true);
   play.FrameAfter(1.0);
   EXPECT_EQ(play.shift->State.WorkMinutes, before);
+}
+
+TEST(Clock, TheClockWaitsWhileTheBeerMatIsOpenAndAfterTheSeasonEnds) {
+  PlayRig play;
+  GarageShift& shift = *play.shift;
+  const float before = shift.State.WorkMinutes;
+  shift.Show(ShiftPanel::Coaster);  // a decision in front of the player
+  play.FrameAfter(1.0);
+  EXPECT_EQ(shift.State.WorkMinutes, before);
+  shift.Show(ShiftPanel::Street);
+  play.FrameAfter(1.0);
+  EXPECT_GT(shift.State.WorkMinutes, before);
+  shift.State.Finished = true;
+  const float finished = shift.State.WorkMinutes;
+  const int saves = shift.SaveCount();
+  for (int i = 0; i < 13; ++i) play.FrameAfter(1.0);
+  EXPECT_EQ(shift.State.WorkMinutes, finished);
+  EXPECT_EQ(shift.SaveCount(), saves);  // no autosave either
 }
 
 TEST(Clock, SpacePausesTabSpeedsUpAndResumesEachSaved) {
@@ -184,6 +203,103 @@ TEST(Days, ACustomerReplyIsToldAsMailOrCallback) {
   EXPECT_EQ(shift.Notice, expected);
 }
 
+// ---- The morning and the counter ------------------------------------------------------
+
+TEST(Days, TheMorningNoticeNamesTheNextReturnAndWhatCameIn) {
+  struct Case {
+    const char* name;
+    Stage returnStage;  // Offer: no return out
+    bool paid;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"nothing", Stage::Offer, false, "Dag 5 · De garage is open."},
+      {"a check waits", Stage::Inspection, false, "Dag 5 · Er staat een retourcontrole klaar."},
+      {"a customer comes back", Stage::Away, false, "Dag 5 · Atelier Bloem brengt materieel terug om 09:00."},
+      {"a payment came", Stage::Offer, true, "Dag 5 · De garage is open. Ontvangen € 1.200."},
+      {"both", Stage::Away, true, "Dag 5 · Atelier Bloem brengt materieel terug om 09:00. Ontvangen € 1.200."},
+  };
+  for (const Case& c : cases) {
+    Season s = SeasonWithCash(2000, 4);
+    s.CollectionBoardDay = 5;  // no new pickups on the board tomorrow
+    s.Jobs.resize(2);
+    Booking& back = *s.Jobs[0];
+    back.IsPickup = true;
+    back.IsBusiness = false;
+    back.Client = "Atelier Bloem";
+    back.Stage = c.returnStage == Stage::Offer ? Stage::Returned : c.returnStage;
+    back.Due = 5;
+    back.ReturnSlot = 60;
+    Booking& invoiced = *s.Jobs[1];
+    invoiced.Stage = Stage::Returned;
+    invoiced.Paid = false;
+    invoiced.Fee = c.paid ? 1200 : 0;
+    invoiced.FuelCode = 0;
+    invoiced.InvoiceSentDay = c.paid ? 3 : 0;
+    invoiced.PaymentDueDay = c.paid ? 5 : 0;
+    PlayRig play(s);
+    play.shift->Show(ShiftPanel::CloseDay);
+    play.shift->NextDay();
+    EXPECT_EQ(play.shift->Notice, c.expected) << c.name;
+    EXPECT_EQ(play.shift->Panel, ShiftPanel::Street) << c.name;
+  }
+}
+
+// A counter with a customer's car parked at it.
+PickupBay& CounterWithVisitor(ShiftRig& rig, GarageShift& shift, Booking* visitor) {
+  engine::SceneObject* counter = rig.scene.Create("Balie");
+  PickupBay* bay = counter->Add<PickupBay>();
+  bay->vehicle = rig.scene.Create("Auto");
+  bay->Visitor = visitor;
+  bay->AtCounter = true;
+  shift.pickup = bay;
+  return *bay;
+}
+
+TEST(Days, AMissedPickupIsToldAndItsCustomerDrivesOff) {
+  Season s = SeasonWithCash(2000);
+  Booking& job = *s.Jobs.front();
+  job.IsPickup = true;
+  job.Stage = Stage::Packed;
+  job.ServiceDay = s.Day;
+  job.DeadlineMinute = 61;
+  PlayRig play(s);
+  GarageShift& shift = *play.shift;
+  Booking* order = shift.Order();
+  ASSERT_EQ(order->Id, job.Id);
+  PickupBay& bay = CounterWithVisitor(play.rig, shift, order);
+  play.FrameAfter(1.0);
+  EXPECT_EQ(order->Stage, Stage::Missed);
+  EXPECT_TRUE(bay.Leaving());
+  EXPECT_EQ(shift.Notice, "Afhaalafspraak gemist · " + job.Title + " · \u22126 reputatie");
+}
+
+TEST(Days, AMorningAndANewSeasonEmptyTheCounter) {
+  PlayRig play;
+  GarageShift& shift = *play.shift;
+  PickupBay& bay = CounterWithVisitor(play.rig, shift, shift.State.Jobs.front().get());
+  shift.NextDay();
+  EXPECT_EQ(bay.Visitor, nullptr);
+  EXPECT_FALSE(bay.AtCounter);
+  bay.Visitor = shift.State.Jobs.front().get();
+  shift.Restart();
+  EXPECT_EQ(bay.Visitor, nullptr);
+}
+
+TEST(Clock, AUnitBackFromCareIsToldAndSaved) {
+  Season s = SeasonWithCash(2000);
+  s.HandItem = 2;
+  s.HandTask = CareKind::Cleaning;
+  s.HandMinutes = static_cast<float>(Season::CareDuration(CareKind::Cleaning)) - 1.0f;
+  PlayRig play(s);
+  const int saves = play.shift->SaveCount();
+  play.FrameAfter(1.0);  // 2.5 game minutes: the cleaning is done
+  EXPECT_EQ(play.shift->State.HandItem, 0);
+  EXPECT_EQ(play.shift->Notice, "LED-spot klaar en terug in de voorraad.");
+  EXPECT_EQ(play.shift->SaveCount(), saves + 1);
+  EXPECT_EQ(ReadSlot(play.rig.preferences, Slot)->HandItem, 0);
+}
+
 }  // namespace
 }  // namespace lomberhal::testing
 
@@ -215,6 +331,41 @@ TEST(Camera, GlidesToTheWholeGarageAndBackWithoutTurning) {
   for (int i = 0; i < 200; ++i) shift.FollowCamera(1.0 / 45.0);
   EXPECT_NEAR(camera->size, 5.55f, 1e-3);
   EXPECT_EQ(camera->Rotation(), turn);
+}
+
+
+TEST(Camera, SizesAndFocusForEachModeWideAndTall) {
+  struct Case {
+    int width, height;
+    bool overview, expanded;
+    float size;
+    glm::vec3 focus;  // overview only
+  };
+  const Case cases[] = {
+      {1280, 800, false, false, 5.55f, {}},
+      {720, 1280, false, false, 4.75f / 0.5625f, {}},
+      {1280, 800, true, false, 13.5f / 1.6f, {1.8f, 1.15f, 1.98f}},
+      {720, 1280, true, false, 13.5f / 0.5625f, {1.8f, 1.15f, 1.98f}},
+      {1280, 800, true, true, 9.4f, {1.8f, 1.15f, 3.35f}},
+      {720, 1280, true, true, 15.0f / 0.5625f, {1.8f, 1.15f, 3.35f}},
+      {400, 1600, true, true, 15.0f / 0.35f, {1.8f, 1.15f, 3.35f}},  // narrower than the floor of 0.35
+  };
+  for (const Case& c : cases) {
+    ShiftRig rig(c.width, c.height);
+    GarageShift& shift = rig.Start();
+    engine::SceneObject* eye = rig.scene.Create("Overzicht");
+    eye->rotation = glm::quat(glm::vec3(0.6f, 0.7f, 0.0f));
+    auto* camera = eye->Add<engine::Camera>();
+    camera->SetViewport(c.width, c.height);
+    shift.overview = camera;
+    shift.State.HasWarehouse = c.expanded;
+    rig.EnterPlay();
+    if (c.overview) shift.SwitchCamera();
+    for (int i = 0; i < 300; ++i) shift.FollowCamera(1.0 / 45.0);
+    EXPECT_NEAR(camera->size, c.size, 1e-3) << c.width << " " << c.overview << c.expanded;
+    if (c.overview)
+      EXPECT_NEAR(glm::distance(camera->Position(), c.focus - 18.0f * camera->Forward()), 0.0f, 1e-3);
+  }
 }
 
 }  // namespace

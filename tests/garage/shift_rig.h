@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ struct ShiftRig {
   GameUpdates* updates = nullptr;  // null: the desktop's checker without a plug-in
   engine::Scene scene;
   GarageShift* shift = nullptr;
+  // Fills the controller's scene fields before it starts (a world to walk in).
+  std::function<void(GarageShift&)> furnish;
 
   explicit ShiftRig(int width = 1280, int height = 800) { screen.SetSize(width, height); }
 
@@ -40,6 +43,7 @@ struct ShiftRig {
   GarageShift& Start(bool phone = false) {
     input.SetScreenHeight(screen.Height());
     shift = scene.Create("Garage")->Add<GarageShift>(preferences);
+    if (furnish) furnish(*shift);
     ShiftServices s;
     s.clock = &clock;
     s.input = &input;

@@ -8,6 +8,13 @@
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
 //   title screen .......... title_screen.cpp
+//   phone navigation ...... phone_navigation.cpp (opening, back, the home handle, the agenda)
+//   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
+//   task line ............. task_line.cpp
+//   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
+//   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
+//   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
+//   fitted texts .......... text_fit.cpp       (FitText)
 #pragma once
 
 #include <array>
@@ -27,7 +34,12 @@
 #include "engine/geometry.h"
 #include "engine/text_style.h"
 #include "garage/hud/hud_drawing.h"
+#include "garage/hud/task_line.h"
 #include "model/booking.h"
+
+namespace lomberhal::engine {
+class SceneObject;
+}
 
 namespace lomberhal {
 
@@ -132,6 +144,42 @@ class GarageHud {
   // ---- Screens ---------------------------------------------------------------
   void TitleScreen();  // title_screen.cpp
 
+  // ---- Phone navigation (phone_navigation.cpp) ---------------------------------
+  // Where the world's keys and spots lead: the phone on its home screen, in
+  // an app, one level back, and the beer-mat agenda.
+  void OpenPhone();
+  void OpenRequests(bool pickup);
+  void OpenInventory();
+  void PhoneBack();
+  void ActivateHomeHandle();
+  // True only while the phone is shown and p lies on its home handle.
+  bool IsHomeHandle(glm::vec2 p) const;
+  void OpenAgenda();
+  // ==== Street overlay and day panels ====
+  // The walking overlay: status card, hint bar, guide marker, board marker,
+  // the phone key and the zone hint.
+  void Street();
+  // The pulsing "!" over the tool board while equipment is broken.
+  void BoardMarker();
+  // The miniature phone at (x, y); a tap opens the phone.
+  void PhoneKey(float x, float y);
+  // The panel frame and the panel the controller shows in it.
+  void Panel();
+  // The speech bubble over the work spot the player stands at; hintWidth is
+  // the width of the hint bar, which it keeps clear of.
+  void ZoneHint(float hintWidth);
+  engine::SceneObject* ZoneTarget() const;
+  glm::vec3 HintOffset() const;
+  // A world point in canvas units; none when it lies behind the camera.
+  std::optional<glm::vec2> ToCanvas(glm::vec3 world) const;
+  // A text as Text draws it, at a smaller size when it would not fit its
+  // rectangle at `size` (down to 60 % of it): a narrow screen cuts nothing off.
+  void FitText(std::string_view value, float x, float y, float width, float height, int size,
+               engine::Color color, bool bold, engine::Anchor align);
+  // The task line as the street shows it now (cached until its inputs change).
+  const TaskLine& CurrentTaskLine();
+  // ==== end of the street overlay ====
+
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
   float H() const { return h; }
@@ -162,6 +210,7 @@ class GarageHud {
 
  private:
   void NoticeBanner();
+  void ResetApp();  // page, message, slots and sheet back to their start
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
 
@@ -181,6 +230,31 @@ class GarageHud {
   double tapsResumeAt = -1.0;  // real time before which taps are ignored
   bool disposed = false;
   std::string versionLine;     // "Versie " + the version, made once
+
+  // ==== Street overlay and day panels (state) ====
+  void StatusCard(float width);
+  void HintBar(float width, const TaskLine& line);
+  void GuideMarker(const TaskLine& line);
+  engine::SceneObject* GuideAnchor(int target, float& raise) const;
+  // A pixel of the scene camera (with its depth) in canvas units.
+  glm::vec2 CanvasOf(glm::vec3 cameraPixel) const;
+  void SeasonPanel(float l, float v, float c, float b);
+  void CloseDayPanel(float l, float v, float c, float b);
+  void ResultPanel(float l, float v, float c, float b);
+  void RestartPanel(float l, float v, float c, float b);
+  // A reused text buffer, emptied: the panels format into these.
+  std::string& Line(std::size_t i);
+  TaskLine taskLine;                      // the cached task line and guide target
+  TaskLineInputs taskInputs;              // what it was made from
+  bool taskMade = false;
+  std::string hintText;                   // the task line with its deadline
+  std::array<std::string, 6> lines;       // status and panel texts
+  engine::TextStyle zoneText;             // the zone hint's style, made on first use
+  bool zoneStyled = false;
+  std::string zoneLabel;                  // the zone hint's text
+  float zoneWidth = 0.0f;                 // its measured width
+  engine::SceneObject* zonePoint = nullptr;  // the point the hint stood over
+  // ==== end of the street overlay (state) ====
 };
 
 }  // namespace lomberhal

@@ -28,6 +28,10 @@ class GuiDrawing final : public HudDrawing {
   void PictureFit(const engine::Rect& r, const engine::Texture& picture) override {
     gui_.DrawTexture(r, picture, engine::ScaleMode::ScaleToFit);
   }
+  void SpeechTip(const engine::Rect& r, bool pointsUp) override { glass_.SpeechTip(r, pointsUp); }
+  glm::vec2 Measure(std::string_view text, const engine::TextStyle& style, float wrapWidth) override {
+    return gui_.MeasureText(text, style, wrapWidth);
+  }
   const engine::Texture* FindPicture(std::string_view name) override;
   void Dispose() override { glass_.Dispose(); }
 

@@ -81,8 +81,13 @@ void GarageHud::Paint() {
   } else {
     // Play: the driving view, the phone, a panel or the street HUD comes
     // first, each with the world, then the notice banner over it, then the
-    // opening call over everything. Until those screens exist, play shows
-    // the world and the banner.
+    // opening call over everything. Until the road and the phone have their
+    // screens, the street stands in for the road and the phone shows the
+    // world and the banner.
+    if (g.Panel == ShiftPanel::Street)
+      Street();
+    else if (g.Panel != ShiftPanel::Phone)
+      Panel();
     NoticeBanner();
   }
   glass->SetTransform(saved);

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/text_style.h"
@@ -36,6 +38,13 @@ class HudDrawing {
   // rectangle; PictureFit draws the whole picture inside it, aspect kept.
   virtual void Picture(const engine::Rect& r, const engine::Texture& picture, const engine::Rect& uv) = 0;
   virtual void PictureFit(const engine::Rect& r, const engine::Texture& picture) = 0;
+
+  // ---- Street overlay and panels: the zone hint's speech tip, text sizes ----
+  // The glass speech-bubble tip, its point down (or up) out of the rectangle.
+  virtual void SpeechTip(const engine::Rect& r, bool pointsUp) = 0;
+  // The size, in canvas units, a text takes in the style: its widest line
+  // and its height, wrapped at `wrapWidth` (0: one line).
+  virtual glm::vec2 Measure(std::string_view text, const engine::TextStyle& style, float wrapWidth) = 0;
 
   // A picture of the game's resources; null when it is missing.
   virtual const engine::Texture* FindPicture(std::string_view name) = 0;

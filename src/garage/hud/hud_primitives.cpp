@@ -93,8 +93,9 @@ void GarageHud::Button(std::string_view label, float x, float y, float width, fl
 
 void GarageHud::Stat(float x, float y, float width, std::string_view label, std::string_view value) {
   Surface(x, y, width, 61, Finish::Inset);
-  Text(label, x + 11, y + 7, width - 20, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
-  Text(value, x + 11, y + 23, width - 20, 30, 18, Cream, true, engine::Anchor::MiddleLeft);
+  // A narrow tile sets a long figure smaller rather than cutting it off.
+  FitText(label, x + 11, y + 7, width - 20, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
+  FitText(value, x + 11, y + 23, width - 20, 30, 18, Cream, true, engine::Anchor::MiddleLeft);
 }
 
 void GarageHud::Tab(std::string_view label, float x, float y, float width, Action select, bool chosen) {

@@ -7,6 +7,13 @@
 //   clock, days, restarting .......... shift_clock.cpp
 //   camera ........................... shift_camera.cpp
 //   orientation ...................... shift_orientation.cpp
+//   pointers and the stick ........... shift_pointers.cpp
+//   walking .......................... shift_walk.cpp
+//   work spots ....................... shift_spots.cpp
+//   prompts, home spots .............. shift_prompts.cpp
+//   actions at the spots, the depot .. shift_depot.cpp
+//   traffic, the van, the sun ........ shift_vehicles.cpp
+//   the production's names and places  shift_site.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
@@ -16,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -205,11 +213,62 @@ class GarageShift : public engine::Behaviour {
   void ApplyOrientation();
   void CycleOrientation();
 
-  // ---- Pointers (shift_frame.cpp) ------------------------------------------------------
+  // ==== The production as the street names it (shift_site.cpp) ====
+  // The venue point where the on-site task is done; none off site.
+  engine::SceneObject* SiteTarget(const Booking* job) const;
+  // The production's task in a few words.
+  std::string TaskName(Booking* job) const;
+  // ==== end of the production's names ====
+
+  // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
+  // The scene's sun, turned with the clock (optional).
+  engine::Light* sun = nullptr;
+  // The mouse's pointer id; fingers use the system's ids.
+  static constexpr std::int64_t MouseId = -2;
+
+  // Pointers and the stick (shift_pointers.cpp).
   void ReadPointers();
   void Press(std::int64_t id, glm::vec2 p);
   void Drag(std::int64_t id, glm::vec2 p);
   void Release(std::int64_t id, glm::vec2 p, bool valid);
+
+  // Walking (shift_walk.cpp).
+  void UpdateMovement();
+  void Walk(glm::vec2 move, double dt);
+
+  // Work spots (shift_spots.cpp).
+  void FindSpot();
+  // The shelf point of an article kind (0 to 2; others are bounded).
+  engine::SceneObject* ShelfPoint(std::int32_t kind) const;
+  // The expanded garage's long shelves stand in for the starter shelves.
+  bool UsesLongShelves() const;
+
+  // Prompts and the spots that work without an order (shift_prompts.cpp).
+  // Empty or none: nothing to show. The text lives until the next call.
+  std::optional<std::string_view> Prompt();
+  std::optional<std::string_view> HomePrompt();
+  bool HomeInteract();
+
+  // Actions at the spots and the depot's look (shift_depot.cpp).
+  void Interact();
+  void ExpandGarage();
+  void RefreshDepot();
+
+  // Traffic, the van's departure and the sun (shift_vehicles.cpp).
+  void AnimateVehicles(double dt);
+  void LightShift();
+
+  // Derived for the world.
+  bool VanParked() const;
+  // The returning customer standing at the counter, or none.
+  Booking* ReturnAtCounter() const;
+  // The carried article and the loose one in hand, bounded to the catalogue
+  // (-1 for none): a damaged slot never indexes past a table.
+  std::int32_t CarriedKind() const;
+  std::int32_t HandKind() const;
+  double TripTime() const { return tripTime; }
+  float LastLightMinute() const { return lastLightMinute; }
+  // ==== end of the world section ====
 
   // ---- Derived ---------------------------------------------------------------------
   // The first job in stage Booked or Packed: the one being packed.
@@ -245,6 +304,19 @@ class GarageShift : public engine::Behaviour {
   void WriteCarriedCases();
   void AddUpdateChecker();
   void HideWorld(bool hidden);
+  // The world's private helpers.
+  void StartDeparture();
+  void DepartVan(double dt);
+  bool AtShelf() const;
+  void ShowCount(const std::vector<engine::SceneObject*>& dummies);
+  std::optional<std::string_view> GatePrompt();
+  std::optional<std::string_view> DockPrompt();
+  std::optional<std::string_view> CounterPrompt();
+  void TakeCases(std::int32_t kind, Booking& order);
+  void DeliverCases(Booking& order);
+  void MoveOrderOn(Booking& order);
+  void BoundStoredIndexes();
+  std::string promptText;  // reused: a steady frame formats no new text
 
   PreferenceStore& preferences;
   ShiftServices services;

@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/mover.h"
 #include "garage/world/garage_shift.h"
+#include "garage/world/pickup_bay.h"
 
 namespace lomberhal {
 
@@ -44,6 +45,8 @@ void GarageShift::TickClock(double delta) {
   // Looked up again by its number: the tick may have changed the job list.
   const Booking* missed = orderId != 0 ? State.Find(orderId) : nullptr;
   if (missed != nullptr && missed->Stage == Stage::Missed) {
+    // The customer who came for it gives up and drives off.
+    if (missed->IsPickup && pickup != nullptr && pickup->Visitor == missed) pickup->Leave();
     Carry = -1;
     Save();
     Tell(std::string(missed->IsPickup ? "Afhaalafspraak gemist · " : "Soundcheck gemist · ") + missed->Title +
@@ -84,6 +87,7 @@ void GarageShift::NextDay() {
 void GarageShift::StartMorning() {
   Carry = -1;
   tripTime = -1.0;
+  if (pickup) pickup->ResetBay();
   if (van) {
     van->position = vanPark;
     van->rotation = vanFacing;
@@ -120,6 +124,8 @@ void GarageShift::Restart() {
   Carry = -1;
   tripTime = -1.0;
   State.EnterGarageCareer();
+  // Nobody of the old season stays at the counter.
+  if (pickup) pickup->ResetBay();
   if (walker) {
     walker->enabled = false;
     walker->Teleport(spawn);

@@ -87,6 +87,9 @@ void GarageShift::Start() {
   CaptureScene();
   Panel = State.Finished ? ShiftPanel::Result : ShiftPanel::Street;
   HideWorld(OnTitle());
+  // The garage shows the loaded season: stock, cart, van. Nothing is saved.
+  BoundStoredIndexes();
+  RefreshDepot();
 }
 
 void GarageShift::LoadSeason() {
@@ -196,6 +199,8 @@ void GarageShift::Save() {
   keeper->Save(State);
   SaveWarning = keeper->Message();
   ++saves;
+  // Every change goes through a save: the shelves, cart and van follow it.
+  RefreshDepot();
 }
 
 // ---- Focus, pause, quit ---------------------------------------------------------------------

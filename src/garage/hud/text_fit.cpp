@@ -1,0 +1,25 @@
+// Texts that keep to their rectangle: on a narrow screen a long title or a
+// money figure steps down in size instead of being cut off.
+#include <algorithm>
+
+#include "garage/hud/garage_hud.h"
+
+namespace lomberhal {
+
+namespace {
+// Half a unit of slack: measured sizes are rounded to whole pixels.
+constexpr float Slack = 0.5f;
+}  // namespace
+
+void GarageHud::FitText(std::string_view value, float x, float y, float width, float height, int size,
+                        engine::Color color, bool bold, engine::Anchor align) {
+  const int smallest = std::max(8, (size * 6 + 9) / 10);
+  int fitted = size;
+  for (; fitted > smallest; --fitted) {
+    const glm::vec2 m = glass->Measure(value, StyleFor(fitted, bold, align), width);
+    if (m.x <= width + Slack && m.y <= height + Slack) break;
+  }
+  Text(value, x, y, width, height, fitted, color, bold, align);
+}
+
+}  // namespace lomberhal

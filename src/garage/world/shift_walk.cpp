@@ -1,0 +1,91 @@
+// The keys of play (Escape backs out, E acts) and the player walking with
+// the keys and the stick: moving the figure, turning its body, swinging its
+// legs. Walking stands still with the clock, as the vehicles do.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/mover.h"
+#include "engine/rotation.h"
+#include "garage/world/garage_shift.h"
+
+namespace lomberhal {
+
+namespace {
+constexpr float WalkSpeed = 4.35f;
+constexpr float CarrySpeed = 3.25f;
+// A constant pull down keeps the figure on the floor.
+constexpr float Gravity = 3.0f;
+constexpr float LegSwingDegrees = 25.0f;
+constexpr float StrideRate = 12.0f;
+
+glm::vec3 Level(glm::vec3 v) {
+  v.y = 0.0f;
+  const float length = glm::length(v);
+  return length < 0.00001f ? glm::vec3(0.0f) : v / length;
+}
+
+glm::vec2 Bounded(glm::vec2 v) {
+  const float length = glm::length(v);
+  return length > 1.0f ? v / length : v;
+}
+}  // namespace
+
+void GarageShift::UpdateMovement() {
+  const engine::Input* in = services.input;
+  if (in == nullptr) return;
+  const auto down = [in](engine::Key k) { return in->KeyWentDown(k); };
+  const auto held = [in](engine::Key a, engine::Key b) { return in->KeyHeld(a) || in->KeyHeld(b); };
+
+  // Escape backs out one level at a time. A ringing opening call keeps the
+  // key for its card, which declines the call.
+  if (down(engine::Key::Escape) && !State.OpeningCallRinging && hud) {
+    if (Panel == ShiftPanel::Phone)
+      hud->PhoneBack();
+    else if (Panel != ShiftPanel::Street)
+      Show(ShiftPanel::Street);
+    else
+      hud->OpenPhone();
+  }
+  if (down(engine::Key::E) && !State.OpeningCallRinging) Interact();
+
+  glm::vec2 input = stickValue;
+  if (held(engine::Key::W, engine::Key::Up)) input.y += 1.0f;
+  if (held(engine::Key::S, engine::Key::Down)) input.y -= 1.0f;
+  if (held(engine::Key::D, engine::Key::Right)) input.x += 1.0f;
+  if (held(engine::Key::A, engine::Key::Left)) input.x -= 1.0f;
+
+  if (State.ClockPaused || State.Finished || suspended || !hasFocus) return;
+  const Booking* active = State.ActiveProduction();
+  // At the wheel the arrow keys steer the van, not the player.
+  if (Panel == ShiftPanel::Street && (active == nullptr || !active->Driving())) Walk(Bounded(input), frameDelta);
+  AnimateVehicles(frameDelta * State.ClockRate());
+}
+
+void GarageShift::Walk(glm::vec2 move, double dt) {
+  if (walker == nullptr) return;
+  const float step = static_cast<float>(dt);
+  const glm::vec3 forward = overview ? Level(overview->Forward()) : glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 right = overview ? overview->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
+  glm::vec3 direction = forward * move.y + right * move.x;
+  // Eating or busy at the tool board, the player stays put.
+  if (State.Eating() || State.HandTask != CareKind::None) direction = glm::vec3(0.0f);
+
+  const bool laden = Carry != -1 || State.HandItem != 0;
+  const float speed = laden ? CarrySpeed : WalkSpeed;
+  walker->Move((direction * speed + glm::vec3(0.0f, -Gravity, 0.0f)) * step);
+
+  if (body && glm::dot(direction, direction) > 0.01f) {
+    const glm::quat facing = engine::LookRotation(direction);
+    body->rotation = glm::slerp(body->rotation, facing, 1.0f - std::exp(-15.0f * step));
+  }
+  // The legs follow the input even when the figure cannot move.
+  // Kept within one turn: a long shift must not wear the phase's precision.
+  stride = std::fmod(stride + StrideRate * step, 6.2831853f);
+  const float swing = glm::length(move) * std::sin(stride) * LegSwingDegrees;
+  if (leftLeg) leftLeg->rotation = engine::Euler(swing, 0.0f);
+  if (rightLeg) rightLeg->rotation = engine::Euler(-swing, 0.0f);
+}
+
+}  // namespace lomberhal
