@@ -5,7 +5,9 @@
 // street: the garage with its overlay at its fullest, the whole frame and
 // the overlay's paint alone (goal: both under 11 ms, nothing allocated); and
 // the world's play frame with the player walking (the 3D part: the shift's
-// update and the scene's picture).
+// update and the scene's picture). And the phone's home screen, wide
+// (1280 × 800) and tall (720 × 1280): the overlay's part of a steady frame,
+// the world not drawn behind it (goal under 5 ms, nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,7 +20,9 @@
 #include "engine/gui.h"
 #include "engine/headless.h"
 #include "engine/keys.h"
+#include "engine/camera.h"
 #include "engine/mover.h"
+#include "engine/render_layers.h"
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
@@ -244,6 +248,42 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
   run.reset();
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The phone open on its home screen over the stand-in garage, whose world
+// the camera leaves undrawn: what is left of a frame is the shift's update,
+// the overlay's paint with the phone, and the picture's clear and present.
+// The clock is paused so that the big clock's text stays the same.
+void BM_GaragePhoneHomeFrame(benchmark::State& state) {
+  engine::HeadlessOptions options = Options();
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
+  auto run = std::make_unique<engine::Headless>(options);
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  shift->State.ClockPaused = true;
+  shift->Hud()->OpenPhone();
+  if (shift->overview != nullptr && shift->overview->Owner() != nullptr) {
+    auto* layers = shift->overview->Owner()->Get<engine::RenderLayers>();
+    if (layers == nullptr) layers = shift->overview->Owner()->Add<engine::RenderLayers>();
+    layers->cullingMask = 0;
+  }
+  run->Frames(3);  // the phone's styles, glass, texts and turned frame made
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone && shift->Hud()->app == App::Home ? 1 : 0;
+  run.reset();
+}
+BENCHMARK(BM_GaragePhoneHomeFrame)
+    ->Args({1280, 800})
+    ->Args({720, 1280})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal

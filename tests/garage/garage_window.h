@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -20,6 +21,16 @@ inline std::filesystem::path ShotsFolder() {
   std::filesystem::path dir = std::filesystem::current_path() / "garage_screenshots";
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// A window size the screens are photographed at, and where its picture of
+// a screen goes: "NAME-WxH.png" in the screenshots folder.
+struct WindowShot {
+  int width, height;
+  const char* size;
+};
+inline std::filesystem::path ShotPath(const char* name, const WindowShot& shot) {
+  return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
 }
 
 inline bool Near(engine::Rgba8 a, engine::Rgba8 b, int tolerance = 3) {

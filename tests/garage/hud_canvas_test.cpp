@@ -1,6 +1,8 @@
 // The overlay's canvas, its tap targets and its text styles, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shift_rig.h"
 
 namespace lomberhal::testing {
@@ -352,11 +354,24 @@ TEST(NoticeBanner, PanelsShowTheNoticeWhileItLastsAndASaveProblemAlways) {
   EXPECT_NE(rig.drawing->FindText(shift.SaveWarning), nullptr);
   EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);
 
-  // The phone keeps its own notice line; only the save problem shows here.
+  // The phone shows the save problem, and the notice too once the problem
+  // is gone: a refusal on the phone is seen there, over the phone's frame.
   shift.Show(ShiftPanel::Phone);
   rig.Paint();
   EXPECT_NE(rig.drawing->FindText(shift.SaveWarning), nullptr);
   shift.SaveWarning.clear();
+  rig.Paint();
+  const auto& ops = rig.drawing->ops;
+  const auto notice = std::find_if(ops.begin(), ops.end(), [](const HudOp& op) {
+    return op.kind == HudOp::TextOp && op.text == "Bus geladen.";
+  });
+  ASSERT_NE(notice, ops.end());
+  const auto frame = std::find_if(ops.begin(), ops.end(), [&](const HudOp& op) {
+    return op.kind == HudOp::PictureOp && op.picture == &rig.drawing->frame;
+  });
+  ASSERT_NE(frame, ops.end());
+  EXPECT_GT(notice - ops.begin(), frame - ops.begin());
+  rig.clock.Advance(3.5);
   rig.Paint();
   EXPECT_EQ(rig.drawing->FindText("Bus geladen."), nullptr);
 }

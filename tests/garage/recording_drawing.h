@@ -24,6 +24,8 @@ struct HudOp {
   float radius = 0;
   engine::GuiTransform transform;  // in force when it was drawn
   bool pointsUp = false;  // a speech tip
+  const engine::Texture* picture = nullptr;  // a picture's texture
+  float degrees = 0;                         // a turned picture's angle
 };
 
 class RecordingDrawing final : public HudDrawing {
@@ -53,8 +55,19 @@ class RecordingDrawing final : public HudDrawing {
     op.glyph = glyph;
     op.color = tint;
   }
-  void Picture(const engine::Rect& r, const engine::Texture&, const engine::Rect&) override {
-    Add(HudOp::PictureOp, r);
+  void Picture(const engine::Rect& r, const engine::Texture& t, const engine::Rect&) override {
+    Add(HudOp::PictureOp, r).picture = &t;
+  }
+  void PictureCover(const engine::Rect& r, const engine::Texture& t, float radius, engine::Color tint) override {
+    HudOp& op = Add(HudOp::PictureOp, r);
+    op.picture = &t;
+    op.radius = radius;
+    op.color = tint;
+  }
+  void PictureTurned(const engine::Rect& r, const engine::Texture& t, float degrees) override {
+    HudOp& op = Add(HudOp::PictureOp, r);
+    op.picture = &t;
+    op.degrees = degrees;
   }
   void PictureFit(const engine::Rect& r, const engine::Texture&) override { Add(HudOp::PictureOp, r); }
   void SpeechTip(const engine::Rect& r, bool pointsUp) override { Add(HudOp::TipOp, r).pointsUp = pointsUp; }
@@ -68,7 +81,14 @@ class RecordingDrawing final : public HudDrawing {
     const float lines = wrapWidth > 0.0f && width > wrapWidth ? std::ceil(width / wrapWidth) : 1.0f;
     return {lines > 1.0f ? wrapWidth : width, glyphs > 0 ? 1.2f * size * lines : 0.0f};
   }
-  const engine::Texture* FindPicture(std::string_view) override { return nullptr; }
+  // The phone's two pictures stand in as empty textures (they must exist;
+  // an empty texture draws nothing on a real GUI); every other one is missing.
+  engine::Texture wallpaper, frame;
+  const engine::Texture* FindPicture(std::string_view name) override {
+    if (name == "BackstageWallpaper") return &wallpaper;
+    if (name == "HandsetFrame") return &frame;
+    return nullptr;
+  }
   void Dispose() override {
     disposed = true;
     ++disposals;

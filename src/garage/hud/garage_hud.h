@@ -8,7 +8,13 @@
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
 //   title screen .......... title_screen.cpp
-//   phone navigation ...... phone_navigation.cpp (opening, back, the home handle, the agenda)
+//   phone navigation ...... phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
+//   phone device .......... phone_screen.cpp   (PhoneScreen, Display, Hardware, StatusBar, NavigationBar)
+//   phone home screen ..... phone_home.cpp     (Home, Launcher, AppIcon, Badge, the badge counts)
+//   app switcher .......... phone_switcher.cpp (AppSwitcher)
+//   app pieces ............ phone_app_pieces.cpp (AppContents, Caption, Copy, ActionY, Act, Pair, Pager, Change)
+//   reading a decision .... phone_reading.cpp  (ReadingDecision)
+//   the apps' screens ..... app_table_office.cpp, app_table_company.cpp
 //   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
 //   task line ............. task_line.cpp
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
@@ -44,6 +50,7 @@ class SceneObject;
 namespace lomberhal {
 
 class GarageShift;
+class Season;
 
 // The phone's apps; 7 to 12 live inside the rental app.
 enum class App : std::int32_t {
@@ -144,7 +151,8 @@ class GarageHud {
   // ---- Screens ---------------------------------------------------------------
   void TitleScreen();  // title_screen.cpp
 
-  // ---- Phone navigation (phone_navigation.cpp) ---------------------------------
+  // ==== Phone shell ====
+  // ---- Navigation (phone_navigation.cpp) ---------------------------------------
   // Where the world's keys and spots lead: the phone on its home screen, in
   // an app, one level back, and the beer-mat agenda.
   void OpenPhone();
@@ -155,6 +163,78 @@ class GarageHud {
   // True only while the phone is shown and p lies on its home handle.
   bool IsHomeHandle(glm::vec2 p) const;
   void OpenAgenda();
+  // Straight into an app, from its start.
+  void Go(App next);
+  // A launcher icon: 0 to 5 the shortcuts, 6 the season panel, 7 Bedrijf.
+  void Launch(int index);
+  // The launcher icon of the app shown: 2 (Verhuur) inside the rental app,
+  // 7 for Bedrijf, -1 on the home screen.
+  int CurrentShortcut() const;
+  // A new season: the phone forgets where it was (a booking number left
+  // open would name another booking of the new season).
+  void ResetNavigation();
+
+  // ---- The device (phone_screen.cpp, phone_home.cpp, phone_switcher.cpp) -------
+  // Phone units from here on: (0, 0) is the phone's top-left corner.
+  void PhoneScreen();
+  void Home(bool wide, float width, float height);
+  void AppSwitcher(bool wide, float width, float height);
+  void StatusBar(float width, bool wide);
+  void NavigationBar(float width, float height);
+  void Display(engine::Rect device, bool wide, bool showWallpaper);
+  // The handset's frame over everything, turned on its side in landscape.
+  void Hardware(engine::Rect device, bool wide);
+  void Launcher(int index, float cx, float cy, float cell, float side);
+  void AppIcon(int index, float x, float y, float side);
+  void Badge(float x, float y, int count);
+  // Requests still open for an answer (today's or a later work day), by
+  // mail or by phone: the Mail and Telefoon badges.
+  int OpenRequestCount(bool byMail) const;
+  // Requests that came in today: the phone key's badge.
+  int NewRequestCount() const;
+  // Where the phone lies on the canvas: its offset and its scale.
+  struct PhonePlacement {
+    glm::vec2 offset{0.0f};
+    float scale = 1.0f;
+    glm::vec2 size{0.0f};  // phone units
+    bool wide = false;
+  };
+  PhonePlacement PlacePhone() const;
+  static constexpr glm::vec2 PortraitPhone{342, 692};
+  static constexpr glm::vec2 LandscapePhone{798, 396};
+
+  // ---- Shared app pieces (phone_app_pieces.cpp) --------------------------------
+  // Every app draws in the content area (px, py, pw) in phone units; y
+  // arguments below are measured from py. Rows at 300 or more are an app's
+  // foot, which the tall portrait phone pushes down.
+  void AppContents();
+  void Caption(std::string_view text, float y);
+  void Copy(std::string_view text, float y, float height);
+  float ActionY(float y) const;
+  void Act(std::string_view title, float y, Action action, bool enabled, bool primary);
+  void Pair(std::string_view left, std::string_view right, float y, Action a, Action b, bool ena, bool enb);
+  // Back and forth through `pages` pages of `page`, at content row `at`.
+  void Pager(int pages, float at);
+  // Saves when a season operation reports success; returns what it got.
+  bool Change(bool changed);
+  // The season the apps work on.
+  Season& S() const;
+  // A reused text buffer of the phone, emptied: format into these.
+  std::string& PhoneLine(std::size_t i);
+
+  // The screens of the apps, one member per app: each team fills its own
+  // table (app_table_office.cpp, app_table_company.cpp). An app without a
+  // screen yet shows its title bar only.
+  using AppDraw = void (GarageHud::*)();
+  struct AppEntry {
+    App app;
+    AppDraw draw;
+  };
+  static const std::array<AppEntry, 6> officeApps;   // Mail, Calls, Requests, Quotes, Planner, Invoices
+  static const std::array<AppEntry, 7> companyApps;  // Rental, License, Inventory, Bank, Help, Settings, Business
+  // The app shown, bounded: a value outside the phone's apps is the home screen.
+  App ShownApp() const;
+  // ==== end of the phone shell ====
   // ==== Street overlay and day panels ====
   // The walking overlay: status card, hint bar, guide marker, board marker,
   // the phone key and the zone hint.
@@ -230,6 +310,15 @@ class GarageHud {
   double tapsResumeAt = -1.0;  // real time before which taps are ignored
   bool disposed = false;
   std::string versionLine;     // "Versie " + the version, made once
+
+  // ==== Phone shell (state) ====
+  void MapPhoneTargets(std::size_t first, const PhonePlacement& at);
+  void TurnPage(int by);  // the pager's step: a new page chooses no appointment yet
+  // The quote on the current page of the quotes list; null when it is empty.
+  const Booking* QuotePageJob() const;
+  mutable std::vector<const Booking*> quoteOrder;  // reused by QuotePageJob
+  std::array<std::string, 8> phoneLines;  // status, clock, day, card and badge texts
+  // ==== end of the phone shell (state) ====
 
   // ==== Street overlay and day panels (state) ====
   void StatusCard(float width);

@@ -32,6 +32,11 @@ class GuiDrawing final : public HudDrawing {
   glm::vec2 Measure(std::string_view text, const engine::TextStyle& style, float wrapWidth) override {
     return gui_.MeasureText(text, style, wrapWidth);
   }
+  void PictureCover(const engine::Rect& r, const engine::Texture& picture, float radius,
+                    engine::Color tint) override;
+  void PictureTurned(const engine::Rect& r, const engine::Texture& picture, float degrees) override {
+    gui_.DrawTextureRotated(r, picture, degrees);
+  }
   const engine::Texture* FindPicture(std::string_view name) override;
   void Dispose() override { glass_.Dispose(); }
 

@@ -3,7 +3,7 @@
 //   construction ... GarageHud, Dispose
 //   canvas ......... Layout, Point
 //   paint pass ..... Paint (dispatch to the screen shown)
-//   taps ........... Clear, HasButton, Tap, ReadingDecision
+//   taps ........... Clear, HasButton, Tap
 #include <algorithm>
 #include <cmath>
 
@@ -81,12 +81,13 @@ void GarageHud::Paint() {
   } else {
     // Play: the driving view, the phone, a panel or the street HUD comes
     // first, each with the world, then the notice banner over it, then the
-    // opening call over everything. Until the road and the phone have their
-    // screens, the street stands in for the road and the phone shows the
-    // world and the banner.
+    // opening call over everything. Until the road has its screen, the
+    // street stands in for it.
     if (g.Panel == ShiftPanel::Street)
       Street();
-    else if (g.Panel != ShiftPanel::Phone)
+    else if (g.Panel == ShiftPanel::Phone)
+      PhoneScreen();
+    else
       Panel();
     NoticeBanner();
   }
@@ -119,15 +120,6 @@ bool GarageHud::Tap(glm::vec2 start, glm::vec2 end) {
     return true;
   }
   return false;
-}
-
-bool GarageHud::ReadingDecision() const {
-  if (g.State.OpeningCallRinging) return true;
-  if (g.Panel == ShiftPanel::Coaster) return true;
-  if (g.Panel != ShiftPanel::Phone) return false;
-  if (app == App::Planner) return true;
-  const Booking* job = opened != 0 ? g.State.Find(opened) : nullptr;
-  return job != nullptr && job->Stage == Stage::Offer && job->Reply != QuoteReply::Waiting;
 }
 
 }  // namespace lomberhal

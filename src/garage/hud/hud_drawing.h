@@ -46,6 +46,15 @@ class HudDrawing {
   // and its height, wrapped at `wrapWidth` (0: one line).
   virtual glm::vec2 Measure(std::string_view text, const engine::TextStyle& style, float wrapWidth) = 0;
 
+  // ---- The phone: its wallpaper and its frame ----
+  // The picture scaled to cover the rectangle (the excess cut off evenly),
+  // corners rounded at `radius` units, tinted.
+  virtual void PictureCover(const engine::Rect& r, const engine::Texture& picture, float radius,
+                            engine::Color tint) = 0;
+  // The whole picture stretched over the rectangle, then turned about its
+  // centre by `degrees`, clockwise as seen on the screen.
+  virtual void PictureTurned(const engine::Rect& r, const engine::Texture& picture, float degrees) = 0;
+
   // A picture of the game's resources; null when it is missing.
   virtual const engine::Texture* FindPicture(std::string_view name) = 0;
   // Destroys every texture the drawing made; nothing is drawn afterwards.

@@ -109,12 +109,13 @@ std::string GarageHud::BookingBlock(Booking* job) const {
   return g.State.Block(job);
 }
 
-// Panels show the last save problem, or the notice while it lasts; the phone
-// keeps its own notice line and shows only save problems here.
+// Panels and the phone show the last save problem, or the notice while it
+// lasts: a refusal on the phone must be seen on the phone, or the tap looks
+// as if nothing happened.
 void GarageHud::NoticeBanner() {
   if (g.Panel == ShiftPanel::Street) return;
   const bool warning = !g.SaveWarning.empty();
-  const bool notice = g.Panel != ShiftPanel::Phone && g.NoticeUntil > Now();
+  const bool notice = g.NoticeUntil > Now();
   if (!warning && !notice) return;
   const float width = std::min(w - 24.0f, 452.0f);
   const float left = (w - width) / 2.0f;

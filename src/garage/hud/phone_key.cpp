@@ -1,7 +1,5 @@
 // The miniature phone in the top-right corner of the street, with the count
 // of today's new requests; a tap opens the phone on its home screen.
-#include <algorithm>
-
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 
@@ -11,17 +9,14 @@ namespace {
 constexpr engine::Color KeyShadow{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color KeyBody = engine::Color::FromBytes(174, 184, 187);
 constexpr engine::Color KeyGlare{0.0f, 0.03f, 0.05f, 0.32f};
-constexpr engine::Color BadgeRed = engine::Color::FromBytes(215, 64, 56);
-constexpr engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
+// The phone in miniature: the same display and frame as the real one.
 void GarageHud::PhoneKey(float x, float y) {
   const float kx = x + 13, ky = y + 2;
   Round(kx + 2, ky + 3, 31, 61, KeyShadow, 6);
   Round(kx + 0.6f, ky + 0.4f, 31.8f, 60, KeyBody, 6);
-  // The display: the phone's wallpaper behind a dark glass.
-  Round(kx, ky, 33, 61, AppScreen, 5);
-  if (wallpaper != nullptr && *wallpaper) glass->Picture({kx + 1.5f, ky + 1.5f, 30, 58}, *wallpaper, {0, 0, 1, 1});
+  Display({kx, ky, 33, 61}, false, true);
   Round(kx + 2, ky + 2, 29, 57, KeyGlare, 5);
   for (int i = 0; i < 4; ++i) {
     const float left = kx + 6 + 12.0f * static_cast<float>(i % 2);
@@ -30,17 +25,10 @@ void GarageHud::PhoneKey(float x, float y) {
     Icon(symbols[static_cast<std::size_t>(i)], left + 1.4f, top + 1.4f, 6.2f, Cream);
   }
   Round(kx + 11, ky + 56, 11, 1, Cream, 1);
+  Hardware({kx, ky, 33, 61}, false);
 
-  const Season& s = g.State;
-  const auto fresh = std::count_if(s.Jobs.begin(), s.Jobs.end(), [&s](const auto& job) {
-    return job && job->Stage == Stage::Offer && job->Created == s.Day;
-  });
-  if (fresh > 0) {
-    Round(x + 40, y + 1, 18, 18, BadgeRed, 9);
-    std::string& count = Line(5);
-    count += std::to_string(fresh);
-    Text(count, x + 40, y + 1, 18, 18, 11, White, true, engine::Anchor::MiddleCenter);
-  }
+  const int fresh = NewRequestCount();
+  if (fresh > 0) Badge(x + 40, y + 1, fresh);
   targets.push_back({{x, y, 60, 66}, Act([hud = this] { hud->OpenPhone(); })});
 }
 

@@ -135,6 +135,9 @@ void GarageShift::Restart() {
     van->position = vanPark;
     van->rotation = vanFacing;
   }
+  // The phone forgets where it was: the new season numbers its bookings
+  // from 1 again, so a message left open would reopen on another one.
+  if (hud) hud->ResetNavigation();
   Save();
   Show(ShiftPanel::Street);
 }

@@ -1,0 +1,19 @@
+// The screens of the company's apps: the rental software (menu, licence,
+// stock), the bank, the manual, the settings and the business. An entry
+// left empty shows the app's title bar over an empty column.
+#include "garage/hud/garage_hud.h"
+
+namespace lomberhal {
+
+const std::array<GarageHud::AppEntry, 7> GarageHud::companyApps{{
+    {App::Rental, nullptr},
+    {App::License, nullptr},
+    {App::Inventory, nullptr},
+
+    {App::Bank, nullptr},
+    {App::Help, nullptr},
+    {App::Settings, nullptr},
+    {App::Business, nullptr},
+}};
+
+}  // namespace lomberhal
