@@ -5,7 +5,8 @@
 // street: the garage with its overlay at its fullest, the whole frame and
 // the overlay's paint alone (goal: both under 11 ms, nothing allocated); and
 // the world's play frame with the player walking (the 3D part: the shift's
-// update and the scene's picture). And the phone's home screen, wide
+// update and the scene's picture). And the phone's home screen and its
+// busiest office screens (a full mail page, a quote sheet), wide
 // (1280 × 800) and tall (720 × 1280): the overlay's part of a steady frame,
 // the world not drawn behind it (goal under 5 ms, nothing allocated).
 #include <benchmark/benchmark.h>
@@ -249,6 +250,15 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageWalkingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Leaves the world undrawn: the camera sees no layer, so that a frame is
+// the shift's update, the overlay's paint and the picture's clear and present.
+void HideWorld(GarageShift* shift) {
+  if (shift->overview == nullptr || shift->overview->Owner() == nullptr) return;
+  auto* layers = shift->overview->Owner()->Get<engine::RenderLayers>();
+  if (layers == nullptr) layers = shift->overview->Owner()->Add<engine::RenderLayers>();
+  layers->cullingMask = 0;
+}
+
 // The phone open on its home screen over the stand-in garage, whose world
 // the camera leaves undrawn: what is left of a frame is the shift's update,
 // the overlay's paint with the phone, and the picture's clear and present.
@@ -265,11 +275,7 @@ void BM_GaragePhoneHomeFrame(benchmark::State& state) {
   run->PressKey(engine::Key::Return);
   shift->State.ClockPaused = true;
   shift->Hud()->OpenPhone();
-  if (shift->overview != nullptr && shift->overview->Owner() != nullptr) {
-    auto* layers = shift->overview->Owner()->Get<engine::RenderLayers>();
-    if (layers == nullptr) layers = shift->overview->Owner()->Add<engine::RenderLayers>();
-    layers->cullingMask = 0;
-  }
+  HideWorld(shift);
   run->Frames(3);  // the phone's styles, glass, texts and turned frame made
   const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) run->Frames(1);
@@ -281,6 +287,68 @@ void BM_GaragePhoneHomeFrame(benchmark::State& state) {
 BENCHMARK(BM_GaragePhoneHomeFrame)
     ->Args({1280, 800})
     ->Args({720, 1280})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A season whose mail list fills its standing page and more.
+Season FullInbox() {
+  Season s = Season::New(4242);
+  s.EnterGarageCareer();
+  // Mails come with odd numbers: six of today fill the standing page.
+  for (std::int32_t id = 101; id <= 111; id += 2) {
+    auto j = std::make_unique<Booking>(*s.Jobs.front());
+    j->Id = id;
+    j->IsPickup = false;
+    j->OpeningPickup = false;
+    j->Stage = Stage::Offer;
+    j->Created = s.Day;
+    j->ServiceDay = s.Day + 1;
+    j->Client = "Klant " + std::to_string(id);
+    s.Jobs.push_back(std::move(j));
+  }
+  return s;
+}
+
+// The busiest office screens of the phone: a full page of the mail list and
+// a quote sheet, the world left undrawn and the clock stopped.
+void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const bool quote = state.range(2) != 0;
+  engine::HeadlessOptions options = Options();
+  options.width = width;
+  options.height = height;
+  auto run = std::make_unique<engine::Headless>(options);
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  WriteSlot(*preferences, FullInbox());
+  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  run->PressKey(engine::Key::Space);  // the clock stopped: every frame shows the same
+  GarageHud& hud = *shift->Hud();
+  hud.OpenPhone();
+  hud.Go(App::Mail);
+  if (quote) {
+    hud.opened = 101;
+    hud.requestView = RequestView::Quote;
+  }
+  HideWorld(shift);
+  run->Frames(3);  // texts, styles and glass made
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone ? 1 : 0;
+  state.counters["sheet_open"] = hud.opened == 101 ? 1 : 0;
+  run.reset();
+}
+BENCHMARK(BM_GaragePhoneOfficeFrame)
+    ->ArgNames({"w", "h", "quote"})
+    ->Args({1280, 800, 0})
+    ->Args({720, 1280, 0})
+    ->Args({1280, 800, 1})
+    ->Args({720, 1280, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -21,6 +21,10 @@
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   fitted texts .......... text_fit.cpp       (FitText)
+//   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request)
+//   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
+//                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
+//   phone coaster ......... coaster_phone.cpp  (Coaster)
 #pragma once
 
 #include <array>
@@ -260,6 +264,25 @@ class GarageHud {
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====
 
+  // ==== Office work on the phone: mail, calls, requests, documents, coaster ====
+  // The mail, calls or requests app: its list, or the open thread.
+  void Inbox();
+  // The thread of one booking (mail: a mail thread, else a call).
+  void Request(Booking& job, bool mail);
+  // Opens a document app (Quotes, Planner, Invoices) on the page of a booking.
+  void OpenDocument(App section, const Booking* job);
+  // The open document app: one booking a page.
+  void Documents();
+  void QuoteSheet(Booking& job, bool inMessage);
+  void InvoiceSheet(Booking& job);
+  void PlannerSheet(Booking& job);
+  // The priced lines of a quote or an invoice.
+  void Amounts(const Booking& job, bool invoice);
+  void AmountLine(std::string_view label, std::int32_t amount, float y);
+  // The paper appointment inside a thread when the software is not licensed.
+  void Coaster(Booking& job);
+  // ==== end of the office work ====
+
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
   float H() const { return h; }
@@ -344,6 +367,27 @@ class GarageHud {
   float zoneWidth = 0.0f;                 // its measured width
   engine::SceneObject* zonePoint = nullptr;  // the point the hint stood over
   // ==== end of the street overlay (state) ====
+
+  // ==== Office work (state) ====
+  // A reused text buffer of the office screens, emptied.
+  std::string& OfficeLine(std::size_t i);
+  // A list of the office apps, remade only when the season moved on.
+  const std::vector<Booking*>& OfficeList(App list, bool pickup);
+  // Why a booking cannot be booked (or moved on) now, kept until the season moves.
+  const std::string& CachedBlock(Booking& job, bool booking);
+  std::uint64_t OfficeKey() const;
+  std::array<std::string, 20> officeLines;
+  std::vector<Booking*> officeList;
+  std::uint64_t officeListKey = 0;
+  App officeListApp = App::Home;
+  bool officeListPickup = false;
+  bool officeListMade = false;
+  std::string officeBlock;
+  std::uint64_t officeBlockKey = 0;
+  std::int32_t officeBlockId = 0;
+  bool officeBlockBooking = false;
+  bool officeBlockMade = false;
+  // ==== end of the office work (state) ====
 };
 
 }  // namespace lomberhal

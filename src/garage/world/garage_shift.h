@@ -14,6 +14,7 @@
 //   actions at the spots, the depot .. shift_depot.cpp
 //   traffic, the van, the sun ........ shift_vehicles.cpp
 //   the production's names and places  shift_site.cpp
+//   booking from the phone ........... shift_booking.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
@@ -200,6 +201,13 @@ class GarageShift : public engine::Behaviour {
   void NextDay();
   void StartMorning();
   void Restart();
+
+  // ==== Booking from the phone (shift_booking.cpp) ====
+  // Confirms an accepted offer at `minute` (paper: on the beer coaster; a
+  // negative minute moves the booking on at once). Saves, shows the street
+  // and tells what was agreed; a refusal tells why and changes nothing.
+  bool Book(Booking* booking, std::int32_t minute, bool paper);
+  // ==== end of booking from the phone ====
 
   // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
   void SwitchCamera() { OverviewMode = !OverviewMode; }
