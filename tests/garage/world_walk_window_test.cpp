@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "engine/camera.h"
 #include "engine/headless.h"
@@ -22,20 +21,10 @@ namespace {
 
 struct WalkWindow {
   TempFolder data;
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
+  GarageWindow window{data.Path(), 1280, 800, engine::kFakeUtcStart, BuildGarage};
+  engine::Headless* run = window.run.get();
+  GarageShift* shift = window.shift;
   bool w = false, a = false, s = false, d = false;
-
-  WalkWindow() {
-    engine::HeadlessOptions options;
-    options.paths.dataDir = data.Path();
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
-    shift = BuildGarage(run->GetScene(), *preferences);
-    run->Frames(2);
-  }
 
   glm::vec3 At() const { return shift->walker->Owner()->WorldPosition(); }
 
@@ -128,7 +117,7 @@ TEST(WorldWalkWindow, FromTheSpawnToAShelfAndBackThenToTheDock) {
   EXPECT_EQ(g.Notice, "Open Mail of Telefoon en neem een aanvraag aan.");
 
   // Every action was saved: the slot holds the spot back on its shelf.
-  const std::optional<Season> stored = ReadSlot(*win.preferences, Slot);
+  const std::optional<Season> stored = ReadSlot(*win.window.preferences, Slot);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->HandItem, 0);
 }
