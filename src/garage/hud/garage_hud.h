@@ -223,7 +223,9 @@ class GarageHud {
   bool Change(bool changed);
   // The season the apps work on.
   Season& S() const;
-  // A reused text buffer of the phone, emptied: format into these.
+  // A reused text buffer of the phone, emptied: format into these. The
+  // shell itself uses 0 to 3 (status bar, day, clock, beer-mat card); an
+  // app's screen may use 4 to 7.
   std::string& PhoneLine(std::size_t i);
 
   // The screens of the apps, one member per app: each team fills its own
