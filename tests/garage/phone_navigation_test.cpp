@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/keys.h"
+#include "office_builders.h"
 #include "phone_rig.h"
 
 namespace lomberhal::testing {
@@ -84,6 +85,8 @@ TEST(PhoneBack, StepsOutOneLevelAtATime) {
   GarageShift& g = rig.StartInPlay();
   GarageHud& hud = rig.Hud();
   // A quote sheet opened from a mail: sheet, mail, mail list, home, street.
+  // The mail is of today: a thread no list holds would close at the paint.
+  AddRequest(g.State, 5);
   hud.OpenPhone();
   hud.Go(App::Mail);
   hud.opened = 5;
