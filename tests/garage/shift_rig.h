@@ -32,6 +32,7 @@ struct ShiftRig {
   SavePlatform platform;  // Linux: the garage keeps its season in the slot
   RecordingDrawing* drawing = nullptr;
   GameUpdates* updates = nullptr;  // null: the desktop's checker without a plug-in
+  engine::AudioMixer* audio = nullptr;  // null: the shift plays no sound
   engine::Scene scene;
   GarageShift* shift = nullptr;
   // Fills the controller's scene fields before it starts (a world to walk in).
@@ -51,6 +52,7 @@ struct ShiftRig {
     s.platform = &platform;
     s.canChooseOrientation = phone;
     s.updates = updates;
+    s.audio = audio;
     s.drawing = [this] {
       auto d = std::make_unique<RecordingDrawing>();
       drawing = d.get();

@@ -95,13 +95,19 @@ void GarageHud::Panel() {
     case ShiftPanel::Result:
       ResultPanel(l, v, c, b);
       break;
+    case ShiftPanel::Coaster:
+      TableAgenda(l, v, c, b);
+      break;
+    case ShiftPanel::Office:
+      HomeOffice(l, v, c, b);
+      break;
+    case ShiftPanel::Kitchen:
+      HomeKitchen(l, v, c, b);
+      break;
     case ShiftPanel::Repairs:
     case ShiftPanel::Inspection:
     case ShiftPanel::Mixing:
-    case ShiftPanel::Coaster:
-    case ShiftPanel::Office:
-    case ShiftPanel::Kitchen:
-      // The workshop, the counter, the mixer and the house draw their own.
+      // The workshop, the counter and the mixer draw their own.
       break;
     default:
       RestartPanel(l, v, c, b);

@@ -25,6 +25,10 @@
 //   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
+//   the house ............. agenda_cache.cpp   (RefreshAgenda, CurrentAgenda, OpenAgendaEntry),
+//                           agenda_table.cpp   (TableAgenda), home_office_panel.cpp (HomeOffice),
+//                           kitchen_panel.cpp  (HomeKitchen)
+//   the opening call ...... incoming_call.cpp  (IncomingOpeningCall)
 #pragma once
 
 #include <array>
@@ -285,6 +289,23 @@ class GarageHud {
   void Coaster(Booking& job);
   // ==== end of the office work ====
 
+  // ==== The house: the beer-mat agenda, the desk, the kitchen; the opening call ====
+  // The agenda as the beer mat shows it: made again after every save (the
+  // controller marks it stale) and when the day or the clock's minute moved.
+  void RefreshAgenda();
+  const std::vector<AgendaEntry>& CurrentAgenda();
+  // Takes the player to the work a row asks for.
+  void OpenAgendaEntry(const AgendaEntry& entry);
+  // The panels of the house, in the panel frame's content area.
+  void TableAgenda(float l, float y, float width, float bottom);
+  void HomeOffice(float l, float y, float width, float bottom);
+  void HomeKitchen(float l, float y, float width, float bottom);
+  // The neighbour's call over everything, modal while it rings.
+  void IncomingOpeningCall();
+  // How many times the agenda was made (a test counts the rebuilds).
+  int AgendaBuilds() const { return agendaBuilds; }
+  // ==== end of the house ====
+
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
   float H() const { return h; }
@@ -390,6 +411,17 @@ class GarageHud {
   bool officeBlockBooking = false;
   bool officeBlockMade = false;
   // ==== end of the office work (state) ====
+
+  // ==== The house (state) ====
+  // A row's button, as painted: the row is looked up again, and its booking
+  // must still be the season's.
+  void OpenAgendaRow(std::size_t row);
+  void TurnCoasterPage(int to);
+  std::string& HouseLine(std::size_t i);  // a reused text buffer, emptied
+  std::array<std::string, 10> houseLines;
+  bool agendaStale = true;
+  int agendaBuilds = 0;
+  // ==== end of the house (state) ====
 };
 
 }  // namespace lomberhal

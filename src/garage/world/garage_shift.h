@@ -15,6 +15,7 @@
 //   traffic, the van, the sun ........ shift_vehicles.cpp
 //   the production's names and places  shift_site.cpp
 //   booking from the phone ........... shift_booking.cpp
+//   the opening call, its ringtone ... shift_opening_call.cpp, ringtone.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
@@ -38,6 +39,9 @@
 #include "store/season_keeper.h"
 
 namespace lomberhal::engine {
+class AudioMixer;
+class AudioSource;
+struct AudioClip;
 class Camera;
 class CharacterMover;
 class Clock;
@@ -100,6 +104,8 @@ struct ShiftServices {
   // The update checker the title screen shows; null: the engine behaviour
   // added to the controller's object.
   GameUpdates* updates = nullptr;
+  // Where the band plays; null: the engine's mixer (none in a test without one).
+  engine::AudioMixer* audio = nullptr;
 };
 
 class GarageShift : public engine::Behaviour {
@@ -208,6 +214,23 @@ class GarageShift : public engine::Behaviour {
   // and tells what was agreed; a refusal tells why and changes nothing.
   bool Book(Booking* booking, std::int32_t minute, bool paper);
   // ==== end of booking from the phone ====
+
+  // ==== The opening call (shift_opening_call.cpp) ====
+  // The quote sheet of `job` is drawn: on the first morning the neighbour
+  // rings over it, from the next frame on.
+  void QueueOpeningCall(Booking* job);
+  // The first step of a frame in play: starts a queued call and rings while
+  // it waits to be answered (and the game is in front of the player).
+  void UpdateOpeningCall();
+  void AnswerOpeningCall();
+  // Ends the call; with `book` the pickup is agreed first, and a refusal
+  // keeps the call open.
+  void FinishOpeningCall(bool book);
+  // The call's booking: the first job marked as the opening pickup.
+  Booking* OpeningCallJob() const;
+  const engine::AudioSource* Ringtone() const { return ringtone; }
+  const engine::AudioClip* RingtoneClip() const { return ringtoneClip.get(); }
+  // ==== end of the opening call ====
 
   // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
   void SwitchCamera() { OverviewMode = !OverviewMode; }
@@ -325,6 +348,14 @@ class GarageShift : public engine::Behaviour {
   void MoveOrderOn(Booking& order);
   void BoundStoredIndexes();
   std::string promptText;  // reused: a steady frame formats no new text
+
+  // ==== The opening call (state) ====
+  void RingWhileWaiting();
+  void DropRingtone();  // the clip is ours: it goes with the controller
+  Booking* draftForCall = nullptr;
+  engine::AudioSource* ringtone = nullptr;
+  std::shared_ptr<const engine::AudioClip> ringtoneClip;  // made once a run
+  // ==== end of the opening call (state) ====
 
   PreferenceStore& preferences;
   ShiftServices services;

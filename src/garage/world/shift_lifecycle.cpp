@@ -11,6 +11,7 @@
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/audio.h"
 #include "engine/mover.h"
 #include "engine/render_layers.h"
 #include "engine/runtime.h"
@@ -43,6 +44,7 @@ void GarageShift::TakeEngineServices() {
   if (!services.clock) services.clock = &rt.GetClock();
   if (!services.input) services.input = &rt.GetInput();
   if (!services.screen) services.screen = &rt.GetScreen();
+  if (!services.audio) services.audio = &rt.Audio();
   if (!services.platform) {
     ownPlatform = SavePlatform::Current(rt.Paths().dataDir);
     services.platform = &ownPlatform;
@@ -199,8 +201,10 @@ void GarageShift::Save() {
   keeper->Save(State);
   SaveWarning = keeper->Message();
   ++saves;
-  // Every change goes through a save: the shelves, cart and van follow it.
+  // Every change goes through a save: the shelves, cart and van follow it,
+  // and so does the agenda on the beer mat.
   RefreshDepot();
+  if (hud) hud->RefreshAgenda();
 }
 
 // ---- Focus, pause, quit ---------------------------------------------------------------------
@@ -237,6 +241,7 @@ void GarageShift::Close() {
   closed = true;
   // Another copy of the game may save once this one lets go of the file lock.
   if (keeper) keeper->Close();
+  DropRingtone();
   if (hud) hud->Dispose();
 }
 
