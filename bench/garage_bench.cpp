@@ -8,7 +8,8 @@
 // update and the scene's picture). And the phone's home screen and its
 // busiest office screens (a full mail page, a quote sheet), wide
 // (1280 × 800) and tall (720 × 1280): the overlay's part of a steady frame,
-// the world not drawn behind it (goal under 5 ms, nothing allocated).
+// the world not drawn behind it (goal under 5 ms, nothing allocated). And
+// the beer mat on the planning table at 1280 × 800, measured the same way.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -295,6 +296,7 @@ BENCHMARK(BM_GaragePhoneHomeFrame)
 Season FullInbox() {
   Season s = Season::New(4242);
   s.EnterGarageCareer();
+  s.OpeningCallMade = true;  // the neighbour has rung already: the quote sheet stays in view
   // Mails come with odd numbers: six of today fill the standing page.
   for (std::int32_t id = 101; id <= 111; id += 2) {
     auto j = std::make_unique<Booking>(*s.Jobs.front());
@@ -352,6 +354,40 @@ BENCHMARK(BM_GaragePhoneOfficeFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The beer mat on the planning table with the first morning's agenda (its
+// rows, the two that follow and the pager), the world left undrawn and the
+// clock stopped: the overlay's part of a steady frame, with nothing
+// allocated (the rows are made once for the minute, the texts into reused
+// buffers).
+void BM_GarageTableAgendaFrame(benchmark::State& state) {
+  engine::HeadlessOptions options = Options();
+  auto run = std::make_unique<engine::Headless>(options);
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  Season morning = Season::New(4242);
+  morning.EnterGarageCareer();
+  morning.OpeningCallMade = true;
+  WriteSlot(*preferences, morning);
+  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  run->PressKey(engine::Key::Space);
+  GarageHud& hud = *shift->Hud();
+  hud.OpenAgenda();
+  HideWorld(shift);
+  run->Frames(3);  // texts, styles, glass and the rows made
+  const int builds = hud.AgendaBuilds();
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["agenda_rebuilds"] = hud.AgendaBuilds() - builds;
+  state.counters["rows"] = static_cast<double>(hud.CurrentAgenda().size());
+  state.counters["on_mat"] = shift->Panel == ShiftPanel::Coaster ? 1 : 0;
+  run.reset();
+}
+BENCHMARK(BM_GarageTableAgendaFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal
