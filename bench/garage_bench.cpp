@@ -171,6 +171,20 @@ void BM_GarageStreetFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageStreetFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same with the clock running: the clock text moves on, and the task
+// line is made again once a game minute (every 0.4 s), when it may allocate.
+void BM_GarageStreetFrameClockRunning(benchmark::State& state) {
+  StreetRig rig;
+  rig.shift->TogglePause();
+  rig.run->Frames(2);
+  if (!rig.Busiest() || rig.shift->State.ClockPaused) state.SkipWithError("the street is not at its busiest");
+  SteadyFrames(state, rig);
+}
+BENCHMARK(BM_GarageStreetFrameClockRunning)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The same frame with the controller switched off: the 3D garage alone, so
 // that the overlay's share is the difference to the whole frame.
 void BM_GarageStreetWorldOnly(benchmark::State& state) {

@@ -107,5 +107,22 @@ TEST(ReadingDecision, ThePlannerTheBeerMatAndTheRingingCallHoldTheClock) {
   EXPECT_TRUE(ClockRuns(*rig.g));
 }
 
+TEST(ReadingDecision, LeavingTheGameWhileReadingRecordsNoAwayTime) {
+  ReadingRig rig;
+  Season& s = rig.g->State;
+  s.Employees = 1;  // staff who would work on while the player is away
+  s.OfflineShift = true;
+  GarageHud& hud = rig.OpenApp(App::Mail);
+  hud.opened = rig.answered->Id;
+  const int saves = rig.g->SaveCount();
+  rig.g->OnFocus(false);
+  EXPECT_EQ(s.AwaySinceUtc, 0) << "the answer waits for the player, so does the staff's shift";
+  EXPECT_EQ(rig.g->SaveCount(), saves + 1) << "but the game is saved";
+  rig.g->OnFocus(true);
+  hud.PhoneBack();
+  rig.g->OnFocus(false);
+  EXPECT_NE(s.AwaySinceUtc, 0);
+}
+
 }  // namespace
 }  // namespace lomberhal::testing

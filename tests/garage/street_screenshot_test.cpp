@@ -54,17 +54,12 @@ TEST(StreetWindow, TheStreetOverlayWideAndTallByScreenshot) {
     ASSERT_FALSE(window.shift->OnTitle());
     GarageShift& shift = *window.shift;
     ASSERT_EQ(shift.Near, WorkSpot::Speaker) << shot.size;
-    window.shift->State.ClockPaused = false;  // the task line, not the pause, in the bar
-    window.shift->State.FastClock = false;
-    window.run->Frames(1);
-    window.shift->State.ClockPaused = true;
-    window.run->Frames(1);
     EXPECT_TRUE(window.run->Screenshot(ShotPath("street-paused", shot)));
 
-    shift.State.ClockPaused = false;
-    window.run->Frames(1);
+    window.run->PressKey(engine::Key::Space);  // the clock runs: the task line in the bar
+    ASSERT_FALSE(shift.State.ClockPaused);
     EXPECT_TRUE(window.run->Screenshot(ShotPath("street", shot)));
-    // The status card's glass in its corner is dark; the floor beside it is not.
+    // The status card's dark glass in its corner, over the bright garage.
     const GarageHud& hud = *shift.Hud();
     const engine::Rgba8 card = window.run->Pixel(static_cast<int>(hud.Ox() + 30 * hud.Scale()),
                                                  static_cast<int>(hud.Oy() + 45 * hud.Scale()));

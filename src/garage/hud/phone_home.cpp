@@ -6,6 +6,7 @@
 //   counts ........ OpenRequestCount, NewRequestCount
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "garage/hud/garage_hud.h"

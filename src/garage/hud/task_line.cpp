@@ -168,12 +168,14 @@ void ComposeTaskLine(const GarageShift& g, TaskLine& out) {
   }
 
   // The most urgent agenda row speaks when it is a fuel code or when
-  // nothing else is going on.
-  if (!s.Finished) {
+  // nothing else is going on. Only the production under way can need a fuel
+  // code, so the agenda (a fresh list each time) is only made when its first
+  // row can have its say.
+  const bool idle = job == nullptr && order == nullptr && counter == nullptr;
+  if (!s.Finished && (idle || s.NeedsFuelCode(job))) {
     const auto agenda = s.Agenda();
     if (!agenda.empty()) {
       const AgendaEntry& first = agenda.front();
-      const bool idle = job == nullptr && order == nullptr && counter == nullptr;
       if (first.Action == AgendaAction::Fuel || idle) {
         t.clear();
         t += first.Title;
