@@ -3,6 +3,7 @@
 // the nearest sound value, and every app and sheet still draws.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "garage/hud/office_rules.h"
@@ -93,6 +94,27 @@ TEST(HostileSlot, AStoredSlotWithOddNumbersLoadsAndPlaysThePhone) {
     }
   }
   EXPECT_EQ(shift.Panel, ShiftPanel::Phone);
+}
+
+// The office screens keep their texts until the season moves on; a damaged
+// clock (not a number, endless) still moves the key and never overflows it.
+TEST(HostileSlot, TheOfficeCacheKeyReadsAnyStoredClock) {
+  Season s = HostileSeason();
+  const std::uint64_t start = office::Fingerprint(s);
+  EXPECT_EQ(office::Fingerprint(s), start);
+  s.WorkMinutes += 1.0f;
+  const std::uint64_t minuteLater = office::Fingerprint(s);
+  EXPECT_NE(minuteLater, start);
+  for (const float odd : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), 3e30f}) {
+    s.WorkMinutes = odd;
+    s.Jobs.front()->CrewMinutes = odd;
+    EXPECT_NE(office::Fingerprint(s), minuteLater) << odd;
+  }
+  s.Jobs.front()->Stage = Stage::Booked;
+  const std::uint64_t booked = office::Fingerprint(s);
+  s.Jobs.front()->Stage = Stage::Packed;
+  EXPECT_NE(office::Fingerprint(s), booked);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "garage/hud/garage_hud.h"
@@ -275,12 +277,19 @@ struct Mixer {
     for (const std::int32_t v : list) Add(v);
   }
 };
+
+// The whole minutes of a stored clock; a damaged one (not finite, or far out
+// of range) counts by its bits, so that it never overflows the conversion.
+std::int64_t Whole(float minutes) {
+  if (std::isfinite(minutes) && std::fabs(minutes) < 1e9f) return static_cast<std::int64_t>(minutes);
+  return std::int64_t{std::bit_cast<std::int32_t>(minutes)} + (std::int64_t{1} << 40);
+}
 }  // namespace
 
 std::uint64_t Fingerprint(const Season& s) {
   Mixer m;
   for (const std::int64_t v :
-       {std::int64_t{s.Day}, static_cast<std::int64_t>(s.WorkMinutes), std::int64_t{s.ClockPaused},
+       {std::int64_t{s.Day}, Whole(s.WorkMinutes), std::int64_t{s.ClockPaused},
         std::int64_t{s.Finished}, std::int64_t{s.Cash}, std::int64_t{s.Loan}, std::int64_t{s.Crew},
         std::int64_t{s.Employees}, std::int64_t{s.Vans}, std::int64_t{s.FleetMask}, std::int64_t{s.SelectedVehicle},
         std::int64_t{s.LicenseDay}, std::int64_t{s.SoftwareOwned}, std::int64_t{s.HasWarehouse},
@@ -299,7 +308,7 @@ std::uint64_t Fingerprint(const Season& s) {
           std::int64_t{j->PlannedMinute}, std::int64_t{j->PickupMinute}, std::int64_t{j->DeadlineMinute},
           std::int64_t{j->PricePercent}, std::int64_t{j->Fee}, std::int64_t{j->InvoiceDay},
           std::int64_t{j->InvoiceSentDay}, std::int64_t{j->Paid}, std::int64_t{j->ServiceDay},
-          std::int64_t{j->Due}, std::int64_t{j->InspectedCount}, static_cast<std::int64_t>(j->CrewMinutes)})
+          std::int64_t{j->Due}, std::int64_t{j->InspectedCount}, Whole(j->CrewMinutes)})
       m.Add(v);
     m.Add(j->Kit);
     m.Add(j->Loaded);
