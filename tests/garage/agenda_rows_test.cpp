@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "house_labels.h"
 #include "office_builders.h"
-#include "shift_rig.h"
 
 namespace lomberhal::testing {
 namespace {
@@ -24,24 +24,9 @@ struct AgendaRig {
   }
   GarageHud& Hud() { return rig.Hud(); }
   Season& S() { return g->State; }
-  // The coaster panel drawn; the label's centre when it was drawn.
-  std::optional<glm::vec2> Drawn(std::string_view label) {
-    rig.Paint();
-    const HudOp* op = rig.drawing->FindText(label);
-    if (op == nullptr) return std::nullopt;
-    return glm::vec2{op->rect.x + op->rect.w / 2, op->rect.y + op->rect.h / 2};
-  }
-  bool ClickLabel(std::string_view label) {
-    const auto at = Drawn(label);
-    if (!at) return false;
-    rig.Click(*at);
-    rig.clock.Advance(0.4);
-    return true;
-  }
-  bool Tappable(std::string_view label) {
-    const auto at = Drawn(label);
-    return at && Hud().HasButton(*at);
-  }
+  std::optional<glm::vec2> Drawn(std::string_view label) { return DrawnAt(rig, label); }
+  bool ClickLabel(std::string_view label) { return testing::ClickLabel(rig, label); }
+  bool Tappable(std::string_view label) { return testing::Tappable(rig, label); }
 };
 
 TEST(AgendaCache, IsMadeAgainOnlyWhenTheDayTheMinuteOrTheRowsChange) {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "house_labels.h"
 #include "office_builders.h"
-#include "shift_rig.h"
 
 namespace lomberhal::testing {
 namespace {
@@ -25,23 +25,9 @@ struct HouseRig {
     g->Show(panel);
   }
   Season& S() { return g->State; }
-  std::optional<glm::vec2> Drawn(std::string_view label) {
-    rig.Paint();
-    const HudOp* op = rig.drawing->FindText(label);
-    if (op == nullptr) return std::nullopt;
-    return glm::vec2{op->rect.x + op->rect.w / 2, op->rect.y + op->rect.h / 2};
-  }
-  bool Tappable(std::string_view label) {
-    const auto at = Drawn(label);
-    return at && rig.Hud().HasButton(*at);
-  }
-  bool ClickLabel(std::string_view label) {
-    const auto at = Drawn(label);
-    if (!at) return false;
-    rig.Click(*at);
-    rig.clock.Advance(0.4);
-    return true;
-  }
+  std::optional<glm::vec2> Drawn(std::string_view label) { return DrawnAt(rig, label); }
+  bool Tappable(std::string_view label) { return testing::Tappable(rig, label); }
+  bool ClickLabel(std::string_view label) { return testing::ClickLabel(rig, label); }
 };
 
 // ---- The kitchen ----------------------------------------------------------------------

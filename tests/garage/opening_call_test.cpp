@@ -13,7 +13,7 @@
 #include "engine/audio.h"
 #include "engine/keys.h"
 #include "garage/world/ringtone.h"
-#include "shift_rig.h"
+#include "house_labels.h"
 
 namespace lomberhal::testing {
 namespace {
@@ -48,25 +48,9 @@ struct CallRig {
     rig.Frame();
   }
   bool Ringing() const { return g->Ringtone() != nullptr && g->Ringtone()->IsPlaying(); }
-  // A click on the centre of a drawn label; the clock moves past the double-tap guard.
-  bool ClickLabel(std::string_view label) {
-    rig.Paint();
-    const HudOp* op = rig.drawing->FindText(label);
-    if (op == nullptr) return false;
-    rig.Click({op->rect.x + op->rect.w / 2, op->rect.y + op->rect.h / 2});
-    rig.clock.Advance(0.4);
-    return true;
-  }
-  // Whether a button of its own lies under a label (the card's modal
-  // target lies under everything).
-  bool HasButtonAt(std::string_view label) {
-    rig.Paint();
-    const HudOp* op = rig.drawing->FindText(label);
-    if (op == nullptr) return false;
-    const glm::vec2 p{op->rect.x + op->rect.w / 2, op->rect.y + op->rect.h / 2};
-    const auto& targets = rig.Hud().Targets();
-    return std::count_if(targets.begin(), targets.end(), [p](const auto& t) { return t.rect.Contains(p); }) > 1;
-  }
+  bool ClickLabel(std::string_view label) { return testing::ClickLabel(rig, label); }
+  // A button of its own under a label: the card's modal target lies under everything.
+  bool HasButtonAt(std::string_view label) { return TargetsAt(rig, label) > 1; }
 };
 
 TEST(OpeningCall, RingsOnceOverTheFirstProductionQuoteOfDayOne) {
