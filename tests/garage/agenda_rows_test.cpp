@@ -66,6 +66,14 @@ TEST(AgendaCache, IsMadeAgainOnlyWhenTheDayTheMinuteOrTheRowsChange) {
 
 // ---- Where a row leads --------------------------------------------------------------
 
+// A row of the agenda: what it is about and what it asks.
+AgendaEntry Row(Booking& job, AgendaAction action) {
+  AgendaEntry e;
+  e.Job = &job;
+  e.Action = action;
+  return e;
+}
+
 struct PhoneCase {
   AgendaAction action;
   std::int32_t id;  // odd: by mail
@@ -93,7 +101,7 @@ TEST(AgendaEntry, RowsAboutAConversationOpenTheBookingOnThePhone) {
     hud.slotOffset = 45;
     a.g->Show(ShiftPanel::Coaster);
     a.rig.Paint();
-    hud.OpenAgendaEntry({&job, c.action});
+    hud.OpenAgendaEntry(Row(job, c.action));
     const int kind = static_cast<int>(c.action);
     EXPECT_EQ(a.g->Panel, ShiftPanel::Phone) << kind;
     EXPECT_EQ(hud.app, c.app) << kind;
@@ -112,7 +120,7 @@ TEST(AgendaEntry, WithTodaysLicenceAnAppointmentIsMadeInThePlanner) {
   Booking& job = AddRequest(a.S(), 5);
   job.QuoteDay = 2;
   job.Reply = QuoteReply::Accepted;
-  a.Hud().OpenAgendaEntry({&job, AgendaAction::Plan});
+  a.Hud().OpenAgendaEntry(Row(job, AgendaAction::Plan));
   EXPECT_EQ(a.g->Panel, ShiftPanel::Phone);
   EXPECT_EQ(a.Hud().app, App::Planner);
 }
@@ -122,7 +130,7 @@ TEST(AgendaEntry, PackingAndADepartureLeadToTheGarageAndAForeignRowToNothing) {
     AgendaRig a;
     Booking& job = AddRequest(a.S(), 5);
     a.g->Show(ShiftPanel::Coaster);
-    a.Hud().OpenAgendaEntry({&job, action});
+    a.Hud().OpenAgendaEntry(Row(job, action));
     EXPECT_EQ(a.g->Panel, ShiftPanel::Street) << static_cast<int>(action);
   }
   AgendaRig a;
@@ -130,7 +138,7 @@ TEST(AgendaEntry, PackingAndADepartureLeadToTheGarageAndAForeignRowToNothing) {
   stranger.Id = 5;
   a.g->Show(ShiftPanel::Coaster);
   const int saves = a.g->SaveCount();
-  a.Hud().OpenAgendaEntry({&stranger, AgendaAction::Request});
+  a.Hud().OpenAgendaEntry(Row(stranger, AgendaAction::Request));
   EXPECT_EQ(a.g->Panel, ShiftPanel::Coaster);
   EXPECT_EQ(a.g->SaveCount(), saves);
 }
@@ -159,7 +167,7 @@ TEST(AgendaEntry, TheFuelRowAsksForAFuelCodeAsTheSeasonGivesIt) {
 
   // Asked again, the season refuses: nothing moves, nothing is saved.
   a.g->Show(ShiftPanel::Coaster);
-  a.Hud().OpenAgendaEntry({&job, AgendaAction::Fuel});
+  a.Hud().OpenAgendaEntry(Row(job, AgendaAction::Fuel));
   EXPECT_EQ(a.g->Panel, ShiftPanel::Coaster);
   EXPECT_EQ(a.g->SaveCount(), saves + 1);
 }
@@ -193,7 +201,7 @@ TEST(AgendaEntry, FennesReturnMovesByPhoneUntilSheIsDueThenLeadsToTheCounter) {
   late.Due = due.S().Day;
   due.S().WorkMinutes = 61.0f;
   due.g->Show(ShiftPanel::Coaster);
-  due.Hud().OpenAgendaEntry({&late, AgendaAction::Return});
+  due.Hud().OpenAgendaEntry(Row(late, AgendaAction::Return));
   EXPECT_EQ(due.g->Panel, ShiftPanel::Street);
   EXPECT_EQ(late.ReturnSlot, 0);
 }
