@@ -405,3 +405,42 @@ BENCHMARK(BM_GarageTableAgendaFrame)->Unit(benchmark::kMillisecond)->Repetitions
 
 }  // namespace
 }  // namespace lomberhal
+
+// ==== Company apps on the phone ====
+#include "engine/camera.h"
+#include "engine/render_layers.h"
+
+namespace lomberhal {
+namespace {
+
+// The busiest of the company apps, stock and purchasing, open on the wide
+// phone: three article rows with their pictures, counts and buy buttons, the
+// specialty button and the cart. The HUD's part only: the camera draws no
+// world layer, as on the title screen (goal under 5 ms, nothing allocated,
+// no texture made in a steady frame).
+void BM_GaragePhoneInventoryFrame(benchmark::State& state) {
+  TitleRig rig;
+  rig.run->PressKey(engine::Key::Return);
+  GarageShift& shift = *rig.shift;
+  shift.State.ClockPaused = true;  // the picture holds still
+  shift.State.HasWarehouse = true;
+  shift.State.Broken = {0, 1, 0};
+  shift.Hud()->OpenInventory();
+  engine::SceneObject* camera = shift.overview->Owner();
+  auto* layers = camera->Get<engine::RenderLayers>();
+  (layers != nullptr ? layers : camera->Add<engine::RenderLayers>())->cullingMask = 0;
+  rig.run->Frames(3);
+  const std::uint64_t createdBefore = rig.Created();
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) rig.run->Frames(1);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
+  state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+  state.counters["targets"] = static_cast<double>(shift.Hud()->Targets().size());
+  state.counters["on_inventory"] = shift.Panel == ShiftPanel::Phone && shift.Hud()->app == App::Inventory ? 1 : 0;
+}
+BENCHMARK(BM_GaragePhoneInventoryFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace lomberhal
+// ==== end of the company apps ====

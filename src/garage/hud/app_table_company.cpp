@@ -6,14 +6,14 @@
 namespace lomberhal {
 
 const std::array<GarageHud::AppEntry, 7> GarageHud::companyApps{{
-    {App::Rental, nullptr},
-    {App::License, nullptr},
-    {App::Inventory, nullptr},
+    {App::Rental, &GarageHud::Rental},
+    {App::License, &GarageHud::License},
+    {App::Inventory, &GarageHud::Inventory},
 
-    {App::Bank, nullptr},
-    {App::Help, nullptr},
-    {App::Settings, nullptr},
-    {App::Business, nullptr},
+    {App::Bank, &GarageHud::Bank},
+    {App::Help, &GarageHud::Help},
+    {App::Settings, &GarageHud::Settings},
+    {App::Business, &GarageHud::Business},
 }};
 
 }  // namespace lomberhal

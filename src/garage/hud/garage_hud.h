@@ -245,6 +245,22 @@ class GarageHud {
   // The app shown, bounded: a value outside the phone's apps is the home screen.
   App ShownApp() const;
   // ==== end of the phone shell ====
+  // ==== Company apps ====
+  // The rental software: its menu, stock and purchasing, the licence
+  // (rental_menu.cpp, inventory_app.cpp, license_app.cpp); and the company's
+  // own apps: bank, business, settings and the manual (bank_app.cpp,
+  // business_app.cpp, settings_app.cpp, manual_app.cpp). Their rules are
+  // plain functions of the season (rental_offers.h, company_offers.h).
+  void Rental();
+  void Inventory();
+  void License();
+  void Bank();
+  void Business();
+  void Settings();
+  void Help();
+  // The in-game software vendor's web address, over the rental menu and the licence.
+  static constexpr std::string_view VendorLabel = "VERHUURWERF.NL";
+  // ==== end of the company apps ====
   // ==== Street overlay and day panels ====
   // The walking overlay: status card, hint bar, guide marker, board marker,
   // the phone key and the zone hint.
@@ -365,6 +381,18 @@ class GarageHud {
   mutable std::vector<const Booking*> quoteOrder;  // reused by QuotePageJob
   std::array<std::string, 8> phoneLines;  // status, clock, day, card and badge texts
   // ==== end of the phone shell (state) ====
+  // ==== Company apps (state) ====
+  void BaseStockPage();       // inventory page 0: the articles and the cart
+  void SpecialtyStockPage();  // inventory page 1: the specialty items
+  void ShowStockPage(int to);
+  void BuyLicense();          // bought: back to the rental menu
+  void StaffPage(int role);
+  void FleetPage(int vehicle);
+  void ShowTeamPage(bool staff);
+  // A copy paragraph that steps its size down instead of being cut off
+  // (fitted_copy.cpp): the narrow tall phone wraps long texts into more lines.
+  void FittedCopy(std::string_view text, float y, float height);
+  // ==== end of the company apps (state) ====
 
   // ==== Street overlay and day panels (state) ====
   void StatusCard(float width);
