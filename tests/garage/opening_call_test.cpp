@@ -265,6 +265,27 @@ TEST(OpeningCall, ItsNoticesAreSeenOnThePhoneTheCallCameOver) {
   }
 }
 
+// A slot that rings with no caller in its bookings plays on: the clock
+// runs, and nothing is written until the player acts.
+TEST(OpeningCall, ASavedRingWithNobodyOnTheLineIsDropped) {
+  ShiftRig rig;
+  Season hostile = SeasonWithCash(900, 1);
+  hostile.OpeningCallMade = true;
+  hostile.OpeningCallRinging = true;
+  for (const auto& job : hostile.Jobs) job->OpeningPickup = false;
+  rig.StoreSlot(Slot, hostile);
+  GarageShift& g = rig.Start();
+  rig.EnterPlay();
+  const int saves = g.SaveCount();
+  rig.Frame();
+  EXPECT_FALSE(g.State.OpeningCallRinging);
+  EXPECT_FALSE(g.Hud()->ReadingDecision());
+  const float minutes = g.State.WorkMinutes;
+  for (int i = 0; i < 45; ++i) rig.Frame();
+  EXPECT_GT(g.State.WorkMinutes, minutes);
+  EXPECT_EQ(g.SaveCount(), saves);
+}
+
 // ---- The ringtone -------------------------------------------------------------------
 
 TEST(Ringtone, TwoRingsOfADoubleToneInATwoSecondLoop) {

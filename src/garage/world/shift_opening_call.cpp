@@ -30,6 +30,12 @@ void GarageShift::UpdateOpeningCall() {
     }
     draftForCall = nullptr;
   }
+  // A damaged save can ring with nobody on the line: no card would show, and
+  // the clock would wait for an answer that can never be given.
+  if (State.OpeningCallRinging && OpeningCallJob() == nullptr) {
+    State.OpeningCallRinging = false;
+    CallAnswered = false;
+  }
   RingWhileWaiting();
 }
 
