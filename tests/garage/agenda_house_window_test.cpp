@@ -49,6 +49,8 @@ TEST(HouseWindow, TheCallTheBeerMatTheDeskAndTheKitchenWideAndTallByScreenshot) 
     hud.requestView = RequestView::Quote;
     window.run->Frames(3);
     ASSERT_TRUE(g.State.OpeningCallRinging) << shot.size;
+    ASSERT_NE(g.Ringtone(), nullptr) << "the engine's mixer plays it";
+    EXPECT_TRUE(g.Ringtone()->IsPlaying());
     EXPECT_TRUE(window.run->Screenshot(ShotPath("opening-call", shot)));
 
     const glm::vec2 answer = window.Pixel(CallCardRightButton(hud));
@@ -56,6 +58,7 @@ TEST(HouseWindow, TheCallTheBeerMatTheDeskAndTheKitchenWideAndTallByScreenshot) 
     window.run->Wait(0.4);
     ASSERT_TRUE(g.CallAnswered) << shot.size;
     window.run->Frames(1);
+    EXPECT_FALSE(g.Ringtone()->IsPlaying());
     EXPECT_TRUE(window.run->Screenshot(ShotPath("opening-call-answered", shot)));
     window.run->Click(answer.x, answer.y);
     window.run->Wait(0.4);
