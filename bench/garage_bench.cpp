@@ -3,13 +3,15 @@
 // and a whole start, from an empty process's window to the first title
 // frame on a season of a later day (goal under 300 ms). Then the busiest
 // street: the garage with its overlay at its fullest, the whole frame and
-// the overlay's paint alone (goal: both under 11 ms, nothing allocated); and
-// the world's play frame with the player walking (the 3D part: the shift's
-// update and the scene's picture). And the phone's home screen and its
-// busiest office screens (a full mail page, a quote sheet), wide
-// (1280 × 800) and tall (720 × 1280): the overlay's part of a steady frame,
-// the world not drawn behind it (goal under 5 ms, nothing allocated). And
-// the beer mat on the planning table at 1280 × 800, measured the same way.
+// the overlay's paint alone (goal: both under 11 ms, nothing allocated); the
+// world's play frame with the player walking (the 3D part: the shift's
+// update and the scene's picture). The phone's home screen and its busiest
+// office screens (a full mail page, a quote sheet), wide (1280 × 800) and
+// tall (720 × 1280), and the beer mat on the planning table at 1280 × 800:
+// the overlay's part of a steady frame, the world not drawn behind it (goal
+// under 5 ms, nothing allocated). Last, the venue during a concert with the
+// mixer open (goal under 11 ms, nothing allocated) and the band loop's
+// synthesis, which runs once at the first concert moment.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
+#include "garage/world/live_music.h"
 #include "garage/world/stand_in_scene.h"
 #include "model/season.h"
 #include "store/garage_slot.h"
@@ -402,6 +405,77 @@ void BM_GarageTableAgendaFrame(benchmark::State& state) {
   run.reset();
 }
 BENCHMARK(BM_GarageTableAgendaFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A fresh data folder whose slot holds day 3 of a garage season, as `edit` leaves it.
+template <class Edit>
+void PrepareSlot(const std::filesystem::path& data, Edit edit) {
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  FilePreferences earlier(data / "preferences.json");
+  Season s = Season::New(4242);
+  s.EnterGarageCareer();
+  s.Day = 3;
+  edit(s);
+  WriteSlot(earlier, s);
+}
+
+// ---- The venue during a show -------------------------------------------------------------
+
+// A concert on its second cue: the singer on the set, the band playing, the
+// show's light and the stage lights pulsing, the set-up pieces standing, and
+// the mixer open over it with its meters dancing. Every frame draws the whole
+// venue and the whole desk anew.
+void BM_GarageShowFrame(benchmark::State& state) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-show-bench";
+  PrepareSlot(data, [](Season& s) {
+    s.WorkMinutes = 100.0f;
+    Booking& job = *s.Jobs.front();
+    job.IsPickup = false;
+    job.Stage = Stage::Away;
+    job.Production = ProductionStep::Show;
+    job.Operations = 2;
+    job.Specialty = 0;
+    job.ConcertEncore = false;
+    job.Nights = 2;
+    job.Kit = {1, 1, 1};
+    job.Loaded = {1, 1, 1};
+  });
+  auto run = std::make_unique<engine::Headless>(Options(data));
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(data / "preferences.json");
+  GarageShift* shift = BuildGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  Booking* job = shift->State.ActiveProduction();
+  const engine::SceneObject* desk = job != nullptr ? shift->SiteTarget(job) : nullptr;
+  if (desk != nullptr) {
+    shift->walker->Teleport(desk->WorldPosition());
+    run->Frames(2);
+    run->PressKey(engine::Key::E);
+  }
+  run->Frames(90);  // the camera settles; texts, styles and glass are made
+  const bool show = shift->Panel == ShiftPanel::Mixing && shift->AtVenue() && shift->LiveMusic() != nullptr &&
+                    shift->LiveMusic()->IsPlaying() && shift->concertSinger->active;
+  if (!show) state.SkipWithError("the show is not on with the mixer open");
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["show_lights"] = static_cast<double>(shift->showLights.size());
+  run.reset();
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GarageShowFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The band loop made from its sixteen notes: 148 176 samples, once a run.
+void BM_GarageBandLoopSynthesis(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(BandLoop::Synthesise());
+}
+BENCHMARK(BM_GarageBandLoopSynthesis)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal

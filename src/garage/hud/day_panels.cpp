@@ -95,6 +95,9 @@ void GarageHud::Panel() {
     case ShiftPanel::Result:
       ResultPanel(l, v, c, b);
       break;
+    case ShiftPanel::Mixing:
+      Mixer(l, v, c, b);
+      break;
     case ShiftPanel::Coaster:
       TableAgenda(l, v, c, b);
       break;
@@ -106,8 +109,7 @@ void GarageHud::Panel() {
       break;
     case ShiftPanel::Repairs:
     case ShiftPanel::Inspection:
-    case ShiftPanel::Mixing:
-      // The workshop, the counter and the mixer draw their own.
+      // The workshop and the counter draw their own.
       break;
     default:
       RestartPanel(l, v, c, b);

@@ -29,6 +29,8 @@
 //                           agenda_table.cpp   (TableAgenda), home_office_panel.cpp (HomeOffice),
 //                           kitchen_panel.cpp  (HomeKitchen)
 //   the opening call ...... incoming_call.cpp  (IncomingOpeningCall)
+//   driving view .......... driving.cpp        (Driving)
+//   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
 #pragma once
 
 #include <array>
@@ -322,6 +324,21 @@ class GarageHud {
   int AgendaBuilds() const { return agendaBuilds; }
   // ==== end of the house ====
 
+  // ==== Driving and the mixer ====
+  // The road with its lanes, barriers and the van, the route card and the
+  // lane and cruise buttons, for the production being driven.
+  void Driving(Booking& job);
+  // The mixing desk inside the panel frame: content from (x, y), width wide,
+  // the channel buttons on the bottom row.
+  void Mixer(float x, float y, float width, float bottom);
+  // The three cues of a show and the mixer channels that fire them.
+  struct CueSheet {
+    std::array<std::string_view, 3> cues;
+    std::array<std::string_view, 3> channels;
+  };
+  static const CueSheet& MixerCues(const Booking& job);
+  // ==== end of driving and the mixer ====
+
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
   float H() const { return h; }
@@ -352,6 +369,8 @@ class GarageHud {
 
  private:
   void NoticeBanner();
+  // The banner's card with one line, its top at `top`.
+  void BannerLine(std::string_view text, float top);
   void ResetApp();  // page, message, slots and sheet back to their start
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
@@ -450,6 +469,10 @@ class GarageHud {
   bool agendaStale = true;
   int agendaBuilds = 0;
   // ==== end of the house (state) ====
+
+  // ==== Driving and the mixer (state) ====
+  std::array<std::string, 3> showLines;  // route card and mixer texts, reused
+  // ==== end of driving and the mixer (state) ====
 };
 
 }  // namespace lomberhal

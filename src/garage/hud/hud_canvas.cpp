@@ -81,9 +81,11 @@ void GarageHud::Paint() {
   } else {
     // Play: the driving view, the phone, a panel or the street HUD comes
     // first, each with the world, then the notice banner over it, then the
-    // opening call over everything. Until the road has its screen, the
-    // street stands in for it.
-    if (g.Panel == ShiftPanel::Street)
+    // opening call over everything.
+    Booking* active = g.State.ActiveProduction();
+    if (g.Panel == ShiftPanel::Street && active != nullptr && active->Driving())
+      Driving(*active);
+    else if (g.Panel == ShiftPanel::Street)
       Street();
     else if (g.Panel == ShiftPanel::Phone)
       PhoneScreen();

@@ -117,12 +117,15 @@ void GarageHud::NoticeBanner() {
   const bool warning = !g.SaveWarning.empty();
   const bool notice = g.NoticeUntil > Now();
   if (!warning && !notice) return;
+  BannerLine(warning ? g.SaveWarning : g.Notice, 1);
+}
+
+void GarageHud::BannerLine(std::string_view text, float top) {
   const float width = std::min(w - 24.0f, 452.0f);
   const float left = (w - width) / 2.0f;
-  Surface(left, 1, width, 33, Finish::Control);
-  Icon(Glyph::Case, left + 12, 10, 15, Mint);
-  Text(warning ? g.SaveWarning : g.Notice, left + 34, 2, width - 45, 31, 12, Cream, true,
-       engine::Anchor::MiddleCenter);
+  Surface(left, top, width, 33, Finish::Control);
+  Icon(Glyph::Case, left + 12, top + 9, 15, Mint);
+  Text(text, left + 34, top + 1, width - 45, 31, 12, Cream, true, engine::Anchor::MiddleCenter);
 }
 
 }  // namespace lomberhal

@@ -16,6 +16,9 @@
 //   the production's names and places  shift_site.cpp
 //   booking from the phone ........... shift_booking.cpp
 //   the opening call, its ringtone ... shift_opening_call.cpp, ringtone.cpp
+//   production staging, lanes, cues .. shift_production.cpp
+//   the crew and the staff's routes .. shift_staff.cpp
+//   the band at a concert ............ live_music.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
@@ -251,6 +254,31 @@ class GarageShift : public engine::Behaviour {
   std::string TaskName(Booking* job) const;
   // ==== end of the production's names ====
 
+  // ==== The production acted out: staging, driving, cues, crew and staff ====
+  // (shift_production.cpp, shift_staff.cpp, live_music.cpp)
+  // Once a frame: the driving keys and cruise, then SyncProduction.
+  void UpdateProduction();
+  // Brings the venue, the performers, the lights, the crew and the staff in
+  // line with the active production; a changed step stops cruising, closes
+  // the mixer outside the show and saves.
+  void SyncProduction();
+  void SetLane(std::int32_t offset);
+  void ToggleCruise();
+  // Empty or none: nothing to show. The text lives until the next call.
+  std::optional<std::string_view> ProductionPrompt();
+  bool ProductionInteract();
+  // A mixer channel pressed: the cue when it is the one called for.
+  void ShowCue(std::int32_t channel);
+  void PositionWorker(Booking* job);
+  void HomeWorkers(Booking* job);
+  void MoveHomeWorker(engine::SceneObject* actor, glm::vec3 target, std::int32_t role);
+  void UpdateLiveMusic(bool playing);
+  bool AtVenue() const { return atVenue; }
+  ProductionStep VisibleStep() const { return visibleStep; }
+  // The band's looping source, made at the first concert moment; null before.
+  const engine::AudioSource* LiveMusic() const { return liveMusic; }
+  // ==== end of the production acted out ====
+
   // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
   // The scene's sun, turned with the clock (optional).
   engine::Light* sun = nullptr;
@@ -381,6 +409,18 @@ class GarageShift : public engine::Behaviour {
   double frameDelta = 0.0;
   float lastLightMinute = -10.0f;
   bool atVenue = false;  // a production is on site
+  // ==== The production acted out (state) ====
+  // SyncProduction, saving or not when the step changed: start-up writes
+  // nothing, and a caller that saves right after saves once.
+  void MirrorProduction(bool saveOnChange);
+  void FlipVenue(bool arriving, const Booking* job);
+  void StageVenue(Booking& job);
+  ProductionStep visibleStep = ProductionStep::None;
+  engine::AudioSource* liveMusic = nullptr;
+  std::shared_ptr<const engine::AudioClip> bandLoop;  // made once, ours
+  std::string productionText;                         // the prompt, kept
+  std::array<std::int64_t, 5> productionTextFor{-1};  // the task it names
+  // ==== end of the production acted out (state) ====
   int orientationMode = 0;
   std::uint32_t worldMask = ~0u;  // the camera's layers while the world is hidden
   bool worldHidden = false;

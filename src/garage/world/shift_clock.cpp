@@ -124,6 +124,9 @@ void GarageShift::Restart() {
   Carry = -1;
   tripTime = -1.0;
   State.EnterGarageCareer();
+  // The new season has no production: the venue goes and the player comes
+  // home (the save below writes the new season once).
+  MirrorProduction(false);
   // Nobody of the old season stays at the counter.
   if (pickup) pickup->ResetBay();
   if (walker) {

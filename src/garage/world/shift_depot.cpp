@@ -49,8 +49,9 @@ void SetShown(engine::SceneObject* o, bool shown) {
 void GarageShift::Interact() {
   if (Panel != ShiftPanel::Street) return;
   if (HomeInteract()) return;
-  // A production on the way or on site takes the press here once production
-  // staging joins the world; while loading, the dock and shelves act.
+  // A production on the way or on site takes the press; while loading, the
+  // dock and shelves act.
+  if (ProductionInteract()) return;
 
   Booking* order = Order();
   const bool carryingForPickup = Carry != -1 && order != nullptr && order->IsPickup;
@@ -184,8 +185,9 @@ void GarageShift::MoveOrderOn(Booking& order) {
     return;
   }
   if (order.Driving()) {
-    // The driving view takes over from here once it joins the world.
+    // The driving view takes over; the step is mirrored without a second save.
     Save();
+    MirrorProduction(false);
     Tell("Kies je rijstrook en geef gas.");
     return;
   }

@@ -35,6 +35,7 @@ void GarageShift::Frame() {
     skipClockFrame = false;
   else
     TickClock(std::min(delta, 1.0));
+  UpdateProduction();
   LightShift();
   // The spot is found before the overlay lays out, so that its prompt and
   // a tap on it speak of the same place.

@@ -89,8 +89,10 @@ void GarageShift::Start() {
   CaptureScene();
   Panel = State.Finished ? ShiftPanel::Result : ShiftPanel::Street;
   HideWorld(OnTitle());
-  // The garage shows the loaded season: stock, cart, van. Nothing is saved.
+  // The garage shows the loaded season: the production where it stands,
+  // stock, cart, van. Nothing is saved.
   BoundStoredIndexes();
+  MirrorProduction(false);
   RefreshDepot();
 }
 
@@ -256,6 +258,9 @@ void GarageShift::ResumeStaff() {
   if (!started || closed || Updates == nullptr || OnTitle() || suspended || !hasFocus) return;
   if (State.AwaySinceUtc == 0) return;
   const bool worked = State.ResumeShift(services.clock->UtcTicks());
+  // One save for the shift and the step it reached: a second would rotate
+  // the previous slot away.
+  MirrorProduction(false);
   Save();
   if (worked) Tell(State.LastShiftReport);
 }

@@ -52,8 +52,9 @@ std::int32_t ShelfKind(WorkSpot spot) { return static_cast<std::int32_t>(spot) -
 
 std::optional<std::string_view> GarageShift::Prompt() {
   if (Text home = HomePrompt()) return home;
-  // A production on the way or on site speaks first here once production
-  // staging joins the world; while loading, the dock and shelves speak.
+  // A production on the way or on site speaks first; while loading, the
+  // dock and shelves speak.
+  if (Text production = ProductionPrompt()) return production;
   static constexpr std::array<PromptRow, 7> Rows{{
       {WorkSpot::RepairBench, "Gereedschapsbord"},
       {WorkSpot::Speaker, "Speaker pakken"},

@@ -1,0 +1,47 @@
+// The band at a concert: its loop synthesised at the first concert moment,
+// played on the controller's own object while the singer performs.
+#include "garage/world/live_music.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "garage/world/garage_shift.h"
+
+namespace lomberhal {
+
+std::shared_ptr<engine::AudioClip> BandLoop::Synthesise() {
+  auto clip = engine::MakeClip("Liveband", Samples, 1, Rate);
+  constexpr double NoteSeconds = 0.42;
+  constexpr double Tau = 6.283185307179586;
+  for (int i = 0; i < Samples; ++i) {
+    const double t = static_cast<double>(i) / Rate;
+    const int n = std::min(static_cast<int>(std::floor(t / NoteSeconds)), static_cast<int>(Melody.size()) - 1);
+    const double f = t - NoteSeconds * n;
+    const double pitch = 440.0 * std::pow(2.0, (Melody[static_cast<std::size_t>(n)] - 69) / 12.0);
+    const double angle = Tau * pitch * f;
+    // A quick attack, a plucked decay, a little second harmonic.
+    const double value =
+        std::exp(-8.0 * f) * std::min(1.0, 110.0 * f) * (0.35 * std::sin(angle) + 0.12 * std::sin(2.0 * angle));
+    clip->samples[static_cast<std::size_t>(i)] = static_cast<float>(value);
+  }
+  return clip;
+}
+
+void GarageShift::UpdateLiveMusic(bool playing) {
+  if (!playing) {
+    if (liveMusic != nullptr && liveMusic->IsPlaying()) liveMusic->Stop();
+    return;
+  }
+  if (liveMusic == nullptr) {
+    // Without a mixer (a test that hands over none) the band stays silent.
+    if (services.audio == nullptr || Owner() == nullptr) return;
+    bandLoop = BandLoop::Synthesise();
+    liveMusic = Owner()->Add<engine::AudioSource>(*services.audio);
+    liveMusic->clip = bandLoop;
+    liveMusic->loop = true;
+    liveMusic->volume = BandLoop::Volume;
+  }
+  if (!liveMusic->IsPlaying()) liveMusic->Play();
+}
+
+}  // namespace lomberhal
