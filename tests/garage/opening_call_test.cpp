@@ -266,7 +266,7 @@ TEST(OpeningCall, ItsNoticesAreSeenOnThePhoneTheCallCameOver) {
 }
 
 // A slot that rings with no caller in its bookings plays on: the clock
-// runs, and nothing is written until the player acts.
+// runs, and start-up writes nothing.
 TEST(OpeningCall, ASavedRingWithNobodyOnTheLineIsDropped) {
   ShiftRig rig;
   Season hostile = SeasonWithCash(900, 1);
@@ -275,10 +275,11 @@ TEST(OpeningCall, ASavedRingWithNobodyOnTheLineIsDropped) {
   for (const auto& job : hostile.Jobs) job->OpeningPickup = false;
   rig.StoreSlot(Slot, hostile);
   GarageShift& g = rig.Start();
+  EXPECT_FALSE(g.State.OpeningCallRinging);
+  EXPECT_EQ(g.SaveCount(), 0);
   rig.EnterPlay();
   const int saves = g.SaveCount();
   rig.Frame();
-  EXPECT_FALSE(g.State.OpeningCallRinging);
   EXPECT_FALSE(g.Hud()->ReadingDecision());
   const float minutes = g.State.WorkMinutes;
   for (int i = 0; i < 45; ++i) rig.Frame();

@@ -379,6 +379,7 @@ class GarageShift : public engine::Behaviour {
 
   // ==== The opening call (state) ====
   void RingWhileWaiting();
+  void DropCallWithoutCaller();  // at start-up, for a damaged save
   void DropRingtone();  // the clip is ours: it goes with the controller
   Booking* draftForCall = nullptr;
   engine::AudioSource* ringtone = nullptr;

@@ -82,6 +82,7 @@ void GarageShift::Start() {
   // A damaged clock would stall or race the day: it starts the morning again.
   if (!(State.WorkMinutes >= 0.0f && State.WorkMinutes <= static_cast<float>(Season::DayMinutes)))
     State.WorkMinutes = 0.0f;
+  DropCallWithoutCaller();
   RestoreCarriedCases();
 
   hud = std::make_unique<GarageHud>(*this, services.drawing());

@@ -4,7 +4,7 @@
 // starts it from the quote sheet, rings, and answers, agrees or puts it off.
 //
 //   the call ....... QueueOpeningCall, UpdateOpeningCall, AnswerOpeningCall,
-//                    FinishOpeningCall, OpeningCallJob
+//                    FinishOpeningCall, DropCallWithoutCaller, OpeningCallJob
 //   the ringtone ... RingWhileWaiting, DropRingtone
 #include "engine/audio.h"
 #include "garage/world/garage_shift.h"
@@ -30,12 +30,6 @@ void GarageShift::UpdateOpeningCall() {
     }
     draftForCall = nullptr;
   }
-  // A damaged save can ring with nobody on the line: no card would show, and
-  // the clock would wait for an answer that can never be given.
-  if (State.OpeningCallRinging && OpeningCallJob() == nullptr) {
-    State.OpeningCallRinging = false;
-    CallAnswered = false;
-  }
   RingWhileWaiting();
 }
 
@@ -52,6 +46,12 @@ void GarageShift::FinishOpeningCall(bool book) {
   Save();
   Tell(book ? "Afhaling op het bierviltje. Je offerte staat nog open."
             : "Je kunt Fenne terugbellen via Telefoon.");
+}
+
+// A damaged save can ring with nobody on the line: no card would show, and
+// the clock would wait all day for an answer that can never be given.
+void GarageShift::DropCallWithoutCaller() {
+  if (State.OpeningCallRinging && OpeningCallJob() == nullptr) State.OpeningCallRinging = false;
 }
 
 Booking* GarageShift::OpeningCallJob() const {
