@@ -329,38 +329,50 @@ Season FullInbox() {
   return s;
 }
 
-// The busiest office screens of the phone: a full page of the mail list and
+// The busiest office screens of the phone, a full page of the mail list or
 // a quote sheet, the world left undrawn and the clock stopped.
-void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  const bool quote = state.range(2) != 0;
-  engine::HeadlessOptions options = Options();
-  options.width = width;
-  options.height = height;
-  auto run = std::make_unique<engine::Headless>(options);
-  run->Engine().CaptureFrames(false);
-  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
-  WriteSlot(*preferences, FullInbox());
-  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
-  run->Frames(2);
-  run->PressKey(engine::Key::Return);
-  run->PressKey(engine::Key::Space);  // the clock stopped: every frame shows the same
-  GarageHud& hud = *shift->Hud();
-  hud.OpenPhone();
-  hud.Go(App::Mail);
-  if (quote) {
-    hud.opened = 101;
-    hud.requestView = RequestView::Quote;
+struct OfficePhoneRig {
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+
+  OfficePhoneRig(int width, int height, bool quote) {
+    engine::HeadlessOptions options = Options();
+    options.width = width;
+    options.height = height;
+    run = std::make_unique<engine::Headless>(options);
+    run->Engine().CaptureFrames(false);
+    preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+    WriteSlot(*preferences, FullInbox());
+    shift = BuildStandInGarage(run->GetScene(), *preferences);
+    run->Frames(2);
+    run->PressKey(engine::Key::Return);
+    run->PressKey(engine::Key::Space);  // the clock stopped: every frame shows the same
+    GarageHud& hud = *shift->Hud();
+    hud.OpenPhone();
+    hud.Go(App::Mail);
+    if (quote) {
+      hud.opened = 101;
+      hud.requestView = RequestView::Quote;
+    }
+    HideWorld(shift);
+    run->Frames(3);  // texts, styles and glass made
   }
-  HideWorld(shift);
-  run->Frames(3);  // texts, styles and glass made
+  ~OfficePhoneRig() { run.reset(); }
+  void Count(benchmark::State& state) const {
+    state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone ? 1 : 0;
+    state.counters["sheet_open"] = shift->Hud()->opened == 101 ? 1 : 0;
+  }
+};
+
+// The whole steady frame: with the world undrawn, the overlay's part.
+void BM_GaragePhoneOfficeFrame(benchmark::State& state) {
+  OfficePhoneRig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
   const std::uint64_t newsBefore = bench::AllocationCount();
-  for (auto _ : state) run->Frames(1);
+  for (auto _ : state) rig.run->Frames(1);
   state.counters["news_per_frame"] =
       static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
-  state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone ? 1 : 0;
-  state.counters["sheet_open"] = hud.opened == 101 ? 1 : 0;
-  run.reset();
+  rig.Count(state);
 }
 BENCHMARK(BM_GaragePhoneOfficeFrame)
     ->ArgNames({"w", "h", "quote"})

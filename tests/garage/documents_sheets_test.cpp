@@ -206,7 +206,7 @@ TEST(DocumentApps, EmptySectionsSayWhatWillComeAndAPageBeyondTheEndIsTheLast) {
   Season s = LicensedSeason();
   OfficeRig r(s);
   r.Draw(App::Planner);
-  EXPECT_TRUE(r.Shows(std::string(office::VendorLabel) + "   /   AGENDA"));
+  EXPECT_TRUE(r.Shows(std::string(GarageHud::VendorLabel) + "   /   AGENDA"));
   EXPECT_TRUE(r.Shows("Zodra een klant akkoord geeft, kun je de afspraak plannen."));
   for (int id : {1, 3, 5}) AddRequest(r.State(), id);
   r.Hud().page = 5;

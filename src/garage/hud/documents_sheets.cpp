@@ -34,7 +34,7 @@ void GarageHud::Documents() {
   const std::vector<Booking*>& list = OfficeList(app, false);
   if (list.empty()) {
     std::string& caption = OfficeLine(0);
-    caption += office::VendorLabel;
+    caption += VendorLabel;
     caption += "   /   ";
     caption += app == App::Quotes ? "VERKOOP" : app == App::Planner ? "AGENDA" : "ADMINISTRATIE";
     Caption(caption, 63);

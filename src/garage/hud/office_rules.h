@@ -77,9 +77,6 @@ bool CanRaisePrice(const Booking& job);
 // state): texts the season makes afresh on every call are kept until it moves.
 std::uint64_t Fingerprint(const Season& s);
 
-// The in-game software vendor's address, shown over its screens.
-inline constexpr std::string_view VendorLabel = "PLANKAST.NL";
-
 // Appends a plain decimal number.
 void AppendNumber(std::string& out, std::int64_t n);
 
