@@ -9,14 +9,17 @@
 // office screens (a full mail page, a quote sheet), wide (1280 × 800) and
 // tall (720 × 1280), and the beer mat on the planning table at 1280 × 800:
 // the overlay's part of a steady frame, the world not drawn behind it (goal
-// under 5 ms, nothing allocated). Last, the venue during a concert with the
+// under 5 ms, nothing allocated). Then the venue during a concert with the
 // mixer open (goal under 11 ms, nothing allocated) and the band loop's
-// synthesis, which runs once at the first concert moment.
+// synthesis, which runs once at the first concert moment. Last, the pickup
+// counter with the customer and the trailer in view behind the open
+// inspection panel (goal under 11 ms, nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "../tests/garage/street_poses.h"
 #include "allocation_count.h"
@@ -31,6 +34,7 @@
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/live_music.h"
+#include "garage/world/pickup_bay.h"
 #include "garage/world/stand_in_scene.h"
 #include "model/season.h"
 #include "store/garage_slot.h"
@@ -125,22 +129,20 @@ BENCHMARK(BM_GarageStartToFirstTitleFrame)
 
 // ---- The busiest street ------------------------------------------------------------------
 
-// The busy morning of the street's screenshots (street_poses.h), the player
-// at the PA shelf and a notice on the hint bar. The clock stands still, so every
-// frame shows the same: the guide marker, the board marker, the zone hint,
-// the notice, the task line behind it, the status card and the phone key.
-struct StreetRig {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-street-bench";
+// The real garage in play on a season stored in a data folder of its own,
+// the clock standing still, so that every frame shows the same.
+struct StillPlay {
+  std::filesystem::path data;
   std::unique_ptr<engine::Headless> run;
   std::unique_ptr<FilePreferences> preferences;
   GarageShift* shift = nullptr;
 
-  StreetRig() {
+  StillPlay(std::string_view folder, const Season& season) : data(std::filesystem::temp_directory_path() / folder) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     {
       FilePreferences earlier(data / "preferences.json");
-      WriteSlot(earlier, testing_support::BusyPackingMorning());
+      WriteSlot(earlier, season);
     }
     run = std::make_unique<engine::Headless>(Options(data));
     run->Engine().CaptureFrames(false);
@@ -149,21 +151,32 @@ struct StreetRig {
     run->Frames(2);
     run->PressKey(engine::Key::Return);
     run->PressKey(engine::Key::Space);  // the clock stands still
+  }
+  ~StillPlay() {
+    run.reset();
+    std::filesystem::remove_all(data);
+  }
+  StillPlay(const StillPlay&) = delete;
+  StillPlay& operator=(const StillPlay&) = delete;
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
+};
+
+// The busy morning of the street's screenshots (street_poses.h), the player
+// at the PA shelf and a notice on the hint bar. Every frame shows the same:
+// the guide marker, the board marker, the zone hint, the notice, the task
+// line behind it, the status card and the phone key.
+struct StreetRig : StillPlay {
+  StreetRig() : StillPlay("lomberhal-street-bench", testing_support::BusyPackingMorning()) {
     testing_support::StandAtShelf(*shift, 0);
     shift->Tell("Case ingeladen · 3 / 4");
     shift->NoticeUntil = 1e12;  // stays up for the whole run
     run->Frames(90);            // the camera settles; texts, styles and glass are made
-  }
-  ~StreetRig() {
-    run.reset();
-    std::filesystem::remove_all(data);
   }
   // The overlay at its busiest: spot, notice, both markers and the phone key.
   bool Busiest() const {
     return !shift->OnTitle() && shift->Near == WorkSpot::Speaker && shift->NoticeUntil > shift->RealTime() &&
            shift->Hud()->Targets().size() >= 3;
   }
-  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 
 // The whole frame: the 3D garage and the overlay over it.
@@ -488,6 +501,54 @@ BENCHMARK(BM_GarageBandLoopSynthesis)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// ---- The pickup counter ----------------------------------------------------------------------
+
+// Day 3 at 09:00: a customer with a trailer stands at the counter with a
+// return of four cases, the first speaker just tested sound, the player
+// behind the counter and the inspection panel open over the garage. The
+// clock stands still and the read-out has frozen, so every frame shows the same.
+struct CounterRig : StillPlay {
+  CounterRig() : StillPlay("lomberhal-counter-bench", ReturnAtTheCounter()) {
+    shift->walker->Teleport({-5.3f, 0.08f, 0.1f});
+    shift->Show(ShiftPanel::Inspection);
+    run->Frames(90);  // the camera settles; texts, styles and glass are made
+  }
+  static Season ReturnAtTheCounter() {
+    Season s = Season::New(4242);
+    s.EnterGarageCareer();
+    s.Day = 3;
+    s.WorkMinutes = 60.0f;
+    auto job = std::make_unique<Booking>();
+    job->Id = s.NextId++;
+    job->Title = "Buurtborrel";
+    job->Client = "Fenne de Wit";
+    job->Kit = {2, 1, 1};
+    job->Loaded = {2, 1, 1};
+    job->IsPickup = true;
+    job->Stage = Stage::Inspection;
+    job->Due = 3;
+    job->Vehicle = CollectionVehicle::Aanhanger;
+    job->DepositReceived = 150;
+    job->ConditionTested = true;
+    s.Jobs.insert(s.Jobs.begin(), std::move(job));
+    return s;
+  }
+  // The customer and the trailer at the counter, the inspection's verdict on the panel.
+  bool Shown() const {
+    const PickupBay* bay = shift->pickup;
+    return bay != nullptr && bay->AtCounter && bay->vehicle->active && bay->StagedShown() == 4 &&
+           shift->Panel == ShiftPanel::Inspection && shift->ReturnAtCounter() != nullptr &&
+           shift->ReturnAtCounter()->ConditionTested;
+  }
+};
+
+void BM_GarageCounterInspection(benchmark::State& state) {
+  CounterRig rig;
+  if (!rig.Shown()) state.SkipWithError("nobody stands at the counter with the panel open");
+  SteadyFrames(state, rig);
+}
+BENCHMARK(BM_GarageCounterInspection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lomberhal

@@ -44,4 +44,6 @@ std::string LoadScene(engine::Runtime& runtime, std::string_view name, Preferenc
 #endif
 }
 
+FrontEnd SceneFrontEnd(std::string_view name) { return name == "garage" ? FrontEnd::Garage : FrontEnd::Desk; }
+
 }  // namespace lomberhal::app

@@ -9,6 +9,7 @@
 
 #include "engine/runtime.h"
 #include "store/garage_slot.h"
+#include "store/season_keeper.h"
 
 namespace lomberhal::app {
 
@@ -23,5 +24,9 @@ std::unique_ptr<PreferenceStore> OpenPreferences(const std::filesystem::path& da
 // must outlive the scene. Returns the empty text, or why the scene could not
 // be made.
 std::string LoadScene(engine::Runtime& runtime, std::string_view name, PreferenceStore& preferences);
+
+// The front-end a scene name starts, so that a caller can find where its
+// season is kept ("garage" the garage, any other the desk).
+FrontEnd SceneFrontEnd(std::string_view name);
 
 }  // namespace lomberhal::app

@@ -61,7 +61,9 @@ void DepotGame::OnCreate() {
   rt.SetTargetFrameRate(45);
 
   store = std::make_unique<SeasonStore>(SeasonFolder(SavePlatform::Current(rt.Paths().dataDir)));
-  desk = std::make_unique<Desk>(store->Load());
+  // The engine's clock seeds a new season, as it does "Nieuw seizoen": a
+  // driver run that holds its tick count starts the same season every time.
+  desk = std::make_unique<Desk>(store->Load(rt.GetClock().TickCount()));
   desk->SaveError = store->Message();
   desk->Save = [this](const Season& game) {
     store->Save(game);

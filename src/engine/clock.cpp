@@ -71,6 +71,7 @@ void SystemClock::Wait(double seconds) {
 std::int64_t FakeClock::UtcTicks() const { return utcStart_ + std::llround(seconds_ * 1e7); }
 
 std::int32_t FakeClock::TickCount() const {
+  if (heldTick_) return *heldTick_;
   return Wrap32(static_cast<std::int64_t>(tickStart_) + static_cast<std::int64_t>(seconds_ * 1000.0));
 }
 

@@ -59,11 +59,16 @@ class FakeClock final : public Clock {
   // Jumps the wall clock alone, as when the device sleeps or the user changes
   // the date; real time since start is unaffected.
   void ShiftWallClock(std::int64_t ticks) { utcStart_ += ticks; }
+  // From now on the tick count reads `tick` however much time passes. Both
+  // front-ends seed every new season from the tick count, so a run that
+  // holds it starts each season (at start-up and after a restart) alike.
+  void HoldTickCount(std::int32_t tick) { heldTick_ = tick; }
 
  private:
   double seconds_ = 0.0;
   std::int64_t utcStart_;
   std::int32_t tickStart_;
+  std::optional<std::int32_t> heldTick_;
 };
 
 // What one frame sees of time, fixed at the start of the frame.

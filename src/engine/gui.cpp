@@ -133,6 +133,43 @@ int HorizontalSlot(Anchor a) { return static_cast<int>(a) % 3; }
 
 namespace {
 
+// Rounded rectangles whose solid middle is at least this many pixels are
+// drawn rim and middle apart rather than from one kept picture.
+constexpr std::int64_t kFilledMiddlePixels = 256 * 256;
+
+// A rectangle of window pixels in one colour, blended unless opaque.
+void FillPixels(SDL_Renderer* r, const SDL_Rect& rect, Rgba8 fill) {
+  if (fill.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+  Uint8 oldR, oldG, oldB, oldA;
+  SDL_BlendMode oldMode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawColor(r, &oldR, &oldG, &oldB, &oldA);
+  SDL_GetRenderDrawBlendMode(r, &oldMode);
+  SDL_SetRenderDrawBlendMode(r, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
+  SDL_RenderFillRect(r, &rect);
+  SDL_SetRenderDrawBlendMode(r, oldMode);
+  SDL_SetRenderDrawColor(r, oldR, oldG, oldB, oldA);
+}
+
+// The rim of a rounded rectangle from its (2r + 1)-texel mask: the four
+// corners one texel to a pixel and the four edges stretched from the mask's
+// middle row and column; the middle is left to the caller.
+void DrawRoundedRim(SDL_Renderer* r, const PixelRect& d, const Texture& mask, int px, Color tint) {
+  Modulate(mask.Native(), tint);
+  const int w = d.W() - 2 * px, h = d.H() - 2 * px, far = px + 1;
+  const SDL_Rect pieces[8][2] = {
+      {{0, 0, px, px}, {d.x0, d.y0, px, px}},
+      {{far, 0, px, px}, {d.x1 - px, d.y0, px, px}},
+      {{0, far, px, px}, {d.x0, d.y1 - px, px, px}},
+      {{far, far, px, px}, {d.x1 - px, d.y1 - px, px, px}},
+      {{px, 0, 1, px}, {d.x0 + px, d.y0, w, px}},
+      {{px, far, 1, px}, {d.x0 + px, d.y1 - px, w, px}},
+      {{0, px, px, 1}, {d.x0, d.y0 + px, px, h}},
+      {{far, px, px, 1}, {d.x1 - px, d.y0 + px, px, h}},
+  };
+  for (const auto& [from, to] : pieces) SDL_RenderCopy(r, mask.Native(), &from, &to);
+}
+
 // A box from its kept texture when there is one, else slice by slice.
 void DrawNineSlice(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, const Texture& t,
                    const SliceLayout& l, Color tint, int outW, int outH) {
@@ -199,18 +236,7 @@ void Gui::FillRect(const Rect& r, Color c) {
   if (!Painting()) return;
   const PixelRect d = Snap(transform_.Apply(r));
   if (d.W() <= 0 || d.H() <= 0) return;
-  const Rgba8 fill = (tint_ * c).ToBytes();
-  if (fill.a == 0) return;
-  Uint8 oldR, oldG, oldB, oldA;
-  SDL_BlendMode oldMode = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawColor(renderer_, &oldR, &oldG, &oldB, &oldA);
-  SDL_GetRenderDrawBlendMode(renderer_, &oldMode);
-  SDL_SetRenderDrawBlendMode(renderer_, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-  const SDL_Rect rect{d.x0, d.y0, d.W(), d.H()};
-  SDL_RenderFillRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, oldMode);
-  SDL_SetRenderDrawColor(renderer_, oldR, oldG, oldB, oldA);
+  FillPixels(renderer_, {d.x0, d.y0, d.W(), d.H()}, (tint_ * c).ToBytes());
 }
 
 void Gui::DrawTexture(const Rect& r, const Texture& t, ScaleMode mode) {
@@ -324,6 +350,14 @@ void Gui::DrawRounded(const Rect& r, Color c, float radius) {
   }
   const Texture& mask = corners_->ForRadius(px);
   if (!mask) return;
+  // A big one (a panel's shadow) is mostly its solid middle: only the rim
+  // comes from the mask and the middle is filled, which the software
+  // renderer does several times faster than it copies a tinted picture.
+  if (std::int64_t{d.W() - 2 * px} * (d.H() - 2 * px) >= kFilledMiddlePixels) {
+    DrawRoundedRim(renderer_, d, mask, px, tint_ * c);
+    FillPixels(renderer_, {d.x0 + px, d.y0 + px, d.W() - 2 * px, d.H() - 2 * px}, (tint_ * c).ToBytes());
+    return;
+  }
   const float border = static_cast<float>(px);
   DrawNineSlice(renderer_, *kept_, d, mask,
                 LayOut(mask, d.W(), d.H(), px, px, px, px, border, border, border, border), tint_ * c,

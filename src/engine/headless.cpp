@@ -51,6 +51,7 @@ int SdlButton(MouseButton b) {
 }  // namespace
 
 Headless::Headless(HeadlessOptions options) : clock_(options.utcStart) {
+  if (options.seed) clock_.HoldTickCount(*options.seed);
   // Set outright: newer SDL builds no longer fall back to these by themselves.
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -52,6 +52,10 @@ struct HeadlessOptions {
   // The fake clock's UTC wall clock at the start (UtcTicksFromText reads the
   // driver's "--utc"), so that a later run can come back hours later.
   std::int64_t utcStart = kFakeUtcStart;
+  // When set, the fake clock's millisecond tick count holds at it for the
+  // whole run: every new season, at start-up or after a restart, then comes
+  // from this seed (the driver's "--seed"), whatever the script's timing.
+  std::optional<std::int32_t> seed = std::nullopt;
 };
 
 class Headless {

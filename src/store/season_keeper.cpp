@@ -30,12 +30,18 @@ std::unique_ptr<SeasonKeeper> OpenSeasonKeeper(FrontEnd frontEnd, const SavePlat
   return std::make_unique<SlotKeeper>(preferences);
 }
 
+std::optional<std::string> StoredSeasonText(FrontEnd frontEnd, const SavePlatform& platform,
+                                            const PreferenceStore& preferences) {
+  if (KeepsSeasonFile(frontEnd, platform)) return SeasonStore::StoredText(SeasonFolder(platform));
+  return preferences.GetString(Slot);
+}
+
 // ---- The file store -----------------------------------------------------------
 
 FileKeeper::FileKeeper(const std::filesystem::path& folder) : store_(std::make_unique<SeasonStore>(folder)) {}
 FileKeeper::~FileKeeper() = default;
 
-Season FileKeeper::Load(std::int32_t) { return store_->Load(); }
+Season FileKeeper::Load(std::int32_t seed) { return store_->Load(seed); }
 void FileKeeper::Save(const Season& game) { store_->Save(game); }
 const std::string& FileKeeper::Message() const { return store_->Message(); }
 void FileKeeper::Close() { store_->Dispose(); }

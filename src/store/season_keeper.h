@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,12 @@ std::filesystem::path SeasonFolder(const SavePlatform& platform);
 // True when the front-end keeps its season in the file store.
 bool KeepsSeasonFile(FrontEnd frontEnd, const SavePlatform& platform);
 
+// The text the front-end's season is kept as on this platform: the season
+// document, or the save slot's JSON in `preferences`; nothing when none is
+// stored yet.
+std::optional<std::string> StoredSeasonText(FrontEnd frontEnd, const SavePlatform& platform,
+                                            const PreferenceStore& preferences);
+
 // The front-end's home on this platform. The garage's slot lives in
 // `preferences`, which must outlive the keeper; the file store takes its
 // lock at once (its problem shows in Message before any save).
@@ -60,7 +67,7 @@ class FileKeeper final : public SeasonKeeper {
  public:
   explicit FileKeeper(const std::filesystem::path& folder);
   ~FileKeeper() override;
-  // The file store reads its own tick for a new season; the seed is unused.
+  // The stored season, else its backup, else Season::New(seed) saved at once.
   Season Load(std::int32_t seed) override;
   void Save(const Season& game) override;
   const std::string& Message() const override;

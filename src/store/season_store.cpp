@@ -55,7 +55,7 @@ StoredSeason ReadStored(const std::filesystem::path& source) {
 
 }  // namespace
 
-SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / "seizoen.xml") {
+SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / FileName) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (ec) {
@@ -77,7 +77,9 @@ void SeasonStore::Dispose() {
   lease_ = -1;
 }
 
-Season SeasonStore::Load() {
+Season SeasonStore::Load() { return Load(TickSeed()); }
+
+Season SeasonStore::Load(std::int32_t seed) {
   std::error_code ec;
   if (std::filesystem::exists(path_, ec)) {
     StoredSeason main = ReadStored(path_);
@@ -94,9 +96,15 @@ Season SeasonStore::Load() {
     }
   }
   if (auto season = Read(store::WithSuffix(path_, ".bak"))) return std::move(*season);
-  Season fresh = Season::New(TickSeed());
+  Season fresh = Season::New(seed);
   Save(fresh);
   return fresh;
+}
+
+std::optional<std::string> SeasonStore::StoredText(const std::filesystem::path& directory) {
+  store::FileRead file = store::ReadRegularFile(directory / FileName, kMaxDocumentBytes);
+  if (file.status != store::FileRead::Status::Read) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 std::optional<Season> SeasonStore::Read(const std::filesystem::path& source) {

@@ -3,9 +3,11 @@
 // a second running copy of the game from writing.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/season.h"
 
@@ -20,10 +22,19 @@ class SeasonStore {
   SeasonStore(const SeasonStore&) = delete;
   SeasonStore& operator=(const SeasonStore&) = delete;
 
-  // The stored season, else its backup, else a new season saved at once.
-  // A main file that exists but cannot be read may hold a good season: the
-  // store then never writes over it, and Message says why.
+  // The season document's name in the store's directory.
+  static constexpr std::string_view FileName = "seizoen.xml";
+
+  // The stored season, else its backup, else a new season from `seed` (the
+  // millisecond tick count of the game's clock) saved at once. A main file
+  // that exists but cannot be read may hold a good season: the store then
+  // never writes over it, and Message says why.
+  Season Load(std::int32_t seed);
+  // As above, seeded with the system's own millisecond tick count.
   Season Load();
+  // The season document's text in `directory` as it lies on disk, unchecked;
+  // nothing when it is missing, unreadable or longer than any season.
+  static std::optional<std::string> StoredText(const std::filesystem::path& directory);
   // One document read and checked; nothing when it is missing, unreadable,
   // malformed, too long or refused by the checks.
   std::optional<Season> Read(const std::filesystem::path& source);

@@ -34,6 +34,18 @@ TEST(FakeClock, TickCountWrapsLikeASigned32BitCounter) {
   EXPECT_LT(clock.TickCount(), 0);
 }
 
+TEST(FakeClock, AHeldTickCountStaysWhileTimeMoves) {
+  FakeClock clock(kUnixEpochTicks, 500);
+  clock.Advance(2.0);
+  clock.HoldTickCount(-42);
+  EXPECT_EQ(clock.TickCount(), -42);
+  clock.Advance(90.5);
+  EXPECT_EQ(clock.TickCount(), -42);
+  // Only the tick count holds: real time and the wall clock go on.
+  EXPECT_DOUBLE_EQ(clock.RealSeconds(), 92.5);
+  EXPECT_EQ(clock.UtcTicks(), kUnixEpochTicks + 925'000'000);
+}
+
 TEST(SystemClock, UtcTicksCountFromYearOne) {
   // 1970-01-01 is 719162 days after 0001-01-01.
   EXPECT_EQ(kUnixEpochTicks, 719162LL * 86400 * 10'000'000);

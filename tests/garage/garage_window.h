@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/headless.h"
+#include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/stand_in_scene.h"
 #include "store/garage_slot.h"

@@ -5,10 +5,15 @@
 //
 // The options are the table below (--help prints it); the script format is
 // described in src/engine/headless.h and README.md.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +21,8 @@
 #include "app/scenes.h"
 #include "engine/clock.h"
 #include "engine/headless.h"
+#include "store/season_keeper.h"
+#include "store/text_hash.h"
 
 namespace {
 
@@ -29,6 +36,7 @@ constexpr Option kOptions[] = {
     {"--assets", "DIR", "the pictures and sounds (default next to the program, else the source tree's)"},
     {"--out", "DIR", "where screenshots go (default .)"},
     {"--utc", "YYYY-MM-DDTHH:MM:SSZ", "the fake clock's UTC time at the start (default 2023-11-14T22:13:20Z)"},
+    {"--seed", "N", "every new season of the run comes from seed N (a whole number, 32-bit signed)"},
 };
 
 void PrintHelp() {
@@ -49,6 +57,26 @@ bool Known(std::string_view name) {
 int Refuse(const std::string& why) {
   std::fprintf(stderr, "lomberhal_driver: %s\n", why.c_str());
   return 2;
+}
+
+// A whole number that fits a signed 32-bit value, as the tick count a season
+// is seeded from; nothing for any other text.
+std::optional<std::int32_t> SeedFromText(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// The run's last line: the fingerprint of the season as the game stored it,
+// so that a seed, a script and this line make a bug report.
+void PrintSeasonHash(lomberhal::FrontEnd frontEnd, const std::filesystem::path& dataDir,
+                     const lomberhal::PreferenceStore& preferences) {
+  using namespace lomberhal;
+  const auto text = StoredSeasonText(frontEnd, SavePlatform::Current(dataDir), preferences);
+  std::printf("season hash: %s\n", text ? Hex64(Fnv1a64(*text)).c_str() : "none");
 }
 
 }  // namespace
@@ -92,6 +120,11 @@ int main(int argc, char** argv) {
     if (!ticks) return Refuse("--utc wants a UTC time as 2026-12-24T13:30:00Z, got " + utc);
     options.utcStart = *ticks;
   }
+  const std::string seed = engine::OptionValue(args, "--seed");
+  if (!seed.empty()) {
+    options.seed = SeedFromText(seed);
+    if (!options.seed) return Refuse("--seed wants a whole number from -2147483648 to 2147483647, got " + seed);
+  }
   const std::string dataDir = engine::OptionValue(args, "--data-dir");
   if (!dataDir.empty()) {
     options.paths.dataDir = dataDir;
@@ -105,14 +138,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<PreferenceStore> preferences;
     engine::Headless run(options);
     preferences = app::OpenPreferences(run.DataDir());
-    const std::string problem = app::LoadScene(
-        run.Engine(), engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
+    const std::string scene = engine::OptionValue(args, "--scene", std::string(app::kDefaultScene));
+    const std::string problem = app::LoadScene(run.Engine(), scene, *preferences);
     if (!problem.empty()) return Refuse(problem);
     const std::string failure = engine::RunScript(run, script, engine::OptionValue(args, "--out", "."));
     if (!failure.empty()) {
       std::fprintf(stderr, "lomberhal_driver: %s\n", failure.c_str());
       return 1;
     }
+    // The script has ended the run, so every save of its quit is in.
+    PrintSeasonHash(app::SceneFrontEnd(scene), run.DataDir(), *preferences);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lomberhal_driver: %s\n", e.what());
     return 1;

@@ -108,8 +108,14 @@ void GarageHud::Panel() {
       HomeKitchen(l, v, c, b);
       break;
     case ShiftPanel::Repairs:
+      // With a unit from the shelf in hand, the board shows its care.
+      if (g.HandKind() >= 0)
+        WorkshopCare(l, v, c, b);
+      else
+        RepairBench(l, v, c, b);
+      break;
     case ShiftPanel::Inspection:
-      // The workshop and the counter draw their own.
+      Inspection(l, v, c, b);
       break;
     default:
       RestartPanel(l, v, c, b);

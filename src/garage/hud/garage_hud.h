@@ -20,7 +20,7 @@
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
-//   fitted texts .......... text_fit.cpp       (FitText)
+//   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
 //   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request)
 //   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
@@ -31,6 +31,8 @@
 //   the opening call ...... incoming_call.cpp  (IncomingOpeningCall)
 //   driving view .......... driving.cpp        (Driving)
 //   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
+//   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
+//   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp
 #pragma once
 
 #include <array>
@@ -284,6 +286,9 @@ class GarageHud {
   // rectangle at `size` (down to 60 % of it): a narrow screen cuts nothing off.
   void FitText(std::string_view value, float x, float y, float width, float height, int size,
                engine::Color color, bool bold, engine::Anchor align);
+  // A label as FitText sets it, but kept to one line when a size down to 60 % allows.
+  void FitLabel(std::string_view value, float x, float y, float width, float height, int size,
+                engine::Color color, bool bold, engine::Anchor align);
   // The task line as the street shows it now (cached until its inputs change).
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====
@@ -338,6 +343,19 @@ class GarageHud {
   };
   static const CueSheet& MixerCues(const Booking& job);
   // ==== end of driving and the mixer ====
+
+  // ==== Workshop and return counter ====
+  // The tool board: repairs, the day's care and the cable work (workshop_panels.cpp).
+  void RepairBench(float l, float y, float width, float bottom);
+  // The care screen while a unit from the shelf is in hand (workshop_panels.cpp).
+  void WorkshopCare(float l, float y, float width, float bottom);
+  // The case-by-case test at the counter (inspection_panel.cpp).
+  void Inspection(float l, float y, float width, float bottom);
+  // The deposit settlement after the last case (deposit_slip.cpp).
+  void DepositSlip(Booking& b, float l, float y, float width, float bottom);
+  // The test instrument's animated read-out (inspection_panel.cpp).
+  void Instrument(int item, bool defect, float x, float y, float width);
+  // ==== end of the workshop and return counter ====
 
   // ---- For the controller's and the tests' eyes --------------------------------
   float W() const { return w; }
@@ -473,6 +491,12 @@ class GarageHud {
   // ==== Driving and the mixer (state) ====
   std::array<std::string, 3> showLines;  // route card and mixer texts, reused
   // ==== end of driving and the mixer (state) ====
+
+  // ==== Workshop and return counter (state) ====
+  // A reused text buffer of the counter's panels, emptied.
+  std::string& CounterLine(std::size_t i);
+  std::array<std::string, 8> counterLines;
+  // ==== end of the workshop and return counter (state) ====
 };
 
 }  // namespace lomberhal

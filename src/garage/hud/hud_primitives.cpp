@@ -83,8 +83,9 @@ void GarageHud::Button(std::string_view label, float x, float y, float width, fl
     Icon(*icon, left, y + (height - size) / 2.0f, size, tint);
     if (!label.empty()) inset = 29.0f;
   }
-  Text(label, x + inset, y, width - inset - 4.0f, height, width < 90.0f ? 13 : 15, tint, true,
-       engine::Anchor::MiddleCenter);
+  // A long label on a narrow button steps down in size rather than being cut off.
+  FitLabel(label, x + inset, y, width - inset - 4.0f, height, width < 90.0f ? 13 : 15, tint, true,
+           engine::Anchor::MiddleCenter);
   // A disabled button is only a picture: nothing to tap.
   if (enabled) targets.push_back({{x, y, width, height}, std::move(action)});
 }

@@ -19,6 +19,7 @@
 //   production staging, lanes, cues .. shift_production.cpp
 //   the crew and the staff's routes .. shift_staff.cpp
 //   the band at a concert ............ live_music.cpp
+//   the pickup counter, the returns .. shift_counter.cpp (the bay: pickup_bay*.cpp)
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
@@ -329,6 +330,22 @@ class GarageShift : public engine::Behaviour {
   float LastLightMinute() const { return lastLightMinute; }
   // ==== end of the world section ====
 
+  // ==== The pickup counter and the return inspection (shift_counter.cpp) ====
+  // One frame of the pickup bay: `dt` in game-scaled seconds; `restore`
+  // places the visitor where the clock says (start-up, after being away).
+  void UpdateBay(double dt, bool restore);
+  // The inspection panel's buttons: test the next case (with its sound), sort
+  // it to the shelf or the tool board, settle the deposit.
+  void TestItem();
+  void SortItem(bool toWorkshop);
+  void RefundDeposit(bool deduct);
+  // The sound a tested case plays ("TestSpeakerGoed" ...); empty for the lamp,
+  // which has no sound test, and for a kind outside the catalogue.
+  static std::string_view TestSound(std::int32_t kind, bool damaged);
+  // The sound the last test asked for (empty when it played none).
+  std::string_view LastTestSound() const { return lastTestSound; }
+  // ==== end of the counter ====
+
   // ---- Derived ---------------------------------------------------------------------
   // The first job in stage Booked or Packed: the one being packed.
   Booking* Order() const;
@@ -376,6 +393,9 @@ class GarageShift : public engine::Behaviour {
   void MoveOrderOn(Booking& order);
   void BoundStoredIndexes();
   std::string promptText;  // reused: a steady frame formats no new text
+  // The counter's: the test sounds' source, made on first use, and the last sound asked for.
+  engine::AudioSource* inspectionAudio = nullptr;
+  std::string_view lastTestSound;
 
   // ==== The opening call (state) ====
   void RingWhileWaiting();

@@ -19,6 +19,7 @@
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/game_updates_behaviour.h"
 #include "garage/world/garage_shift.h"
+#include "garage/world/pickup_bay.h"
 #include "store/garage_slot.h"
 #include "updates/game_updates.h"
 
@@ -95,6 +96,11 @@ void GarageShift::Start() {
   BoundStoredIndexes();
   MirrorProduction(false);
   RefreshDepot();
+  // Whoever the clock says stands at the counter stands there at once.
+  if (pickup) {
+    pickup->ResetBay();
+    UpdateBay(0.0, true);
+  }
 }
 
 void GarageShift::LoadSeason() {
@@ -262,6 +268,7 @@ void GarageShift::ResumeStaff() {
   // One save for the shift and the step it reached: a second would rotate
   // the previous slot away.
   MirrorProduction(false);
+  UpdateBay(0.0, true);
   Save();
   if (worked) Tell(State.LastShiftReport);
 }

@@ -1,0 +1,85 @@
+// The pickup counter as the shift runs it: the bay's frame, and the
+// inspection panel's test, sort and refund with their notices.
+//
+//   the bay ........ UpdateBay
+//   inspection ..... TestItem, TestSound, SortItem, RefundDeposit
+#include <array>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
+#include "garage/world/garage_shift.h"
+#include "garage/world/pickup_bay.h"
+
+namespace lomberhal {
+
+namespace {
+// By article kind, sound then damaged; the lamp is tested by eye.
+constexpr std::array<std::array<std::string_view, 2>, 3> TestSounds{{
+    {"TestSpeakerGoed", "TestSpeakerDefect"},
+    {"", ""},
+    {"TestSluitingGoed", "TestSluitingDefect"},
+}};
+}  // namespace
+
+void GarageShift::UpdateBay(double dt, bool restore) {
+  if (pickup == nullptr) return;
+  // A visitor whose booking the season no longer holds is nobody: the bay
+  // never reads through a stale pointer.
+  if (pickup->Visitor != nullptr && !State.Owns(pickup->Visitor)) pickup->ResetBay();
+  Booking* due = State.NextReturn();
+  const double returnMinute = due != nullptr ? State.ReturnAppointment(due) : 0.0;
+  pickup->Display(Order(), due, State.WorkMinutes, returnMinute, dt, restore);
+}
+
+std::string_view GarageShift::TestSound(std::int32_t kind, bool damaged) {
+  if (kind < 0 || kind >= static_cast<std::int32_t>(TestSounds.size())) return {};
+  return TestSounds[static_cast<std::size_t>(kind)][damaged ? 1 : 0];
+}
+
+void GarageShift::TestItem() {
+  if (Panel != ShiftPanel::Inspection) return;
+  Booking* job = ReturnAtCounter();
+  if (job == nullptr || job->Stage != Stage::Inspection) return;
+  const std::int32_t kind = job->InspectionItem();
+  if (kind < 0) return;
+  if (State.Examine(job)) Save();
+  TestStarted = RealTime();
+  lastTestSound = TestSound(kind, State.HasDamage(job));
+  if (lastTestSound.empty() || !HasEngine() || Owner() == nullptr) return;
+  if (inspectionAudio == nullptr) inspectionAudio = Owner()->Add<engine::AudioSource>(Engine().Audio());
+  // A missing asset plays nothing.
+  inspectionAudio->clip = Engine().GetResources().Sound(lastTestSound);
+  if (inspectionAudio->clip) inspectionAudio->Play();
+}
+
+void GarageShift::SortItem(bool toWorkshop) {
+  if (Panel != ShiftPanel::Inspection) return;
+  Booking* job = ReturnAtCounter();
+  if (job == nullptr) return;
+  if (!State.SortReturn(job, toWorkshop)) {
+    Tell(toWorkshop ? "De test is goed. Geef dit artikel vrij."
+                    : "Er is schade. Stuur dit artikel naar het gereedschapsbord.");
+    return;
+  }
+  Save();
+  if (job->Stage != Stage::Returned) return;
+  if (pickup) pickup->Leave();
+  Show(ShiftPanel::Street);
+  Tell("Retour afgerond · " + std::to_string(job->InspectedCount - job->DamageCount) + " vrijgegeven · " +
+       std::to_string(job->DamageCount) + " naar het gereedschapsbord");
+}
+
+void GarageShift::RefundDeposit(bool deduct) {
+  if (Panel != ShiftPanel::Inspection) return;
+  Booking* job = ReturnAtCounter();
+  if (!State.SettleDeposit(job, deduct)) return;
+  Save();
+  if (pickup) pickup->Leave();
+  Show(ShiftPanel::Street);
+  Tell(job->Client + " krijgt " + Season::Money(job->DepositReceived - job->DepositDeducted) +
+       " borg terug. Verrekend " + Season::Money(job->DepositDeducted) + ".");
+}
+
+}  // namespace lomberhal
