@@ -6,14 +6,14 @@
 // the overlay's paint alone (goal: both under 11 ms, nothing allocated); the
 // world's play frame with the player walking (the 3D part: the shift's
 // update and the scene's picture). The phone's home screen and its busiest
-// office screens (a full mail page, a quote sheet), wide
-// (1280 × 800) and tall (720 × 1280): the overlay's part of a steady frame,
-// the world not drawn behind it (goal under 5 ms, nothing allocated). Then
-// the venue during a concert with the mixer open (goal under 11 ms, nothing
-// allocated) and the band loop's synthesis, which runs once at the first
-// concert moment. Last, the pickup counter with the customer and the trailer
-// in view behind the open inspection panel (goal under 11 ms, nothing
-// allocated).
+// office screens (a full mail page, a quote sheet), wide (1280 × 800) and
+// tall (720 × 1280), and the beer mat on the planning table at 1280 × 800:
+// the overlay's part of a steady frame, the world not drawn behind it (goal
+// under 5 ms, nothing allocated). Then the venue during a concert with the
+// mixer open (goal under 11 ms, nothing allocated) and the band loop's
+// synthesis, which runs once at the first concert moment. Last, the pickup
+// counter with the customer and the trailer in view behind the open
+// inspection panel (goal under 11 ms, nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -326,6 +326,7 @@ BENCHMARK(BM_GaragePhoneHomeFrame)
 Season FullInbox() {
   Season s = Season::New(4242);
   s.EnterGarageCareer();
+  s.OpeningCallMade = true;  // the neighbour has rung already: the quote sheet stays in view
   // Mails come with odd numbers: six of today fill the standing page.
   for (std::int32_t id = 101; id <= 111; id += 2) {
     auto j = std::make_unique<Booking>(*s.Jobs.front());
@@ -395,6 +396,40 @@ BENCHMARK(BM_GaragePhoneOfficeFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The beer mat on the planning table with the first morning's agenda (its
+// rows, the two that follow and the pager), the world left undrawn and the
+// clock stopped: the overlay's part of a steady frame, with nothing
+// allocated (the rows are made once for the minute, the texts into reused
+// buffers).
+void BM_GarageTableAgendaFrame(benchmark::State& state) {
+  engine::HeadlessOptions options = Options();
+  auto run = std::make_unique<engine::Headless>(options);
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  Season morning = Season::New(4242);
+  morning.EnterGarageCareer();
+  morning.OpeningCallMade = true;
+  WriteSlot(*preferences, morning);
+  GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  run->PressKey(engine::Key::Space);
+  GarageHud& hud = *shift->Hud();
+  hud.OpenAgenda();
+  HideWorld(shift);
+  run->Frames(3);  // texts, styles, glass and the rows made
+  const int builds = hud.AgendaBuilds();
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["agenda_rebuilds"] = hud.AgendaBuilds() - builds;
+  state.counters["rows"] = static_cast<double>(hud.CurrentAgenda().size());
+  state.counters["on_mat"] = shift->Panel == ShiftPanel::Coaster ? 1 : 0;
+  run.reset();
+}
+BENCHMARK(BM_GarageTableAgendaFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A fresh data folder whose slot holds day 3 of a garage season, as `edit` leaves it.
 template <class Edit>

@@ -91,6 +91,10 @@ TEST(OfficeRoadWindow, ARequestQuotedAnsweredAndBookedOnTheCoasterThenFromThePla
   // "Offerte opstellen", then the paper quote sent from the thread.
   road.TapPhone(FootButton);
   ASSERT_EQ(g.Hud()->requestView, RequestView::Quote);
+  // The first quote of the season brings the neighbour's call; Escape puts it off.
+  ASSERT_TRUE(g.State.OpeningCallRinging);
+  road.win.run->PressKey(engine::Key::Escape);
+  ASSERT_FALSE(g.State.OpeningCallRinging);
   road.Shot("quote");
   road.TapPhone(SheetButton);
   Booking* job = g.State.Find(id);

@@ -98,6 +98,15 @@ void GarageHud::Panel() {
     case ShiftPanel::Mixing:
       Mixer(l, v, c, b);
       break;
+    case ShiftPanel::Coaster:
+      TableAgenda(l, v, c, b);
+      break;
+    case ShiftPanel::Office:
+      HomeOffice(l, v, c, b);
+      break;
+    case ShiftPanel::Kitchen:
+      HomeKitchen(l, v, c, b);
+      break;
     case ShiftPanel::Repairs:
       // With a unit from the shelf in hand, the board shows its care.
       if (g.HandKind() >= 0)
@@ -107,11 +116,6 @@ void GarageHud::Panel() {
       break;
     case ShiftPanel::Inspection:
       Inspection(l, v, c, b);
-      break;
-    case ShiftPanel::Coaster:
-    case ShiftPanel::Office:
-    case ShiftPanel::Kitchen:
-      // The house draws its own.
       break;
     default:
       RestartPanel(l, v, c, b);

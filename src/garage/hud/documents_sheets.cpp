@@ -146,6 +146,8 @@ void GarageHud::Amounts(const Booking& job, bool invoice) {
 
 void GarageHud::QuoteSheet(Booking& job, bool inMessage) {
   Season& s = g.State;
+  // On the first morning the neighbour rings over the first quote.
+  g.QueueOpeningCall(&job);
   std::string& caption = OfficeLine(0);
   caption += job.Title;
   caption += "   /   ";

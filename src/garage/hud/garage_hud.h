@@ -25,6 +25,10 @@
 //   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
+//   the house ............. agenda_cache.cpp   (RefreshAgenda, CurrentAgenda, OpenAgendaEntry),
+//                           agenda_table.cpp   (TableAgenda), home_office_panel.cpp (HomeOffice),
+//                           kitchen_panel.cpp  (HomeKitchen)
+//   the opening call ...... incoming_call.cpp  (IncomingOpeningCall)
 //   driving view .......... driving.cpp        (Driving)
 //   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
 //   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
@@ -307,6 +311,24 @@ class GarageHud {
   // The paper appointment inside a thread when the software is not licensed.
   void Coaster(Booking& job);
   // ==== end of the office work ====
+
+  // ==== The house: the beer-mat agenda, the desk, the kitchen; the opening call ====
+  // The agenda as the beer mat shows it: made again after every save (the
+  // controller marks it stale) and when the day or the clock's minute moved.
+  void RefreshAgenda();
+  const std::vector<AgendaEntry>& CurrentAgenda();
+  // Takes the player to the work a row asks for.
+  void OpenAgendaEntry(const AgendaEntry& entry);
+  // The panels of the house, in the panel frame's content area.
+  void TableAgenda(float l, float y, float width, float bottom);
+  void HomeOffice(float l, float y, float width, float bottom);
+  void HomeKitchen(float l, float y, float width, float bottom);
+  // The neighbour's call over everything, modal while it rings.
+  void IncomingOpeningCall();
+  // How many times the agenda was made (a test counts the rebuilds).
+  int AgendaBuilds() const { return agendaBuilds; }
+  // ==== end of the house ====
+
   // ==== Driving and the mixer ====
   // The road with its lanes, barriers and the van, the route card and the
   // lane and cruise buttons, for the production being driven.
@@ -454,6 +476,18 @@ class GarageHud {
   bool officeBlockBooking = false;
   bool officeBlockMade = false;
   // ==== end of the office work (state) ====
+
+  // ==== The house (state) ====
+  // A row's button, as painted: the row is looked up again, and its booking
+  // must still be the season's.
+  void OpenAgendaRow(std::size_t row);
+  void TurnCoasterPage(int to);
+  std::string& HouseLine(std::size_t i);  // a reused text buffer, emptied
+  std::array<std::string, 10> houseLines;
+  bool agendaStale = true;
+  int agendaBuilds = 0;
+  // ==== end of the house (state) ====
+
   // ==== Driving and the mixer (state) ====
   std::array<std::string, 3> showLines;  // route card and mixer texts, reused
   // ==== end of driving and the mixer (state) ====

@@ -92,6 +92,7 @@ void GarageHud::Paint() {
     else
       Panel();
     NoticeBanner();
+    if (g.State.OpeningCallRinging) IncomingOpeningCall();
   }
   glass->SetTransform(saved);
 }

@@ -15,6 +15,7 @@
 //   traffic, the van, the sun ........ shift_vehicles.cpp
 //   the production's names and places  shift_site.cpp
 //   booking from the phone ........... shift_booking.cpp
+//   the opening call, its ringtone ... shift_opening_call.cpp, ringtone.cpp
 //   production staging, lanes, cues .. shift_production.cpp
 //   the crew and the staff's routes .. shift_staff.cpp
 //   the band at a concert ............ live_music.cpp
@@ -218,6 +219,23 @@ class GarageShift : public engine::Behaviour {
   bool Book(Booking* booking, std::int32_t minute, bool paper);
   // ==== end of booking from the phone ====
 
+  // ==== The opening call (shift_opening_call.cpp) ====
+  // The quote sheet of `job` is drawn: on the first morning the neighbour
+  // rings over it, from the next frame on.
+  void QueueOpeningCall(Booking* job);
+  // The first step of a frame in play: starts a queued call and rings while
+  // it waits to be answered (and the game is in front of the player).
+  void UpdateOpeningCall();
+  void AnswerOpeningCall();
+  // Ends the call; with `book` the pickup is agreed first, and a refusal
+  // keeps the call open.
+  void FinishOpeningCall(bool book);
+  // The call's booking: the first job marked as the opening pickup.
+  Booking* OpeningCallJob() const;
+  const engine::AudioSource* Ringtone() const { return ringtone; }
+  const engine::AudioClip* RingtoneClip() const { return ringtoneClip.get(); }
+  // ==== end of the opening call ====
+
   // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
   void SwitchCamera() { OverviewMode = !OverviewMode; }
   // Glides the camera towards the player (or the whole garage) by `dt` seconds.
@@ -378,6 +396,15 @@ class GarageShift : public engine::Behaviour {
   // The counter's: the test sounds' source, made on first use, and the last sound asked for.
   engine::AudioSource* inspectionAudio = nullptr;
   std::string_view lastTestSound;
+
+  // ==== The opening call (state) ====
+  void RingWhileWaiting();
+  void DropCallWithoutCaller();  // at start-up, for a damaged save
+  void DropRingtone();  // the clip is ours: it goes with the controller
+  Booking* draftForCall = nullptr;
+  engine::AudioSource* ringtone = nullptr;
+  std::shared_ptr<const engine::AudioClip> ringtoneClip;  // made once a run
+  // ==== end of the opening call (state) ====
 
   PreferenceStore& preferences;
   ShiftServices services;

@@ -25,6 +25,8 @@ void GarageShift::Frame() {
     if (in && in->KeyWentDown(engine::Key::Return)) EnterGame();
     return;
   }
+  // The neighbour's call comes first: it may start over the quote just drawn.
+  UpdateOpeningCall();
   if (in && in->KeyWentDown(engine::Key::Space)) TogglePause();
   if (in && in->KeyWentDown(engine::Key::Tab)) ToggleSpeed();
   // The first frame after entering, a focus or a pause change leaves the

@@ -83,6 +83,7 @@ void GarageShift::Start() {
   // A damaged clock would stall or race the day: it starts the morning again.
   if (!(State.WorkMinutes >= 0.0f && State.WorkMinutes <= static_cast<float>(Season::DayMinutes)))
     State.WorkMinutes = 0.0f;
+  DropCallWithoutCaller();
   RestoreCarriedCases();
 
   hud = std::make_unique<GarageHud>(*this, services.drawing());
@@ -209,8 +210,10 @@ void GarageShift::Save() {
   keeper->Save(State);
   SaveWarning = keeper->Message();
   ++saves;
-  // Every change goes through a save: the shelves, cart and van follow it.
+  // Every change goes through a save: the shelves, cart and van follow it,
+  // and so does the agenda on the beer mat.
   RefreshDepot();
+  if (hud) hud->RefreshAgenda();
 }
 
 // ---- Focus, pause, quit ---------------------------------------------------------------------
@@ -247,6 +250,7 @@ void GarageShift::Close() {
   closed = true;
   // Another copy of the game may save once this one lets go of the file lock.
   if (keeper) keeper->Close();
+  DropRingtone();
   if (hud) hud->Dispose();
 }
 

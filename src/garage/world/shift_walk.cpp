@@ -40,7 +40,9 @@ void GarageShift::UpdateMovement() {
 
   // Escape backs out one level at a time. A ringing opening call keeps the
   // key for its card, which declines the call.
-  if (down(engine::Key::Escape) && !State.OpeningCallRinging && hud) {
+  if (down(engine::Key::Escape) && State.OpeningCallRinging) {
+    FinishOpeningCall(false);
+  } else if (down(engine::Key::Escape) && hud) {
     if (Panel == ShiftPanel::Phone)
       hud->PhoneBack();
     else if (Panel != ShiftPanel::Street)
