@@ -147,6 +147,56 @@ void DrawNineSlice(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, cons
   DrawSlices(r, t.Native(), l, d.x0, d.y0, outW, outH);
 }
 
+// Filled directly rather than with the white texture: it shows the same
+// pixels (within a step of rounding), but the software renderer fills many
+// times faster than it stretches and modulates a texture. A translucent fill
+// of a colour kept as a tile is tiled with it, the part on the window only:
+// SDL blends an opaque texture by a surface alpha about three times faster
+// than it blends a filled rectangle.
+void FillPixels(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, Rgba8 fill, int outW, int outH) {
+  if (d.W() <= 0 || d.H() <= 0 || fill.a == 0) return;
+  if (SDL_Texture* tile = fill.a < 255 ? kept.FillTile(fill) : nullptr) {
+    const int x0 = std::max(d.x0, 0), y0 = std::max(d.y0, 0);
+    const int x1 = std::min(d.x1, outW), y1 = std::min(d.y1, outH);
+    SDL_SetTextureAlphaMod(tile, fill.a);
+    for (int y = y0; y < y1; y += KeptPictures::kTileH)
+      for (int x = x0; x < x1; x += KeptPictures::kTileW) {
+        const SDL_Rect src{0, 0, std::min(KeptPictures::kTileW, x1 - x), std::min(KeptPictures::kTileH, y1 - y)};
+        const SDL_Rect dst{x, y, src.w, src.h};
+        SDL_RenderCopy(r, tile, &src, &dst);
+      }
+    return;
+  }
+  Uint8 oldR, oldG, oldB, oldA;
+  SDL_BlendMode oldMode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawColor(r, &oldR, &oldG, &oldB, &oldA);
+  SDL_GetRenderDrawBlendMode(r, &oldMode);
+  SDL_SetRenderDrawBlendMode(r, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
+  const SDL_Rect rect{d.x0, d.y0, d.W(), d.H()};
+  SDL_RenderFillRect(r, &rect);
+  SDL_SetRenderDrawBlendMode(r, oldMode);
+  SDL_SetRenderDrawColor(r, oldR, oldG, oldB, oldA);
+}
+
+// A rounded box on the software renderer whose corners fit whole: the mask's
+// four corners modulated one to one, the rest three plain fills. Blending one
+// colour over the box's middle costs the software renderer a fraction of
+// modulating a whole kept mask box.
+void DrawRoundedPieces(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, const Texture& mask, int px,
+                       Color colour, int outW, int outH) {
+  Modulate(mask.Native(), colour);
+  for (int corner = 0; corner < 4; ++corner) {
+    const bool right = corner % 2 == 1, bottom = corner >= 2;
+    const SDL_Rect src{right ? px + 1 : 0, bottom ? px + 1 : 0, px, px};
+    CopyCut(r, mask.Native(), src, {right ? d.x1 - px : d.x0, bottom ? d.y1 - px : d.y0, px, px}, 0, outW, outH);
+  }
+  const Rgba8 fill = colour.ToBytes();
+  FillPixels(r, kept, {d.x0 + px, d.y0, d.x1 - px, d.y0 + px}, fill, outW, outH);
+  FillPixels(r, kept, {d.x0, d.y0 + px, d.x1, d.y1 - px}, fill, outW, outH);
+  FillPixels(r, kept, {d.x0 + px, d.y1 - px, d.x1 - px, d.y1}, fill, outW, outH);
+}
+
 }  // namespace
 
 Gui::Gui(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -186,31 +236,17 @@ std::uint64_t Gui::TexturesCreated() const {
   return texts_->TexturesCreated() + corners_->created_ + kept_->Created();
 }
 
+std::int64_t Gui::KeptPixels() const { return kept_->Pixels(); }
+
 Texture Gui::CreateTexture(int width, int height, std::span<const Rgba8> pixels) {
   return Texture::FromPixels(renderer_, width, height, pixels);
 }
 
 // --- rectangles ---
 
-// Filled directly rather than with the white texture: it shows the same
-// pixels (the same rounding of colour and blend), but the software renderer
-// fills many times faster than it stretches and modulates a texture.
 void Gui::FillRect(const Rect& r, Color c) {
   if (!Painting()) return;
-  const PixelRect d = Snap(transform_.Apply(r));
-  if (d.W() <= 0 || d.H() <= 0) return;
-  const Rgba8 fill = (tint_ * c).ToBytes();
-  if (fill.a == 0) return;
-  Uint8 oldR, oldG, oldB, oldA;
-  SDL_BlendMode oldMode = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawColor(renderer_, &oldR, &oldG, &oldB, &oldA);
-  SDL_GetRenderDrawBlendMode(renderer_, &oldMode);
-  SDL_SetRenderDrawBlendMode(renderer_, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-  const SDL_Rect rect{d.x0, d.y0, d.W(), d.H()};
-  SDL_RenderFillRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, oldMode);
-  SDL_SetRenderDrawColor(renderer_, oldR, oldG, oldB, oldA);
+  FillPixels(renderer_, *kept_, Snap(transform_.Apply(r)), (tint_ * c).ToBytes(), outWidth_, outHeight_);
 }
 
 void Gui::DrawTexture(const Rect& r, const Texture& t, ScaleMode mode) {
@@ -301,10 +337,14 @@ void Gui::DrawTextureRounded(const Rect& r, const Texture& t, float radius) {
   const SDL_Rect src = CoverCrop(t.Width(), t.Height(), d.W(), d.H());
   const int px = CornerPixels(radius, transform_, d);
   if (px > 0) {
-    if (SDL_Texture* rounded = kept_->Rounded(t, src, d.W(), d.H(), px)) {
-      Modulate(rounded, tint_);
+    const KeptPicture kept = kept_->Rounded(t, src, d.W(), d.H(), px, tint_.ToBytes());
+    if (kept.texture) {
+      Modulate(kept.texture, kept.tinted ? Color{} : tint_);
       const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
-      SDL_RenderCopy(renderer_, rounded, nullptr, &dst);
+      if (kept.tinted || tint_.ToBytes().a == 255)
+        CopyBanded(renderer_, kept, dst);
+      else
+        SDL_RenderCopy(renderer_, kept.texture, nullptr, &dst);
       return;
     }
   }
@@ -324,6 +364,10 @@ void Gui::DrawRounded(const Rect& r, Color c, float radius) {
   }
   const Texture& mask = corners_->ForRadius(px);
   if (!mask) return;
+  if (kept_->Software() && 2 * px <= d.W() && 2 * px <= d.H()) {
+    DrawRoundedPieces(renderer_, *kept_, d, mask, px, tint_ * c, outWidth_, outHeight_);
+    return;
+  }
   const float border = static_cast<float>(px);
   DrawNineSlice(renderer_, *kept_, d, mask,
                 LayOut(mask, d.W(), d.H(), px, px, px, px, border, border, border, border), tint_ * c,

@@ -1,14 +1,16 @@
 // Kept pictures of the GUI and the blits they are drawn with.
 //
-//   blits ......... CopyCut, DrawSlices, RoundedCoverage
+//   blits ......... CopyCut, DrawSlices, CopyBanded, RoundedCoverage
 //   the cache ..... Use, Fits, Keep, EndFrame
 //   building ...... DrawInto, Render (a target texture), Read (its pixels), Upload
-//   pictures ...... Box, Turned, Tilted, Rounded
+//   pictures ...... Box, Turned, Tilted, Rounded, FillTile
 #include "engine/kept_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace lomberhal::engine {
 
@@ -16,7 +18,6 @@ namespace {
 
 constexpr std::int64_t kKeepFrames = 120;
 constexpr int kMaxSide = 4096;
-constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept pictures at most
 
 }  // namespace
 
@@ -48,6 +49,25 @@ void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, i
     for (int col = 0; col < 3; ++col)
       CopyCut(r, t, {l.sx[col], l.sy[row], l.sw[col], l.sh[row]},
               {x0 + l.dx[col], y0 + l.dy[row], l.dw[col], l.dh[row]}, 0, outW, outH);
+}
+
+void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst) {
+  const int from = std::clamp(p.solidFrom, 0, dst.h), to = std::clamp(p.solidTo, from, dst.h);
+  if (to == from) {
+    SDL_RenderCopy(r, p.texture, nullptr, &dst);
+    return;
+  }
+  // Each copy takes the blend mode the texture has when it is queued.
+  const auto band = [&](int y0, int y1, SDL_BlendMode mode) {
+    if (y1 <= y0) return;
+    SDL_SetTextureBlendMode(p.texture, mode);
+    const SDL_Rect src{0, y0, dst.w, y1 - y0}, to{dst.x, dst.y + y0, dst.w, y1 - y0};
+    SDL_RenderCopy(r, p.texture, &src, &to);
+  };
+  band(0, from, SDL_BLENDMODE_BLEND);
+  band(from, to, SDL_BLENDMODE_NONE);
+  band(to, dst.h, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
 }
 
 // The distance of the pixel's centre beyond the straight edges, measured to
@@ -179,8 +199,8 @@ bool KeptPictures::Read(const Texture& t, int w, int h, Draw&& draw) {
   return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read_.data(), w * 4) == 0;
 }
 
-Texture KeptPictures::Upload(int w, int h, const std::vector<Uint32>& pixels) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+Texture KeptPictures::Upload(int w, int h, const std::vector<Uint32>& pixels, Uint32 format) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
   if (t == nullptr) return {};
   SDL_UpdateTexture(t, nullptr, pixels.data(), w * static_cast<int>(sizeof(Uint32)));
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -238,13 +258,9 @@ const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degree
   return Keep(e, Render(t, tw, th, draw)) ? &e.picture : nullptr;
 }
 
-SDL_Texture* KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
-  if (!targets_) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h}}, previous);
-  if (e.picture || !Fits(w, h)) return e.picture.Native();
+bool KeptPictures::ReadRounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
   const SDL_Rect whole{0, 0, w, h};
-  if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), &src, &whole); })) return nullptr;
+  if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), &src, &whole); })) return false;
   // Only the corner squares lose alpha; the rest of the picture stays as drawn.
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -253,7 +269,70 @@ SDL_Texture* KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w,
       const auto alpha = static_cast<Uint32>(std::lround((p >> 24) * RoundedCoverage(x, y, w, h, radius)));
       p = (p & 0x00ffffffu) | alpha << 24;
     }
-  return Keep(e, Upload(w, h, read_));
+  return true;
+}
+
+namespace {
+
+// Each channel times the tint's, rounded down as SDL's modulation rounds.
+void Multiply(std::vector<Uint32>& pixels, Rgba8 tint) {
+  const Uint32 m[4] = {tint.b, tint.g, tint.r, tint.a};
+  for (Uint32& p : pixels) {
+    Uint32 out = 0;
+    for (int c = 0; c < 4; ++c) out |= (((p >> (8 * c)) & 0xffu) * m[c] / 255u) << (8 * c);
+    p = out;
+  }
+}
+
+// The first run of rows whose every pixel is opaque.
+std::pair<int, int> SolidRows(const std::vector<Uint32>& pixels, int w, int h) {
+  int from = 0;
+  const auto solid = [&](int y) {
+    const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * w;
+    return std::all_of(row, row + w, [](Uint32 p) { return (p >> 24) == 0xffu; });
+  };
+  while (from < h && !solid(from)) ++from;
+  int to = from;
+  while (to < h && solid(to)) ++to;
+  return {from, to};
+}
+
+int Packed(Rgba8 c) { return static_cast<int>(Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a); }
+
+}  // namespace
+
+KeptPicture KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius, Rgba8 tint) {
+  if (!targets_) return {};
+  const Rgba8 white{255, 255, 255, 255};
+  const bool bake = software_ && tint != white;
+  std::int64_t previous = 0;
+  if (bake) {
+    Entry& e = Use({Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(tint)}}, previous);
+    if (e.picture) return Shown(e, true);
+    if (previous == frame_ - 1 && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
+      Multiply(read_, tint);
+      std::tie(e.solidFrom, e.solidTo) = SolidRows(read_, w, h);
+      if (Keep(e, Upload(w, h, read_))) return Shown(e, true);
+    }
+  }
+  // The untinted picture, kept at once: the first frame must already look right.
+  Entry& e = Use({Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(white)}}, previous);
+  if (!e.picture && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
+    std::tie(e.solidFrom, e.solidTo) = SolidRows(read_, w, h);
+    Keep(e, Upload(w, h, read_));
+  }
+  return e.picture ? Shown(e, false) : KeptPicture{};
+}
+
+SDL_Texture* KeptPictures::FillTile(Rgba8 colour) {
+  if (!software_) return nullptr;
+  std::int64_t previous = 0;
+  Entry& e = Use({Kind::Fill, 0, kTileW, kTileH, {colour.r, colour.g, colour.b}}, previous);
+  if (e.picture || previous != frame_ - 1 || !Fits(kTileW, kTileH)) return e.picture.Native();
+  // The window's own format without alpha: SDL blends it by the surface alpha alone.
+  turned_.assign(static_cast<std::size_t>(kTileW) * kTileH,
+                 0xff000000u | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b);
+  return Keep(e, Upload(kTileW, kTileH, turned_, SDL_PIXELFORMAT_RGB888));
 }
 
 }  // namespace lomberhal::engine
