@@ -179,19 +179,26 @@ void FillPixels(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, Rgba8 f
   SDL_SetRenderDrawColor(r, oldR, oldG, oldB, oldA);
 }
 
-// A rounded box on the software renderer whose corners fit whole: the mask's
-// four corners modulated one to one, the rest three plain fills. Blending one
-// colour over the box's middle costs the software renderer a fraction of
-// modulating a whole kept mask box.
+// A rounded box on the software renderer whose corners fit whole: its four
+// corners one to one, the rest three plain fills. Blending one colour over
+// the box's middle costs the software renderer a fraction of modulating a
+// whole kept mask box. The corners come in their colour once kept, from the
+// modulated mask until then.
 void DrawRoundedPieces(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, const Texture& mask, int px,
                        Color colour, int outW, int outH) {
-  Modulate(mask.Native(), colour);
+  const Rgba8 fill = colour.ToBytes();
+  SDL_Texture* corners = kept.Corners(px, fill);
+  // The kept corners lie side by side; the mask's have its middle texel between them.
+  const int step = corners ? px : px + 1;
+  if (corners == nullptr) {
+    corners = mask.Native();
+    Modulate(corners, colour);
+  }
   for (int corner = 0; corner < 4; ++corner) {
     const bool right = corner % 2 == 1, bottom = corner >= 2;
-    const SDL_Rect src{right ? px + 1 : 0, bottom ? px + 1 : 0, px, px};
-    CopyCut(r, mask.Native(), src, {right ? d.x1 - px : d.x0, bottom ? d.y1 - px : d.y0, px, px}, 0, outW, outH);
+    const SDL_Rect src{right ? step : 0, bottom ? step : 0, px, px};
+    CopyCut(r, corners, src, {right ? d.x1 - px : d.x0, bottom ? d.y1 - px : d.y0, px, px}, 0, outW, outH);
   }
-  const Rgba8 fill = colour.ToBytes();
   FillPixels(r, kept, {d.x0 + px, d.y0, d.x1 - px, d.y0 + px}, fill, outW, outH);
   FillPixels(r, kept, {d.x0, d.y0 + px, d.x1, d.y1 - px}, fill, outW, outH);
   FillPixels(r, kept, {d.x0 + px, d.y1 - px, d.x1 - px, d.y1}, fill, outW, outH);

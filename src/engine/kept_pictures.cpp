@@ -96,8 +96,21 @@ KeptPictures::Entry& KeptPictures::Use(const Key& key, std::int64_t& previous) {
   return it->second;
 }
 
-bool KeptPictures::Fits(int w, int h) const {
-  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && pixels_ + std::int64_t{w} * h <= kMaxPixels;
+bool KeptPictures::Fits(int w, int h) {
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+  const std::int64_t needed = std::int64_t{w} * h;
+  if (needed > kMaxPixels) return false;
+  while (pixels_ + needed > kMaxPixels) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.picture && it->second.lastUsed < frame_ - 1 &&
+          (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == entries_.end()) return false;
+    pixels_ -= std::int64_t{oldest->second.picture.Width()} * oldest->second.picture.Height();
+    entries_.erase(oldest);
+  }
+  return true;
 }
 
 SDL_Texture* KeptPictures::Keep(Entry& e, Texture picture) {
@@ -333,6 +346,26 @@ SDL_Texture* KeptPictures::FillTile(Rgba8 colour) {
   turned_.assign(static_cast<std::size_t>(kTileW) * kTileH,
                  0xff000000u | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b);
   return Keep(e, Upload(kTileW, kTileH, turned_, SDL_PIXELFORMAT_RGB888));
+}
+
+SDL_Texture* KeptPictures::Corners(int radius, Rgba8 colour) {
+  if (!software_ || radius < 1) return nullptr;
+  const int side = 2 * radius;
+  std::int64_t previous = 0;
+  Entry& e = Use({Kind::Corners, 0, side, side, {radius, Packed(colour)}}, previous);
+  if (e.picture || previous != frame_ - 1 || !Fits(side, side)) return e.picture.Native();
+  // The corner mask's texels (a 2r + 1 square without its middle row and
+  // column), their alpha times the colour's rounded down as SDL modulates.
+  const int n = side + 1;
+  turned_.resize(static_cast<std::size_t>(side) * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const int mx = x < radius ? x : x + 1, my = y < radius ? y : y + 1;
+      const auto mask = static_cast<Uint32>(std::lround(RoundedCoverage(mx, my, n, n, radius) * 255));
+      turned_[static_cast<std::size_t>(y) * side + x] =
+          (mask * colour.a / 255u) << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+    }
+  return Keep(e, Upload(side, side, turned_));
 }
 
 }  // namespace lomberhal::engine

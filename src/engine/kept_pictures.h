@@ -88,6 +88,11 @@ class KeptPictures {
   // blend. Null on other renderers, beyond the budget, and until the colour
   // was filled in two frames running.
   SDL_Texture* FillTile(Rgba8 colour);
+  // The four corners of a rounded box of corner radius r in the colour, side
+  // by side in a 2r × 2r picture (top-left, top-right, bottom-left,
+  // bottom-right): blended as they are, they need no modulation. Null as
+  // FillTile.
+  SDL_Texture* Corners(int radius, Rgba8 colour);
 
   void EndFrame();
   std::uint64_t Created() const { return created_; }
@@ -95,7 +100,7 @@ class KeptPictures {
   std::int64_t Pixels() const { return pixels_; }
 
  private:
-  enum class Kind : std::uint8_t { Box, Turned, Tilted, Rounded, Fill };
+  enum class Kind : std::uint8_t { Box, Turned, Tilted, Rounded, Fill, Corners };
   struct Key {
     Kind kind;
     std::uint64_t texture;
@@ -111,7 +116,10 @@ class KeptPictures {
 
   // The entry, made when new; `previous` gets the frame that used it last.
   Entry& Use(const Key& key, std::int64_t& previous);
-  bool Fits(int w, int h) const;
+  // Whether a w × h picture may be kept: within the budget once pictures
+  // drawn in neither this frame nor the last, the longest undrawn first, made
+  // room for it.
+  bool Fits(int w, int h);
   SDL_Texture* Keep(Entry& e, Texture picture);
   // Runs `draw` untinted and unblended into a transparent w × h target, the
   // renderer and the texture `t` left as they were: Render keeps the target,

@@ -88,7 +88,11 @@ TEST_F(KeptTints, ALargeRoundedBoxIsItsCornersAndPlainFills) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int i = 0; i < 3; ++i) {
+    std::uint64_t secondFrame = 0;
+    for (int i = 0; i < 4; ++i) {
+      // The first frame modulates the corner mask and fills directly; from
+      // the second on the corners and the fill tile are kept in the colour.
+      if (i == 2) secondFrame = Created();
       const auto& f = paint.Draw([&](Gui& gui) {
         Stripes(gui);
         gui.DrawRounded(c.box, c.colour, c.radius);
@@ -112,6 +116,7 @@ TEST_F(KeptTints, ALargeRoundedBoxIsItsCornersAndPlainFills) {
         }
       EXPECT_LE(worst, 3) << "frame " << i;
     }
+    EXPECT_EQ(Created(), secondFrame);  // steady from the second frame on
   }
 }
 
@@ -185,6 +190,30 @@ TEST_F(KeptTints, AChangingTintKeepsTheCacheWithinItsBound) {
   EXPECT_EQ(Created(), before + 2);  // the fill's one tile and the untinted picture
   EXPECT_LT(KeptPixels(), full);
   EXPECT_EQ(KeptPixels(), std::int64_t{KeptPictures::kTileW} * KeptPictures::kTileH + 100 * 60);
+}
+
+TEST_F(KeptTints, PicturesNoLongerDrawnMakeRoomWhenTheBudgetIsFull) {
+  Texture ramp;
+  paint.Draw([&](Gui& gui) { ramp = gui.CreateTexture(40, 30, Ramp(40, 30)); });
+  // Three huge tinted pictures, two frames each, fill the budget.
+  for (int i = 0; i < 6; ++i)
+    paint.Draw([&](Gui& gui) {
+      gui.SetTint({1.0f, 0.5f + 0.1f * static_cast<float>(i / 2), 1.0f, 1.0f});
+      gui.DrawTextureRounded({-800, -600, 2000, 1000}, ramp, 40);
+      gui.SetTint({});
+    });
+  EXPECT_GT(KeptPixels(), KeptPictures::kMaxPixels - 2'000'000);
+  // A new picture is kept at once, and its tint from its second frame, in
+  // the room of those no longer drawn.
+  const auto before = Created();
+  for (int i = 0; i < 3; ++i)
+    paint.Draw([&](Gui& gui) {
+      gui.SetTint({0.9f, 0.9f, 0.5f, 1.0f});
+      gui.DrawTextureRounded({0, 0, 1900, 1000}, ramp, 40);
+      gui.SetTint({});
+    });
+  EXPECT_EQ(Created(), before + 2);
+  EXPECT_LE(KeptPixels(), KeptPictures::kMaxPixels);
 }
 
 }  // namespace
