@@ -182,15 +182,17 @@ void FillPixels(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, Rgba8 f
 // A rounded box on the software renderer whose corners fit whole: its four
 // corners one to one, the rest three plain fills. Blending one colour over
 // the box's middle costs the software renderer a fraction of modulating a
-// whole kept mask box. The corners come in their colour once kept, from the
-// modulated mask until then.
+// whole kept mask box. The corners come in their colour once kept (only
+// their alpha modulated), from the modulated mask until then.
 void DrawRoundedPieces(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, const Texture& mask, int px,
                        Color colour, int outW, int outH) {
   const Rgba8 fill = colour.ToBytes();
   SDL_Texture* corners = kept.Corners(px, fill);
   // The kept corners lie side by side; the mask's have its middle texel between them.
   const int step = corners ? px : px + 1;
-  if (corners == nullptr) {
+  if (corners != nullptr) {
+    Modulate(corners, {1, 1, 1, colour.a});
+  } else {
     corners = mask.Native();
     Modulate(corners, colour);
   }

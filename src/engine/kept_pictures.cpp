@@ -1,7 +1,7 @@
 // Kept pictures of the GUI and the blits they are drawn with.
 //
 //   blits ......... CopyCut, DrawSlices, CopyBanded, RoundedCoverage
-//   the cache ..... Use, Fits, Keep, EndFrame
+//   the cache ..... Find, Fits, Keep, EndFrame
 //   building ...... DrawInto, Render (a target texture), Read (its pixels), Upload
 //   pictures ...... Box, Turned, Tilted, Rounded, FillTile
 #include "engine/kept_pictures.h"
@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <tuple>
 #include <utility>
 
 namespace lomberhal::engine {
@@ -86,14 +85,21 @@ KeptPictures::KeptPictures(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   targets_ = SDL_GetRendererInfo(renderer, &info) == 0 && SDL_RenderTargetSupported(renderer);
   software_ = targets_ && (info.flags & SDL_RENDERER_SOFTWARE);
+  asked_.reserve(kAskedKeys);
+  askedBefore_.reserve(kAskedKeys);
 }
 
-KeptPictures::Entry& KeptPictures::Use(const Key& key, std::int64_t& previous) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(key, Entry{{}, frame_ - 2}).first;
-  previous = it->second.lastUsed;
-  it->second.lastUsed = frame_;
-  return it->second;
+KeptPictures::Entry* KeptPictures::Find(const Key& key, bool& askedBefore) {
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    askedBefore = true;
+    return &it->second;
+  }
+  askedBefore = std::find(askedBefore_.begin(), askedBefore_.end(), key) != askedBefore_.end();
+  // Within the reserved room only: a key asked for once allocates nothing.
+  if (asked_.size() < asked_.capacity() && std::find(asked_.begin(), asked_.end(), key) == asked_.end())
+    asked_.push_back(key);
+  return nullptr;
 }
 
 bool KeptPictures::Fits(int w, int h) {
@@ -113,20 +119,21 @@ bool KeptPictures::Fits(int w, int h) {
   return true;
 }
 
-SDL_Texture* KeptPictures::Keep(Entry& e, Texture picture) {
+KeptPictures::Entry* KeptPictures::Keep(const Key& key, Texture picture, std::pair<int, int> solid) {
   if (!picture) return nullptr;
   pixels_ += std::int64_t{picture.Width()} * picture.Height();
   ++created_;
-  e.picture = std::move(picture);
-  return e.picture.Native();
+  return &entries_.insert_or_assign(key, Entry{std::move(picture), frame_, solid.first, solid.second}).first->second;
 }
 
 void KeptPictures::EndFrame() {
   ++frame_;
+  std::swap(asked_, askedBefore_);
+  asked_.clear();
   std::erase_if(entries_, [this](auto& entry) {
     const Entry& e = entry.second;
-    const bool stale = frame_ - e.lastUsed > (e.picture ? kKeepFrames : 1);
-    if (stale && e.picture) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
+    const bool stale = frame_ - e.lastUsed > kKeepFrames;
+    if (stale) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
     return stale;
   });
 }
@@ -224,19 +231,18 @@ Texture KeptPictures::Upload(int w, int h, const std::vector<Uint32>& pixels, Ui
 
 SDL_Texture* KeptPictures::Box(const Texture& t, const SliceLayout& l, int w, int h) {
   if (!software_ || w > kMaxSide || h > kMaxSide) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Box, t.Id(), w, h, {l.sw[0], l.sw[2], l.sh[0], l.sh[2], l.dw[0], l.dw[2], l.dh[0], l.dh[2]}},
-                 previous);
-  if (!e.picture && previous == frame_ - 1 && Fits(w, h))
-    return Keep(e, Render(t, w, h, [&] { DrawSlices(renderer_, t.Native(), l, 0, 0, w, h); }));
-  return e.picture.Native();
+  const Key key{Kind::Box, t.Id(), w, h, {l.sw[0], l.sw[2], l.sh[0], l.sh[2], l.dw[0], l.dw[2], l.dh[0], l.dh[2]}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(w, h)) return nullptr;
+  return Native(Keep(key, Render(t, w, h, [&] { DrawSlices(renderer_, t.Native(), l, 0, 0, w, h); })));
 }
 
 const Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters) {
   if (!software_ || quarters < 1 || quarters > 3) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Turned, t.Id(), w, h, {quarters}}, previous);
-  if (e.picture) return &e.picture;
+  const Key key{Kind::Turned, t.Id(), w, h, {quarters}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return &e->picture;
   if (!Fits(w, h)) return nullptr;
   const SDL_Rect whole{0, 0, w, h};
   if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), nullptr, &whole); })) return nullptr;
@@ -249,15 +255,16 @@ const Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters
       const int sy = quarters == 1 ? h - 1 - x : quarters == 2 ? h - 1 - y : x;
       turned_[static_cast<std::size_t>(y) * tw + x] = read_[static_cast<std::size_t>(sy) * w + sx];
     }
-  return Keep(e, Upload(tw, th, turned_)) ? &e.picture : nullptr;
+  Entry* e = Keep(key, Upload(tw, th, turned_));
+  return e ? &e->picture : nullptr;
 }
 
 const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degrees) {
   if (!software_) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Tilted, t.Id(), w, h, {static_cast<int>(std::lround(degrees * 1000.0f))}}, previous);
-  if (e.picture) return &e.picture;
-  if (previous != frame_ - 1) return nullptr;
+  const Key key{Kind::Tilted, t.Id(), w, h, {static_cast<int>(std::lround(degrees * 1000.0f))}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return &e->picture;
+  if (!before) return nullptr;
   // Room for the turned rectangle's bounds and a pixel of its soft edge, the
   // same on both sides.
   const double angle = degrees * std::numbers::pi / 180.0;
@@ -268,7 +275,8 @@ const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degree
   if (tw < 1 || th < 1 || !Fits(tw, th)) return nullptr;
   const SDL_Rect upright{mx, my, w, h};
   auto draw = [&] { SDL_RenderCopyEx(renderer_, t.Native(), nullptr, &upright, degrees, nullptr, SDL_FLIP_NONE); };
-  return Keep(e, Render(t, tw, th, draw)) ? &e.picture : nullptr;
+  Entry* e = Keep(key, Render(t, tw, th, draw));
+  return e ? &e->picture : nullptr;
 }
 
 bool KeptPictures::ReadRounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
@@ -318,44 +326,44 @@ KeptPicture KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, 
   if (!targets_) return {};
   const Rgba8 white{255, 255, 255, 255};
   const bool bake = software_ && tint != white;
-  std::int64_t previous = 0;
+  bool before = false;
   if (bake) {
-    Entry& e = Use({Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(tint)}}, previous);
-    if (e.picture) return Shown(e, true);
-    if (previous == frame_ - 1 && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
+    const Key key{Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(tint)}};
+    if (Entry* e = Find(key, before)) return Shown(*e, true);
+    if (before && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
       Multiply(read_, tint);
-      std::tie(e.solidFrom, e.solidTo) = SolidRows(read_, w, h);
-      if (Keep(e, Upload(w, h, read_))) return Shown(e, true);
+      if (Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h))) return Shown(*e, true);
     }
   }
   // The untinted picture, kept at once: the first frame must already look right.
-  Entry& e = Use({Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(white)}}, previous);
-  if (!e.picture && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
-    std::tie(e.solidFrom, e.solidTo) = SolidRows(read_, w, h);
-    Keep(e, Upload(w, h, read_));
-  }
-  return e.picture ? Shown(e, false) : KeptPicture{};
+  const Key key{Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(white)}};
+  if (Entry* e = Find(key, before)) return Shown(*e, false);
+  if (!Fits(w, h) || !ReadRounded(t, src, w, h, radius)) return {};
+  Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h));
+  return e ? Shown(*e, false) : KeptPicture{};
 }
 
 SDL_Texture* KeptPictures::FillTile(Rgba8 colour) {
   if (!software_) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Fill, 0, kTileW, kTileH, {colour.r, colour.g, colour.b}}, previous);
-  if (e.picture || previous != frame_ - 1 || !Fits(kTileW, kTileH)) return e.picture.Native();
+  const Key key{Kind::Fill, 0, kTileW, kTileH, {colour.r, colour.g, colour.b}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(kTileW, kTileH)) return nullptr;
   // The window's own format without alpha: SDL blends it by the surface alpha alone.
   turned_.assign(static_cast<std::size_t>(kTileW) * kTileH,
                  0xff000000u | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b);
-  return Keep(e, Upload(kTileW, kTileH, turned_, SDL_PIXELFORMAT_RGB888));
+  return Native(Keep(key, Upload(kTileW, kTileH, turned_, SDL_PIXELFORMAT_RGB888)));
 }
 
 SDL_Texture* KeptPictures::Corners(int radius, Rgba8 colour) {
   if (!software_ || radius < 1) return nullptr;
   const int side = 2 * radius;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Corners, 0, side, side, {radius, Packed(colour)}}, previous);
-  if (e.picture || previous != frame_ - 1 || !Fits(side, side)) return e.picture.Native();
+  const Key key{Kind::Corners, 0, side, side, {radius, colour.r, colour.g, colour.b}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(side, side)) return nullptr;
   // The corner mask's texels (a 2r + 1 square without its middle row and
-  // column), their alpha times the colour's rounded down as SDL modulates.
+  // column) in the colour.
   const int n = side + 1;
   turned_.resize(static_cast<std::size_t>(side) * side);
   for (int y = 0; y < side; ++y)
@@ -363,9 +371,9 @@ SDL_Texture* KeptPictures::Corners(int radius, Rgba8 colour) {
       const int mx = x < radius ? x : x + 1, my = y < radius ? y : y + 1;
       const auto mask = static_cast<Uint32>(std::lround(RoundedCoverage(mx, my, n, n, radius) * 255));
       turned_[static_cast<std::size_t>(y) * side + x] =
-          (mask * colour.a / 255u) << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+          mask << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
     }
-  return Keep(e, Upload(side, side, turned_));
+  return Native(Keep(key, Upload(side, side, turned_)));
 }
 
 }  // namespace lomberhal::engine

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/color.h"
@@ -88,10 +89,11 @@ class KeptPictures {
   // blend. Null on other renderers, beyond the budget, and until the colour
   // was filled in two frames running.
   SDL_Texture* FillTile(Rgba8 colour);
-  // The four corners of a rounded box of corner radius r in the colour, side
-  // by side in a 2r × 2r picture (top-left, top-right, bottom-left,
-  // bottom-right): blended as they are, they need no modulation. Null as
-  // FillTile.
+  // The four corners of a rounded box of corner radius r in the colour (its
+  // alpha left to the caller's modulation, so that a pulse keeps nothing
+  // new), side by side in a 2r × 2r picture: top-left, top-right,
+  // bottom-left, bottom-right. An opaque box's corners then blend along the
+  // software renderer's fast path. Null as FillTile.
   SDL_Texture* Corners(int radius, Rgba8 colour);
 
   void EndFrame();
@@ -109,18 +111,24 @@ class KeptPictures {
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
-    Texture picture;  // empty until built
+    Texture picture;
     std::int64_t lastUsed;
     int solidFrom = 0, solidTo = 0;  // its opaque rows
   };
+  // Keys asked for in a frame without a picture kept, remembered for the
+  // next frame in reserved room: a tint new every frame allocates nothing.
+  static constexpr std::size_t kAskedKeys = 256;
 
-  // The entry, made when new; `previous` gets the frame that used it last.
-  Entry& Use(const Key& key, std::int64_t& previous);
+  // The kept picture's entry, marked used, or null; `askedBefore` tells
+  // whether the previous frame asked for the key too.
+  Entry* Find(const Key& key, bool& askedBefore);
+  // Keeps the picture under the key (null when there is none).
+  Entry* Keep(const Key& key, Texture picture, std::pair<int, int> solid = {0, 0});
+  static SDL_Texture* Native(const Entry* e) { return e ? e->picture.Native() : nullptr; }
   // Whether a w × h picture may be kept: within the budget once pictures
   // drawn in neither this frame nor the last, the longest undrawn first, made
   // room for it.
   bool Fits(int w, int h);
-  SDL_Texture* Keep(Entry& e, Texture picture);
   // Runs `draw` untinted and unblended into a transparent w × h target, the
   // renderer and the texture `t` left as they were: Render keeps the target,
   // Read leaves its pixels (ARGB, top row first) in read_.
@@ -136,6 +144,7 @@ class KeptPictures {
   SDL_Renderer* renderer_;
   bool software_ = false, targets_ = false;
   std::map<Key, Entry> entries_;
+  std::vector<Key> asked_, askedBefore_;
   std::int64_t frame_ = 0, pixels_ = 0;
   std::uint64_t created_ = 0;
   std::vector<Uint32> read_, turned_;  // scratch of the pictures being built

@@ -177,8 +177,9 @@ TEST_F(KeptTints, AChangingTintKeepsTheCacheWithinItsBound) {
     ASSERT_LE(KeptPixels(), KeptPictures::kMaxPixels) << "frame " << i;
     EXPECT_GT(f.At(150, 75).r, 0);  // still drawn beyond the budget
   }
-  // A fade, new every frame, keeps nothing more; a tint no longer drawn is let go.
+  // A fade and a pulse, new every frame, keep nothing more; a tint no longer drawn is let go.
   const std::int64_t full = KeptPixels();
+  paint.Draw([&](Gui& gui) { gui.DrawRounded({150, 20, 100, 60}, {0, 0, 0, 1}, 14); });  // its corner mask
   const auto before = Created();
   for (int i = 0; i < 130; ++i)
     paint.Draw([&](Gui& gui) {
@@ -186,10 +187,14 @@ TEST_F(KeptTints, AChangingTintKeepsTheCacheWithinItsBound) {
       gui.SetTint({1, 1, 1, 0.3f + i / 200.0f});
       gui.DrawTextureRounded({20, 20, 100, 60}, ramp, 10);
       gui.SetTint({});
+      gui.DrawRounded({150, 20, 100, 60}, {1.0f, 0.63f, 0.12f, 0.17f + static_cast<float>(i % 60) / 100.0f}, 14);
+      gui.FillRect({150, 90, 100, 40}, {static_cast<float>(i) / 130.0f, 0.2f, 0.2f, 0.5f});
     });
-  EXPECT_EQ(Created(), before + 2);  // the fill's one tile and the untinted picture
+  // The fill tiles of the two colours that stay, the pulsing box's corners
+  // in its colour (its alpha modulated), and the untinted picture.
+  EXPECT_EQ(Created(), before + 4);
   EXPECT_LT(KeptPixels(), full);
-  EXPECT_EQ(KeptPixels(), std::int64_t{KeptPictures::kTileW} * KeptPictures::kTileH + 100 * 60);
+  EXPECT_EQ(KeptPixels(), 2 * std::int64_t{KeptPictures::kTileW} * KeptPictures::kTileH + 28 * 28 + 100 * 60);
 }
 
 TEST_F(KeptTints, PicturesNoLongerDrawnMakeRoomWhenTheBudgetIsFull) {
