@@ -307,11 +307,13 @@ void BM_GaragePhoneHomeFrame(benchmark::State& state) {
   shift->State.ClockPaused = true;
   shift->Hud()->OpenPhone();
   HideWorld(shift);
-  run->Frames(3);  // the phone's styles, glass, texts and turned frame made
+  run->Frames(3);  // the phone's styles, glass, texts, turned frame, tinted wallpaper and fill tiles made
+  const std::uint64_t createdBefore = MadeSoFar(*run, *shift);
   const std::uint64_t newsBefore = bench::AllocationCount();
   for (auto _ : state) run->Frames(1);
   state.counters["news_per_frame"] =
       static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  state.counters["created_in_steady_frames"] = static_cast<double>(MadeSoFar(*run, *shift) - createdBefore);
   state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone && shift->Hud()->app == App::Home ? 1 : 0;
   run.reset();
 }

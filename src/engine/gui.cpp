@@ -133,43 +133,6 @@ int HorizontalSlot(Anchor a) { return static_cast<int>(a) % 3; }
 
 namespace {
 
-// Rounded rectangles whose solid middle is at least this many pixels are
-// drawn rim and middle apart rather than from one kept picture.
-constexpr std::int64_t kFilledMiddlePixels = 256 * 256;
-
-// A rectangle of window pixels in one colour, blended unless opaque.
-void FillPixels(SDL_Renderer* r, const SDL_Rect& rect, Rgba8 fill) {
-  if (fill.a == 0 || rect.w <= 0 || rect.h <= 0) return;
-  Uint8 oldR, oldG, oldB, oldA;
-  SDL_BlendMode oldMode = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawColor(r, &oldR, &oldG, &oldB, &oldA);
-  SDL_GetRenderDrawBlendMode(r, &oldMode);
-  SDL_SetRenderDrawBlendMode(r, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
-  SDL_RenderFillRect(r, &rect);
-  SDL_SetRenderDrawBlendMode(r, oldMode);
-  SDL_SetRenderDrawColor(r, oldR, oldG, oldB, oldA);
-}
-
-// The rim of a rounded rectangle from its (2r + 1)-texel mask: the four
-// corners one texel to a pixel and the four edges stretched from the mask's
-// middle row and column; the middle is left to the caller.
-void DrawRoundedRim(SDL_Renderer* r, const PixelRect& d, const Texture& mask, int px, Color tint) {
-  Modulate(mask.Native(), tint);
-  const int w = d.W() - 2 * px, h = d.H() - 2 * px, far = px + 1;
-  const SDL_Rect pieces[8][2] = {
-      {{0, 0, px, px}, {d.x0, d.y0, px, px}},
-      {{far, 0, px, px}, {d.x1 - px, d.y0, px, px}},
-      {{0, far, px, px}, {d.x0, d.y1 - px, px, px}},
-      {{far, far, px, px}, {d.x1 - px, d.y1 - px, px, px}},
-      {{px, 0, 1, px}, {d.x0 + px, d.y0, w, px}},
-      {{px, far, 1, px}, {d.x0 + px, d.y1 - px, w, px}},
-      {{0, px, px, 1}, {d.x0, d.y0 + px, px, h}},
-      {{far, px, px, 1}, {d.x1 - px, d.y0 + px, px, h}},
-  };
-  for (const auto& [from, to] : pieces) SDL_RenderCopy(r, mask.Native(), &from, &to);
-}
-
 // A box from its kept texture when there is one, else slice by slice.
 void DrawNineSlice(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, const Texture& t,
                    const SliceLayout& l, Color tint, int outW, int outH) {
@@ -182,6 +145,65 @@ void DrawNineSlice(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, cons
   }
   Modulate(t.Native(), tint);
   DrawSlices(r, t.Native(), l, d.x0, d.y0, outW, outH);
+}
+
+// Filled directly rather than with the white texture: it shows the same
+// pixels (within a step of rounding), but the software renderer fills many
+// times faster than it stretches and modulates a texture. A translucent fill
+// of a colour kept as a tile is tiled with it, the part on the window only:
+// SDL blends an opaque texture by a surface alpha about three times faster
+// than it blends a filled rectangle.
+void FillPixels(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, Rgba8 fill, int outW, int outH) {
+  if (d.W() <= 0 || d.H() <= 0 || fill.a == 0) return;
+  if (SDL_Texture* tile = fill.a < 255 ? kept.FillTile(fill) : nullptr) {
+    const int x0 = std::max(d.x0, 0), y0 = std::max(d.y0, 0);
+    const int x1 = std::min(d.x1, outW), y1 = std::min(d.y1, outH);
+    SDL_SetTextureAlphaMod(tile, fill.a);
+    for (int y = y0; y < y1; y += KeptPictures::kTileH)
+      for (int x = x0; x < x1; x += KeptPictures::kTileW) {
+        const SDL_Rect src{0, 0, std::min(KeptPictures::kTileW, x1 - x), std::min(KeptPictures::kTileH, y1 - y)};
+        const SDL_Rect dst{x, y, src.w, src.h};
+        SDL_RenderCopy(r, tile, &src, &dst);
+      }
+    return;
+  }
+  Uint8 oldR, oldG, oldB, oldA;
+  SDL_BlendMode oldMode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawColor(r, &oldR, &oldG, &oldB, &oldA);
+  SDL_GetRenderDrawBlendMode(r, &oldMode);
+  SDL_SetRenderDrawBlendMode(r, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
+  const SDL_Rect rect{d.x0, d.y0, d.W(), d.H()};
+  SDL_RenderFillRect(r, &rect);
+  SDL_SetRenderDrawBlendMode(r, oldMode);
+  SDL_SetRenderDrawColor(r, oldR, oldG, oldB, oldA);
+}
+
+// A rounded box on the software renderer whose corners fit whole: its four
+// corners one to one, the rest three plain fills. Blending one colour over
+// the box's middle costs the software renderer a fraction of modulating a
+// whole kept mask box. The corners come in their colour once kept (only
+// their alpha modulated), from the modulated mask until then.
+void DrawRoundedPieces(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, const Texture& mask, int px,
+                       Color colour, int outW, int outH) {
+  const Rgba8 fill = colour.ToBytes();
+  SDL_Texture* corners = kept.Corners(px, fill);
+  // The kept corners lie side by side; the mask's have its middle texel between them.
+  const int step = corners ? px : px + 1;
+  if (corners != nullptr) {
+    Modulate(corners, {1, 1, 1, colour.a});
+  } else {
+    corners = mask.Native();
+    Modulate(corners, colour);
+  }
+  for (int corner = 0; corner < 4; ++corner) {
+    const bool right = corner % 2 == 1, bottom = corner >= 2;
+    const SDL_Rect src{right ? step : 0, bottom ? step : 0, px, px};
+    CopyCut(r, corners, src, {right ? d.x1 - px : d.x0, bottom ? d.y1 - px : d.y0, px, px}, 0, outW, outH);
+  }
+  FillPixels(r, kept, {d.x0 + px, d.y0, d.x1 - px, d.y0 + px}, fill, outW, outH);
+  FillPixels(r, kept, {d.x0, d.y0 + px, d.x1, d.y1 - px}, fill, outW, outH);
+  FillPixels(r, kept, {d.x0 + px, d.y1 - px, d.x1 - px, d.y1}, fill, outW, outH);
 }
 
 }  // namespace
@@ -223,20 +245,17 @@ std::uint64_t Gui::TexturesCreated() const {
   return texts_->TexturesCreated() + corners_->created_ + kept_->Created();
 }
 
+std::int64_t Gui::KeptPixels() const { return kept_->Pixels(); }
+
 Texture Gui::CreateTexture(int width, int height, std::span<const Rgba8> pixels) {
   return Texture::FromPixels(renderer_, width, height, pixels);
 }
 
 // --- rectangles ---
 
-// Filled directly rather than with the white texture: it shows the same
-// pixels (the same rounding of colour and blend), but the software renderer
-// fills many times faster than it stretches and modulates a texture.
 void Gui::FillRect(const Rect& r, Color c) {
   if (!Painting()) return;
-  const PixelRect d = Snap(transform_.Apply(r));
-  if (d.W() <= 0 || d.H() <= 0) return;
-  FillPixels(renderer_, {d.x0, d.y0, d.W(), d.H()}, (tint_ * c).ToBytes());
+  FillPixels(renderer_, *kept_, Snap(transform_.Apply(r)), (tint_ * c).ToBytes(), outWidth_, outHeight_);
 }
 
 void Gui::DrawTexture(const Rect& r, const Texture& t, ScaleMode mode) {
@@ -327,10 +346,14 @@ void Gui::DrawTextureRounded(const Rect& r, const Texture& t, float radius) {
   const SDL_Rect src = CoverCrop(t.Width(), t.Height(), d.W(), d.H());
   const int px = CornerPixels(radius, transform_, d);
   if (px > 0) {
-    if (SDL_Texture* rounded = kept_->Rounded(t, src, d.W(), d.H(), px)) {
-      Modulate(rounded, tint_);
+    const KeptPicture kept = kept_->Rounded(t, src, d.W(), d.H(), px, tint_.ToBytes());
+    if (kept.texture) {
+      Modulate(kept.texture, kept.tinted ? Color{} : tint_);
       const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
-      SDL_RenderCopy(renderer_, rounded, nullptr, &dst);
+      if (kept.tinted || tint_.ToBytes().a == 255)
+        CopyBanded(renderer_, kept, dst);
+      else
+        SDL_RenderCopy(renderer_, kept.texture, nullptr, &dst);
       return;
     }
   }
@@ -350,12 +373,8 @@ void Gui::DrawRounded(const Rect& r, Color c, float radius) {
   }
   const Texture& mask = corners_->ForRadius(px);
   if (!mask) return;
-  // A big one (a panel's shadow) is mostly its solid middle: only the rim
-  // comes from the mask and the middle is filled, which the software
-  // renderer does several times faster than it copies a tinted picture.
-  if (std::int64_t{d.W() - 2 * px} * (d.H() - 2 * px) >= kFilledMiddlePixels) {
-    DrawRoundedRim(renderer_, d, mask, px, tint_ * c);
-    FillPixels(renderer_, {d.x0 + px, d.y0 + px, d.W() - 2 * px, d.H() - 2 * px}, (tint_ * c).ToBytes());
+  if (kept_->Software() && 2 * px <= d.W() && 2 * px <= d.H()) {
+    DrawRoundedPieces(renderer_, *kept_, d, mask, px, tint_ * c, outWidth_, outHeight_);
     return;
   }
   const float border = static_cast<float>(px);

@@ -94,8 +94,10 @@ class Gui {
   // Rendered text lines now cached (a steady frame adds none).
   std::size_t CachedTextCount() const;
   // Textures created by this GUI since start: texts, corner masks, kept
-  // nine-slice boxes (not the caller's).
+  // nine-slice boxes, pictures and fill tiles (not the caller's).
   std::uint64_t TexturesCreated() const;
+  // Pixels of the pictures kept now, within the kept pictures' budget.
+  std::int64_t KeptPixels() const;
 
  private:
   SDL_Renderer* renderer_;

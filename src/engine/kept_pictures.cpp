@@ -1,14 +1,15 @@
 // Kept pictures of the GUI and the blits they are drawn with.
 //
-//   blits ......... CopyCut, DrawSlices, RoundedCoverage
-//   the cache ..... Use, Fits, Keep, EndFrame
+//   blits ......... CopyCut, DrawSlices, CopyBanded, RoundedCoverage
+//   the cache ..... Find, Fits, Keep, EndFrame
 //   building ...... DrawInto, Render (a target texture), Read (its pixels), Upload
-//   pictures ...... Box, Turned, Tilted, Rounded
+//   pictures ...... Box, Turned, Tilted, Rounded, FillTile
 #include "engine/kept_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace lomberhal::engine {
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::int64_t kKeepFrames = 120;
 constexpr int kMaxSide = 4096;
-constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept pictures at most
 
 }  // namespace
 
@@ -50,6 +50,25 @@ void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, i
               {x0 + l.dx[col], y0 + l.dy[row], l.dw[col], l.dh[row]}, 0, outW, outH);
 }
 
+void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst) {
+  const int from = std::clamp(p.solidFrom, 0, dst.h), to = std::clamp(p.solidTo, from, dst.h);
+  if (to == from) {
+    SDL_RenderCopy(r, p.texture, nullptr, &dst);
+    return;
+  }
+  // Each copy takes the blend mode the texture has when it is queued.
+  const auto band = [&](int y0, int y1, SDL_BlendMode mode) {
+    if (y1 <= y0) return;
+    SDL_SetTextureBlendMode(p.texture, mode);
+    const SDL_Rect src{0, y0, dst.w, y1 - y0}, to{dst.x, dst.y + y0, dst.w, y1 - y0};
+    SDL_RenderCopy(r, p.texture, &src, &to);
+  };
+  band(0, from, SDL_BLENDMODE_BLEND);
+  band(from, to, SDL_BLENDMODE_NONE);
+  band(to, dst.h, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+}
+
 // The distance of the pixel's centre beyond the straight edges, measured to
 // the corner circle's centre, against the radius; half a pixel of blend.
 float RoundedCoverage(int x, int y, int w, int h, int r) {
@@ -66,34 +85,55 @@ KeptPictures::KeptPictures(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   targets_ = SDL_GetRendererInfo(renderer, &info) == 0 && SDL_RenderTargetSupported(renderer);
   software_ = targets_ && (info.flags & SDL_RENDERER_SOFTWARE);
+  asked_.reserve(kAskedKeys);
+  askedBefore_.reserve(kAskedKeys);
 }
 
-KeptPictures::Entry& KeptPictures::Use(const Key& key, std::int64_t& previous) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(key, Entry{{}, frame_ - 2}).first;
-  previous = it->second.lastUsed;
-  it->second.lastUsed = frame_;
-  return it->second;
+KeptPictures::Entry* KeptPictures::Find(const Key& key, bool& askedBefore) {
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    askedBefore = true;
+    return &it->second;
+  }
+  askedBefore = std::find(askedBefore_.begin(), askedBefore_.end(), key) != askedBefore_.end();
+  // Within the reserved room only: a key asked for once allocates nothing.
+  if (asked_.size() < asked_.capacity() && std::find(asked_.begin(), asked_.end(), key) == asked_.end())
+    asked_.push_back(key);
+  return nullptr;
 }
 
-bool KeptPictures::Fits(int w, int h) const {
-  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && pixels_ + std::int64_t{w} * h <= kMaxPixels;
+bool KeptPictures::Fits(int w, int h) {
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+  const std::int64_t needed = std::int64_t{w} * h;
+  if (needed > kMaxPixels) return false;
+  while (pixels_ + needed > kMaxPixels) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.picture && it->second.lastUsed < frame_ - 1 &&
+          (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == entries_.end()) return false;
+    pixels_ -= std::int64_t{oldest->second.picture.Width()} * oldest->second.picture.Height();
+    entries_.erase(oldest);
+  }
+  return true;
 }
 
-SDL_Texture* KeptPictures::Keep(Entry& e, Texture picture) {
+KeptPictures::Entry* KeptPictures::Keep(const Key& key, Texture picture, std::pair<int, int> solid) {
   if (!picture) return nullptr;
   pixels_ += std::int64_t{picture.Width()} * picture.Height();
   ++created_;
-  e.picture = std::move(picture);
-  return e.picture.Native();
+  return &entries_.insert_or_assign(key, Entry{std::move(picture), frame_, solid.first, solid.second}).first->second;
 }
 
 void KeptPictures::EndFrame() {
   ++frame_;
+  std::swap(asked_, askedBefore_);
+  asked_.clear();
   std::erase_if(entries_, [this](auto& entry) {
     const Entry& e = entry.second;
-    const bool stale = frame_ - e.lastUsed > (e.picture ? kKeepFrames : 1);
-    if (stale && e.picture) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
+    const bool stale = frame_ - e.lastUsed > kKeepFrames;
+    if (stale) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
     return stale;
   });
 }
@@ -179,8 +219,8 @@ bool KeptPictures::Read(const Texture& t, int w, int h, Draw&& draw) {
   return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read_.data(), w * 4) == 0;
 }
 
-Texture KeptPictures::Upload(int w, int h, const std::vector<Uint32>& pixels) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+Texture KeptPictures::Upload(int w, int h, const std::vector<Uint32>& pixels, Uint32 format) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
   if (t == nullptr) return {};
   SDL_UpdateTexture(t, nullptr, pixels.data(), w * static_cast<int>(sizeof(Uint32)));
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -191,19 +231,18 @@ Texture KeptPictures::Upload(int w, int h, const std::vector<Uint32>& pixels) {
 
 SDL_Texture* KeptPictures::Box(const Texture& t, const SliceLayout& l, int w, int h) {
   if (!software_ || w > kMaxSide || h > kMaxSide) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Box, t.Id(), w, h, {l.sw[0], l.sw[2], l.sh[0], l.sh[2], l.dw[0], l.dw[2], l.dh[0], l.dh[2]}},
-                 previous);
-  if (!e.picture && previous == frame_ - 1 && Fits(w, h))
-    return Keep(e, Render(t, w, h, [&] { DrawSlices(renderer_, t.Native(), l, 0, 0, w, h); }));
-  return e.picture.Native();
+  const Key key{Kind::Box, t.Id(), w, h, {l.sw[0], l.sw[2], l.sh[0], l.sh[2], l.dw[0], l.dw[2], l.dh[0], l.dh[2]}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(w, h)) return nullptr;
+  return Native(Keep(key, Render(t, w, h, [&] { DrawSlices(renderer_, t.Native(), l, 0, 0, w, h); })));
 }
 
 const Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters) {
   if (!software_ || quarters < 1 || quarters > 3) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Turned, t.Id(), w, h, {quarters}}, previous);
-  if (e.picture) return &e.picture;
+  const Key key{Kind::Turned, t.Id(), w, h, {quarters}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return &e->picture;
   if (!Fits(w, h)) return nullptr;
   const SDL_Rect whole{0, 0, w, h};
   if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), nullptr, &whole); })) return nullptr;
@@ -216,15 +255,16 @@ const Texture* KeptPictures::Turned(const Texture& t, int w, int h, int quarters
       const int sy = quarters == 1 ? h - 1 - x : quarters == 2 ? h - 1 - y : x;
       turned_[static_cast<std::size_t>(y) * tw + x] = read_[static_cast<std::size_t>(sy) * w + sx];
     }
-  return Keep(e, Upload(tw, th, turned_)) ? &e.picture : nullptr;
+  Entry* e = Keep(key, Upload(tw, th, turned_));
+  return e ? &e->picture : nullptr;
 }
 
 const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degrees) {
   if (!software_) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Tilted, t.Id(), w, h, {static_cast<int>(std::lround(degrees * 1000.0f))}}, previous);
-  if (e.picture) return &e.picture;
-  if (previous != frame_ - 1) return nullptr;
+  const Key key{Kind::Tilted, t.Id(), w, h, {static_cast<int>(std::lround(degrees * 1000.0f))}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return &e->picture;
+  if (!before) return nullptr;
   // Room for the turned rectangle's bounds and a pixel of its soft edge, the
   // same on both sides.
   const double angle = degrees * std::numbers::pi / 180.0;
@@ -235,16 +275,13 @@ const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degree
   if (tw < 1 || th < 1 || !Fits(tw, th)) return nullptr;
   const SDL_Rect upright{mx, my, w, h};
   auto draw = [&] { SDL_RenderCopyEx(renderer_, t.Native(), nullptr, &upright, degrees, nullptr, SDL_FLIP_NONE); };
-  return Keep(e, Render(t, tw, th, draw)) ? &e.picture : nullptr;
+  Entry* e = Keep(key, Render(t, tw, th, draw));
+  return e ? &e->picture : nullptr;
 }
 
-SDL_Texture* KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
-  if (!targets_) return nullptr;
-  std::int64_t previous = 0;
-  Entry& e = Use({Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h}}, previous);
-  if (e.picture || !Fits(w, h)) return e.picture.Native();
+bool KeptPictures::ReadRounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
   const SDL_Rect whole{0, 0, w, h};
-  if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), &src, &whole); })) return nullptr;
+  if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), &src, &whole); })) return false;
   // Only the corner squares lose alpha; the rest of the picture stays as drawn.
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -253,7 +290,90 @@ SDL_Texture* KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w,
       const auto alpha = static_cast<Uint32>(std::lround((p >> 24) * RoundedCoverage(x, y, w, h, radius)));
       p = (p & 0x00ffffffu) | alpha << 24;
     }
-  return Keep(e, Upload(w, h, read_));
+  return true;
+}
+
+namespace {
+
+// Each channel times the tint's, rounded down as SDL's modulation rounds.
+void Multiply(std::vector<Uint32>& pixels, Rgba8 tint) {
+  const Uint32 m[4] = {tint.b, tint.g, tint.r, tint.a};
+  for (Uint32& p : pixels) {
+    Uint32 out = 0;
+    for (int c = 0; c < 4; ++c) out |= (((p >> (8 * c)) & 0xffu) * m[c] / 255u) << (8 * c);
+    p = out;
+  }
+}
+
+// The first run of rows whose every pixel is opaque.
+std::pair<int, int> SolidRows(const std::vector<Uint32>& pixels, int w, int h) {
+  int from = 0;
+  const auto solid = [&](int y) {
+    const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * w;
+    return std::all_of(row, row + w, [](Uint32 p) { return (p >> 24) == 0xffu; });
+  };
+  while (from < h && !solid(from)) ++from;
+  int to = from;
+  while (to < h && solid(to)) ++to;
+  return {from, to};
+}
+
+int Packed(Rgba8 c) { return static_cast<int>(Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a); }
+
+}  // namespace
+
+KeptPicture KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius, Rgba8 tint) {
+  if (!targets_) return {};
+  const Rgba8 white{255, 255, 255, 255};
+  const bool bake = software_ && tint != white;
+  bool before = false;
+  if (bake) {
+    const Key key{Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(tint)}};
+    if (Entry* e = Find(key, before)) return Shown(*e, true);
+    if (before && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
+      Multiply(read_, tint);
+      if (Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h))) return Shown(*e, true);
+    }
+  }
+  // The untinted picture, kept at once: the first frame must already look right.
+  const Key key{Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(white)}};
+  if (Entry* e = Find(key, before)) return Shown(*e, false);
+  if (!Fits(w, h) || !ReadRounded(t, src, w, h, radius)) return {};
+  Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h));
+  return e ? Shown(*e, false) : KeptPicture{};
+}
+
+SDL_Texture* KeptPictures::FillTile(Rgba8 colour) {
+  if (!software_) return nullptr;
+  const Key key{Kind::Fill, 0, kTileW, kTileH, {colour.r, colour.g, colour.b}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(kTileW, kTileH)) return nullptr;
+  // The window's own format without alpha: SDL blends it by the surface alpha alone.
+  turned_.assign(static_cast<std::size_t>(kTileW) * kTileH,
+                 0xff000000u | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b);
+  return Native(Keep(key, Upload(kTileW, kTileH, turned_, SDL_PIXELFORMAT_RGB888)));
+}
+
+SDL_Texture* KeptPictures::Corners(int radius, Rgba8 colour) {
+  if (!software_ || radius < 1) return nullptr;
+  const int side = 2 * radius;
+  const Key key{Kind::Corners, 0, side, side, {radius, colour.r, colour.g, colour.b}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(side, side)) return nullptr;
+  // The corner mask's texels (a 2r + 1 square without its middle row and
+  // column) in the colour.
+  const int n = side + 1;
+  turned_.resize(static_cast<std::size_t>(side) * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const int mx = x < radius ? x : x + 1, my = y < radius ? y : y + 1;
+      const auto mask = static_cast<Uint32>(std::lround(RoundedCoverage(mx, my, n, n, radius) * 255));
+      turned_[static_cast<std::size_t>(y) * side + x] =
+          mask << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+    }
+  return Native(Keep(key, Upload(side, side, turned_)));
 }
 
 }  // namespace lomberhal::engine

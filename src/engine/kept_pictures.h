@@ -1,7 +1,8 @@
 // Pictures the GUI keeps at their drawn size, one texture each: nine-slice
-// boxes, textures turned by quarter turns, and textures cropped into rounded
-// rectangles; and the blits the GUI draws them with. Inside the engine only.
-// (Textures turned by other angles are kept too.)
+// boxes, textures turned by quarter turns, textures cropped into rounded
+// rectangles (with their tint baked in), and tiles of one colour for
+// translucent fills; and the blits the GUI draws them with. Inside the engine
+// only. (Textures turned by other angles are kept too.)
 #pragma once
 
 #include <SDL.h>
@@ -9,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "engine/color.h"
 #include "engine/texture.h"
 
 namespace lomberhal::engine {
@@ -29,6 +32,19 @@ struct SliceLayout {
 void CopyCut(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_Rect dst, int flip, int outW, int outH);
 void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, int y0, int outW, int outH);
 
+// A kept picture with the rows [solidFrom, solidTo) wholly opaque, and
+// whether its tint is baked in (else the caller modulates it).
+struct KeptPicture {
+  SDL_Texture* texture = nullptr;
+  bool tinted = false;
+  int solidFrom = 0, solidTo = 0;
+};
+// The whole picture unscaled at dst: its opaque rows copied unblended (the
+// software renderer copies those several times faster than it blends them),
+// the rest blended. Opaque rows look the same either way, so the caller asks
+// for it only when it modulates no alpha.
+void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst);
+
 // How much of pixel (x, y) a w × h rectangle with corners of radius r
 // covers, 0 to 1: the anti-aliased edge of every rounded shape of the GUI.
 float RoundedCoverage(int x, int y, int w, int h, int r);
@@ -40,10 +56,16 @@ float RoundedCoverage(int x, int y, int w, int h, int r);
 // drawn directly; quarter turns and rounded pictures are kept at once (their
 // first frame must already look right). Pictures no frame drew for a while
 // are freed; all of them together stay within a pixel budget, beyond which
-// the GUI draws directly.
+// the GUI draws directly. A tinted picture or a fill tile is kept once drawn
+// alike in two frames running too: a fade or a pulse, new every frame, draws
+// modulated and keeps nothing.
 class KeptPictures {
  public:
+  static constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept pictures at most
+  static constexpr int kTileW = 256, kTileH = 64;
+
   explicit KeptPictures(SDL_Renderer* renderer);
+  bool Software() const { return software_; }
 
   // The box as one texture, or null when it is to be drawn slice by slice.
   SDL_Texture* Box(const Texture& t, const SliceLayout& l, int w, int h);
@@ -58,15 +80,29 @@ class KeptPictures {
   // alike in two frames running.
   const Texture* Tilted(const Texture& t, int w, int h, float degrees);
   // The part src of the texture stretched to w × h with its corners cut round
-  // at radius pixels. Null when the renderer cannot draw into textures, or
-  // beyond the budget.
-  SDL_Texture* Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius);
+  // at radius pixels, on the software renderer with the tint multiplied in
+  // once drawn alike in two frames running (untinted until then). Null when
+  // the renderer cannot draw into textures, or beyond the budget.
+  KeptPicture Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius, Rgba8 tint);
+  // A kTileW × kTileH opaque tile of the colour: blended with an alpha
+  // modulation it fills translucently along the software renderer's fastest
+  // blend. Null on other renderers, beyond the budget, and until the colour
+  // was filled in two frames running.
+  SDL_Texture* FillTile(Rgba8 colour);
+  // The four corners of a rounded box of corner radius r in the colour (its
+  // alpha left to the caller's modulation, so that a pulse keeps nothing
+  // new), side by side in a 2r × 2r picture: top-left, top-right,
+  // bottom-left, bottom-right. An opaque box's corners then blend along the
+  // software renderer's fast path. Null as FillTile.
+  SDL_Texture* Corners(int radius, Rgba8 colour);
 
   void EndFrame();
   std::uint64_t Created() const { return created_; }
+  // Pixels of all the pictures kept now, at most kMaxPixels.
+  std::int64_t Pixels() const { return pixels_; }
 
  private:
-  enum class Kind : std::uint8_t { Box, Turned, Tilted, Rounded };
+  enum class Kind : std::uint8_t { Box, Turned, Tilted, Rounded, Fill, Corners };
   struct Key {
     Kind kind;
     std::uint64_t texture;
@@ -75,14 +111,24 @@ class KeptPictures {
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
-    Texture picture;  // empty until built
+    Texture picture;
     std::int64_t lastUsed;
+    int solidFrom = 0, solidTo = 0;  // its opaque rows
   };
+  // Keys asked for in a frame without a picture kept, remembered for the
+  // next frame in reserved room: a tint new every frame allocates nothing.
+  static constexpr std::size_t kAskedKeys = 256;
 
-  // The entry, made when new; `previous` gets the frame that used it last.
-  Entry& Use(const Key& key, std::int64_t& previous);
-  bool Fits(int w, int h) const;
-  SDL_Texture* Keep(Entry& e, Texture picture);
+  // The kept picture's entry, marked used, or null; `askedBefore` tells
+  // whether the previous frame asked for the key too.
+  Entry* Find(const Key& key, bool& askedBefore);
+  // Keeps the picture under the key (null when there is none).
+  Entry* Keep(const Key& key, Texture picture, std::pair<int, int> solid = {0, 0});
+  static SDL_Texture* Native(const Entry* e) { return e ? e->picture.Native() : nullptr; }
+  // Whether a w × h picture may be kept: within the budget once pictures
+  // drawn in neither this frame nor the last, the longest undrawn first, made
+  // room for it.
+  bool Fits(int w, int h);
   // Runs `draw` untinted and unblended into a transparent w × h target, the
   // renderer and the texture `t` left as they were: Render keeps the target,
   // Read leaves its pixels (ARGB, top row first) in read_.
@@ -90,11 +136,15 @@ class KeptPictures {
   Texture Render(const Texture& t, int w, int h, Draw&& draw);
   template <class Draw>
   bool Read(const Texture& t, int w, int h, Draw&& draw);
-  Texture Upload(int w, int h, const std::vector<Uint32>& pixels);
+  Texture Upload(int w, int h, const std::vector<Uint32>& pixels, Uint32 format = SDL_PIXELFORMAT_ARGB8888);
+  // read_ filled with the crop at w × h, its corners cut round.
+  bool ReadRounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius);
+  KeptPicture Shown(const Entry& e, bool tinted) const { return {e.picture.Native(), tinted, e.solidFrom, e.solidTo}; }
 
   SDL_Renderer* renderer_;
   bool software_ = false, targets_ = false;
   std::map<Key, Entry> entries_;
+  std::vector<Key> asked_, askedBefore_;
   std::int64_t frame_ = 0, pixels_ = 0;
   std::uint64_t created_ = 0;
   std::vector<Uint32> read_, turned_;  // scratch of the pictures being built
