@@ -10,31 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "common/temp_folder.h"
 #include "desk/depot_game.h"
 #include "engine/headless.h"
 #include "engine/runtime.h"
 #include "store/season_store.h"
 
 namespace lomberhal::testing {
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-desk-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Stores a season in the folder as a finished earlier run would have left it.
 inline void StoreSeason(const std::filesystem::path& dir, const Season& game) {

@@ -1,4 +1,4 @@
-// Every engine test runs on SDL's offscreen video and dummy audio drivers,
+// Every engine and garage test runs on SDL's offscreen video and dummy audio drivers,
 // set before any test starts SDL: newer SDL builds no longer fall back to them.
 // The window's pixels stay in memory, so no GL driver is loaded.
 #include <cstdlib>

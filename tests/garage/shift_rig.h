@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "common/temp_folder.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -111,25 +112,6 @@ struct ShiftRig {
   void StoreSlot(std::string_view key, const Season& game) {
     preferences.entries.insert_or_assign(std::string(key), store::SeasonToJson(game));
   }
-};
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-garage-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 // A season of a later morning, told apart from a new one by its cash.
