@@ -26,7 +26,7 @@ TEST(QuoteSheetLines, PricedLinesAndTheSteppedPrice) {
   EXPECT_TRUE(r.Shows(Season::Money(job.EquipmentLine(0))));
   EXPECT_TRUE(r.Shows("1 \u00d7 LED-spot"));
   EXPECT_FALSE(r.Shows("0 \u00d7 Podiumdeel"));
-  if (job.TransportLine() > 0) EXPECT_TRUE(r.Shows("Vervoer \u00b7 12 km"));
+  if (job.TransportLine() > 0) { EXPECT_TRUE(r.Shows("Vervoer \u00b7 12 km")); }
   EXPECT_TRUE(r.Shows("Uitvoering \u00b7 1 speeldag"));
   EXPECT_FALSE(r.Shows("Prijsafspraak +5%"));
   EXPECT_TRUE(r.Shows("1 / 1"));

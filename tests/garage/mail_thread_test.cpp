@@ -147,13 +147,13 @@ TEST(RequestThread, EachStageShowsItsOneNextStep) {
     r.Draw(App::Mail, 5);
     EXPECT_TRUE(r.Shows("VAN  /  Klant 5"));
     EXPECT_TRUE(r.Shows("Klus 5"));
-    if (!c.copy.empty()) EXPECT_TRUE(r.Shows(c.copy));
+    if (!c.copy.empty()) { EXPECT_TRUE(r.Shows(c.copy)); }
     for (const char* other : {"Offerte opstellen", "Offerte openen", "Afspraak plannen", "Boek op bierviltje",
                               "Naar de paklijst", "Factuur openen"})
-      if (other != c.button) EXPECT_FALSE(r.Shows(other)) << other;
-    if (!c.button.empty()) EXPECT_EQ(r.Enabled(c.button), c.enabled);
+      if (other != c.button) { EXPECT_FALSE(r.Shows(other)) << other; }
+    if (!c.button.empty()) { EXPECT_EQ(r.Enabled(c.button), c.enabled); }
     // Without a foot button only the list's rows could be tapped: none here.
-    if (c.button.empty()) EXPECT_TRUE(r.Hud().Targets().empty());
+    if (c.button.empty()) { EXPECT_TRUE(r.Hud().Targets().empty()); }
   }
 }
 

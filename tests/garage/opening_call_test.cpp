@@ -245,7 +245,7 @@ TEST(OpeningCall, ItsNoticesAreSeenOnThePhoneTheCallCameOver) {
     call.rig.Paint();  // the quote sheet queues the call
     call.rig.Frame();
     ASSERT_TRUE(g.State.OpeningCallRinging) << book;
-    if (book) ASSERT_TRUE(call.ClickLabel("Opnemen"));
+    if (book) { ASSERT_TRUE(call.ClickLabel("Opnemen")); }
     ASSERT_TRUE(call.ClickLabel(book ? "Afhalen afspreken" : "Later"));
     ASSERT_EQ(g.Panel, ShiftPanel::Phone);
     EXPECT_EQ(hud.requestView, RequestView::Quote) << "the quote is still open";

@@ -363,8 +363,9 @@ TEST(Camera, SizesAndFocusForEachModeWideAndTall) {
     if (c.overview) shift.SwitchCamera();
     for (int i = 0; i < 300; ++i) shift.FollowCamera(1.0 / 45.0);
     EXPECT_NEAR(camera->size, c.size, 1e-3) << c.width << " " << c.overview << c.expanded;
-    if (c.overview)
+    if (c.overview) {
       EXPECT_NEAR(glm::distance(camera->Position(), c.focus - 18.0f * camera->Forward()), 0.0f, 1e-3);
+    }
   }
 }
 

@@ -105,8 +105,9 @@ TEST_P(WorldInteract, TellsWhatHappened) {
   g.Interact();
   EXPECT_EQ(g.Notice, c.notice);
   EXPECT_EQ(g.Panel, ShiftPanel::Street);
-  if (c.notice.find("Breng de") != 0 && c.notice.find("Twee cases") != 0)
+  if (c.notice.find("Breng de") != 0 && c.notice.find("Twee cases") != 0) {
     EXPECT_TRUE(Identical(before, g.State)) << "a refusal changes nothing";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Notices, WorldInteract, ::testing::ValuesIn(Notices),
