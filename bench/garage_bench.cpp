@@ -494,6 +494,47 @@ void BM_GarageShowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageShowFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// ---- The drive --------------------------------------------------------------------------
+
+// The van on its way out to a venue, standing at the start (0) or with
+// cruise on (1): the road scrolling, the lanes, the first barrier ahead, the
+// dashboard over it. The route is long enough that the run never arrives.
+// Rolling, the distance left changes every kilometre and its new text is
+// made once then.
+void BM_GarageDriveFrame(benchmark::State& state) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-drive-bench";
+  PrepareSlot(data, [](Season& s) {
+    s.WorkMinutes = 100.0f;
+    Booking& job = *s.Jobs.front();
+    job.IsPickup = false;
+    job.Stage = Stage::Away;
+    job.Production = ProductionStep::Outbound;
+    job.Distance = 400;
+    job.Kit = {1, 1, 1};
+    job.Loaded = {1, 1, 1};
+  });
+  auto run = std::make_unique<engine::Headless>(Options(data));
+  run->Engine().CaptureFrames(false);
+  auto preferences = std::make_unique<FilePreferences>(data / "preferences.json");
+  GarageShift* shift = BuildGarage(run->GetScene(), *preferences);
+  run->Frames(2);
+  run->PressKey(engine::Key::Return);
+  const bool rolling = state.range(0) != 0;
+  if (rolling) run->PressKey(engine::Key::W);  // cruise
+  run->Frames(90);                              // the camera settles; texts, styles and glass are made
+  const Booking* job = shift->State.ActiveProduction();
+  if (job == nullptr || !job->Driving() || shift->Cruise != rolling) state.SkipWithError("the van is not on the road");
+  const std::uint64_t newsBefore = bench::AllocationCount();
+  for (auto _ : state) run->Frames(1);
+  state.counters["news_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  job = shift->State.ActiveProduction();
+  state.counters["still_driving"] = job != nullptr && job->Driving() ? 1 : 0;
+  run.reset();
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GarageDriveFrame)->ArgName("cruise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The band loop made from its sixteen notes: 148 176 samples, once a run.
 void BM_GarageBandLoopSynthesis(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BandLoop::Synthesise());
