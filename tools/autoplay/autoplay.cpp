@@ -26,12 +26,12 @@ bool KitLoaded(const Booking& j) {
 
 // The highest price change the customer still accepts: private pickups up to
 // 0, 5 or 10 percent above list, everyone else 5 more.
+}  // namespace
+
 std::int32_t AcceptedPercent(const Booking& j) {
   const std::int32_t base = (j.IsPickup && !j.IsBusiness) ? 0 : 5;
   return base + (j.Id % 3) * 5;
 }
-
-}  // namespace
 
 // ---- SeasonHand --------------------------------------------------------------
 

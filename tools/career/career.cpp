@@ -1,0 +1,201 @@
+// The career's policy. Each pass of a day looks at the saved season, does
+// the most pressing thing it can and looks again; when nothing needs doing
+// it lets the clock run a little, and closes the day at its end.
+#include "career.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "autoplay.h"
+#include "counter_moves.h"
+#include "day_moves.h"
+#include "depot_moves.h"
+#include "phone_moves.h"
+
+namespace lomberhal::career {
+
+namespace {
+// Game minutes the clock runs between two looks when nothing waits.
+constexpr float IdleStep = 10.0f;
+// Passes of one day before the player gives the day up.
+constexpr int MostPassesPerDay = 400;
+constexpr std::int32_t Lorry = 3, CarWithTrailer = 1;
+constexpr std::array<std::int32_t, 3> FestivalKit{4, 4, 2};
+
+std::vector<const Booking*> JobsOf(const Season& s) {
+  std::vector<const Booking*> out;
+  for (const auto& j : s.Jobs)
+    if (j) out.push_back(j.get());
+  return out;
+}
+Booking* Mutable(const Season& s, const Booking* j) { return s.Find(j->Id); }
+}  // namespace
+
+bool Career::Did(bool ok, const char* what, std::int32_t id) {
+  if (!ok) {
+    ++tally_.failedMoves;
+    const std::optional<Season> s = p_.Saved();
+    log_ += "day " + std::to_string(s ? s->Day : 0) + " " + Season::ClockText(s ? static_cast<std::int32_t>(s->WorkMinutes) : 0) +
+            ": " + what + (id ? " #" + std::to_string(id) : std::string()) + " did not work\n";
+  }
+  return ok;
+}
+
+bool Career::Start() {
+  p_.Key(engine::Key::Return);  // "Spelen"
+  p_.PlacedAt(Spawn());
+  return p_.Saved().has_value();
+}
+
+bool Career::QuoteOpenRequests(const Season& s) {
+  for (const Booking* j : JobsOf(s)) {
+    Booking* m = Mutable(s, j);
+    if (j->Stage != Stage::Offer || !s.CanOffer(m)) continue;
+    if (j->QuoteDay == 0)
+      return Did(SendQuote(p_, j->Id, AcceptedPercent(*j)), "quote", j->Id) && ++tally_.quotes;
+    if (j->Reply == QuoteReply::Revise)
+      return Did(SendQuote(p_, j->Id, j->PricePercent - 5), "revised quote", j->Id) && ++tally_.quotes;
+  }
+  return false;
+}
+
+bool Career::BookAcceptedOffers(const Season& s) {
+  const bool festivalTaken = std::any_of(s.Jobs.begin(), s.Jobs.end(), [](const auto& j) {
+    return j->Headliner && (Season::HoldsReservation(j.get()) || j->Stage == Stage::Returned);
+  });
+  std::vector<const Booking*> offers;
+  for (const Booking* j : JobsOf(s))
+    if (j->Stage == Stage::Offer && j->QuoteDay > 0 && j->Reply == QuoteReply::Accepted) offers.push_back(j);
+  std::stable_sort(offers.begin(), offers.end(), [](const Booking* a, const Booking* b) {
+    if (a->Headliner != b->Headliner) return a->Headliner;
+    return a->Fee > b->Fee;
+  });
+  for (const Booking* j : offers) {
+    // The crew and the gear stay free for the festival until it is booked.
+    const std::int32_t lastDay = j->WorkDay() + j->Nights - 1;
+    if (!j->Headliner && !j->IsPickup && !festivalTaken && s.Day >= 7 && lastDay >= 11) continue;
+    if (j->Headliner) {
+      // Short of a piece on the festival day: buy it.
+      for (std::int32_t i = 0; i < 3; ++i)
+        if (s.Block(Mutable(s, j)).rfind("Onvoldoende " + Season::Items[i] + " ", 0) == 0)
+          return Did(BuyArticle(p_, i), "festival article") && ++tally_.purchases;
+    }
+    if (s.Block(Mutable(s, j)).empty()) return Did(BookOffer(p_, j->Id), "booking", j->Id) && ++tally_.bookings;
+  }
+  return false;
+}
+
+bool Career::HireCrew(const Season& s) {
+  if (!s.StaffUnlocked()) return false;
+  for (std::int32_t role : {1, 0}) {  // a chauffeur first, then a stagehand
+    if (s.Employees & (1 << role)) continue;
+    if (s.FreeCash() > 1200 + 3 * Season::Salary[static_cast<std::size_t>(role)])
+      return Did(HireStaff(p_, role), "hire") && ++tally_.hires;
+  }
+  return false;
+}
+
+bool Career::SecureTodaysKit(const Season& s) {
+  for (const Booking* j : JobsOf(s)) {
+    if (j->Stage != Stage::Scheduled || j->WorkDay() != s.Day) continue;
+    for (std::int32_t i = 0; i < 3; ++i) {
+      if (s.Free(i) >= j->KitCount(i)) continue;
+      if (s.FreeCash() < Season::Prices[static_cast<std::size_t>(i)] &&
+          s.CreditAvailable() >= Season::Prices[static_cast<std::size_t>(i)])
+        return Did(Borrow(p_, Season::Prices[static_cast<std::size_t>(i)]), "borrow for kit");
+      return Did(BuyArticle(p_, i), "kit article") && ++tally_.purchases;
+    }
+  }
+  return false;
+}
+
+bool Career::PrepareForFestival(const Season& s) {
+  if (s.ActiveProduction() != nullptr) return false;
+  if (!(s.FleetMask & (1 << CarWithTrailer)) && s.FreeCash() > Season::VehiclePrice[CarWithTrailer] + 300)
+    return Did(ChooseVehicle(p_, CarWithTrailer), "car with trailer") && ++tally_.purchases;
+  if (s.Day >= 8 && !(s.FleetMask & (1 << Lorry))) {
+    const std::int32_t wanted = Season::VehiclePrice[Lorry] + 300 - s.FreeCash();
+    if (wanted > 0 && s.CreditAvailable() >= wanted) return Did(Borrow(p_, wanted), "borrow for the lorry");
+    if (s.FreeCash() >= Season::VehiclePrice[Lorry]) return Did(ChooseVehicle(p_, Lorry), "lorry") && ++tally_.purchases;
+  }
+  if (s.Day >= 6)
+    for (std::int32_t i = 0; i < 3; ++i)
+      if (s.Stock[static_cast<std::size_t>(i)] < FestivalKit[static_cast<std::size_t>(i)] &&
+          s.FreeCash() > Season::Prices[static_cast<std::size_t>(i)] + 400)
+        return Did(BuyArticle(p_, i), "festival stock") && ++tally_.purchases;
+  if (s.Loan > 0 && s.FreeCash() > 300) return Did(Repay(p_, std::min(s.Loan, s.FreeCash() - 300)), "repay");
+  return false;
+}
+
+bool Career::Expand(const Season& s) {
+  // The expansion once the cash comfortably allows it, before the festival stock.
+  if (s.HasWarehouse || s.ActiveProduction() != nullptr || s.FreeCash() < Season::WarehousePrice + 900) return false;
+  return Did(ExpandGarage(p_), "expansion") && ++tally_.expansions;
+}
+
+bool Career::ServeCounter(const Season& s) {
+  for (const Booking* j : JobsOf(s)) {
+    if (!j->IsPickup) continue;
+    if (j->Stage == Stage::Booked) return Did(PackPickup(p_, j->Id), "pack pickup", j->Id);
+    if (j->Stage == Stage::Packed && s.WorkMinutes >= j->PickupMinute)
+      return Did(HandOver(p_, j->Id), "handover", j->Id) && ++tally_.handovers;
+  }
+  Booking* r = s.NextReturn();
+  if (r != nullptr && (r->Stage == Stage::Inspection || s.WorkMinutes >= s.ReturnAppointment(r)))
+    return Did(ServeReturn(p_), "return", r->Id) && ++tally_.returns;
+  return false;
+}
+
+bool Career::RunTodaysProduction(const Season& s) {
+  const Booking* j = s.ActiveProduction();
+  if (j == nullptr) return false;
+  if (j->Stage == Stage::Booked) return Did(LoadProduction(p_, j->Id), "load", j->Id);
+  if (j->Stage == Stage::Packed && j->PlannedDay == s.Day && s.WorkMinutes < j->PlannedMinute) return false;
+  return Did(RunProduction(p_, j->Id), "production", j->Id) && ++tally_.productions;
+}
+
+bool Career::PlayDay() {
+  std::optional<Season> s = p_.Saved();
+  if (!s || s->Finished) return false;
+  const std::int32_t day = s->Day;
+  if (day == 1 && !s->OpeningCallMade) Did(TakeOpeningCall(p_), "opening call");
+  caredToday_ = false;
+  // A move that failed is not repeated at once: the clock moves on first.
+  int failuresBefore = tally_.failedMoves;
+  for (int pass = 0; pass < MostPassesPerDay; ++pass) {
+    s = p_.Saved();
+    if (!s || s->Finished || s->Day != day) break;
+    const bool acted = HireCrew(*s) || SecureTodaysKit(*s) || PrepareForFestival(*s) || Expand(*s) ||
+                       QuoteOpenRequests(*s) || BookAcceptedOffers(*s) || ServeCounter(*s) ||
+                       RunTodaysProduction(*s);
+    const bool failed = tally_.failedMoves != failuresBefore;
+    failuresBefore = tally_.failedMoves;
+    if (acted && !failed) continue;
+    if (!failed && SendInvoices(p_) > 0) {
+      ++tally_.invoices;
+      continue;
+    }
+    if (s->WorkMinutes >= static_cast<float>(Season::DayMinutes) - 0.5f) break;
+    RunClock(p_, std::min(IdleStep, static_cast<float>(Season::DayMinutes) - s->WorkMinutes));
+  }
+  ++tally_.days;
+  return Did(CloseDay(p_), "close the day");
+}
+
+bool Career::PlaySeason(std::int32_t lastDay, const std::function<void(const Season&)>& milestone) {
+  if (!Start()) return false;
+  for (;;) {
+    const std::optional<Season> s = p_.Saved();
+    if (!s) return false;
+    if (s->Finished || s->Day > lastDay) break;
+    if (!PlayDay()) return false;
+    if (milestone) {
+      const std::optional<Season> after = p_.Saved();
+      if (after) milestone(*after);
+    }
+  }
+  const std::optional<Season> end = p_.Saved();
+  return end && (!end->Finished || OpenResult(p_));
+}
+
+}  // namespace lomberhal::career
