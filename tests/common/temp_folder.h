@@ -15,8 +15,7 @@ namespace lomberhal::testing {
 class TempFolder {
  public:
   explicit TempFolder(std::string_view prefix = "lomberhal-test") {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempFolder() {
