@@ -1,4 +1,5 @@
-// The game's launcher: "lomberhal [--scene desk|garage] [--data-dir DIR]".
+// The game's launcher: "lomberhal [--scene desk|garage] [--data-dir DIR]"; the garage
+// unless told otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>

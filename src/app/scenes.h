@@ -13,8 +13,8 @@
 
 namespace lomberhal::app {
 
-// The scene a start without "--scene" plays.
-inline constexpr std::string_view kDefaultScene = "desk";
+// The scene a start without "--scene" plays: the garage, the main front-end.
+inline constexpr std::string_view kDefaultScene = "garage";
 
 // The game's settings and garage save slot: "preferences.json" in the data
 // folder, read now; changes reach the disk on the store's Flush.

@@ -1,4 +1,4 @@
-// The launcher's part of a start: the scene by name (the desk unless told
+// The launcher's part of a start: the scene by name (the garage unless told
 // otherwise) and the preference store it hands to the scene, which lasts
 // from one run to the next.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/scenes.h"
 #include "desk/depot_game.h"
@@ -34,13 +35,13 @@ int GarageControllers(engine::Scene& scene) {
   return n;
 }
 
-TEST(LauncherScenes, TheDeskIsTheDefaultAndTheGarageGetsItsControllerAndNoDesk) {
-  EXPECT_EQ(kDefaultScene, "desk");
+TEST(LauncherScenes, TheGarageIsTheDefaultAndEachSceneGetsItsOwnFrontEnd) {
+  EXPECT_EQ(kDefaultScene, "garage");
   struct Case {
-    const char* name;
+    std::string_view name;
     int desks, garages;
   };
-  for (const Case c : {Case{"desk", 1, 0}, Case{"garage", 0, 1}}) {
+  for (const Case c : {Case{"desk", 1, 0}, Case{"garage", 0, 1}, Case{kDefaultScene, 0, 1}}) {
     engine::Headless run{engine::HeadlessOptions{320, 200}};
     const auto preferences = OpenPreferences(run.DataDir());
     EXPECT_EQ(LoadScene(run.Engine(), c.name, *preferences), "") << c.name;

@@ -30,7 +30,7 @@ struct Option {
   std::string_view name, value, help;
 };
 constexpr Option kOptions[] = {
-    {"--scene", "desk|garage", "the scene to play (default desk)"},
+    {"--scene", "desk|garage", "the scene to play (default garage)"},
     {"--size", "WxH", "window size in pixels (default 1280x800)"},
     {"--data-dir", "DIR", "the game's data folder (default a fresh temporary one, removed afterwards)"},
     {"--assets", "DIR", "the pictures and sounds (default next to the program, else the source tree's)"},

@@ -1,0 +1,70 @@
+// The game program started as a player starts it, in an offscreen window
+// whose frames the video driver saves into the game's working folder: without
+// "--scene" it opens the garage on its title screen, which stores no season
+// file; "--scene desk" plays the desk, which stores its new season in
+// seizoen.xml at once and has no title screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/game_process.h"
+#include "common/saved_frames.h"
+#include "common/temp_folder.h"
+
+namespace lomberhal::testing {
+namespace {
+
+#ifdef LOMBERHAL_GAME
+
+// The title screen's paper, which reaches to the window's edges.
+bool TitlePaper(SavedFrame::Rgb c) {
+  return std::abs(c.r - 236) <= 3 && std::abs(c.g - 232) <= 3 && std::abs(c.b - 222) <= 3;
+}
+
+TEST(Launch, WithoutASceneTheGameOpensTheGarageAndWithSceneDeskTheDesk) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> scene;
+    bool title, seasonFile;
+  };
+  const Case cases[] = {
+      {"no --scene", {}, true, false},
+      {"--scene desk", {"--scene", "desk"}, false, true},
+      {"--scene garage", {"--scene", "garage"}, true, false},
+  };
+  for (const Case& c : cases) {
+    TempFolder data("lomberhal-launch-data"), frames("lomberhal-launch-frames");
+    std::vector<std::string> args = c.scene;
+    args.insert(args.end(), {"--data-dir", data.Path().string()});
+    GameProcess game(LOMBERHAL_GAME, args, OffscreenEnvironment({"SDL_VIDEO_OFFSCREEN_SAVE_FRAMES=1"}),
+                     frames.Path());
+    ASSERT_TRUE(game.Started()) << c.what;
+    // Once the fourth frame is on its way, the third is written whole.
+    EXPECT_TRUE(game.RunsUntil([&] { return !SavedFramePath(frames.Path(), 4).empty(); }, 60)) << c.what;
+    game.Terminate();
+    EXPECT_EQ(game.WaitForExit(30), 0) << c.what << ": " << game.Errors();
+
+    const std::optional<SavedFrame> frame = ReadSavedFrame(frames.Path(), 3);
+    ASSERT_TRUE(frame) << c.what;
+    ASSERT_GT(frame->width, 1) << c.what;
+    ASSERT_GT(frame->height, 1) << c.what;
+    const int right = frame->width - 1, bottom = frame->height - 1;
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom}, std::pair{right, bottom}}) {
+      const SavedFrame::Rgb seen = frame->At(x, y);
+      EXPECT_EQ(TitlePaper(seen), c.title)
+          << c.what << ": " << seen.r << " " << seen.g << " " << seen.b << " at " << x << "," << y;
+    }
+    EXPECT_EQ(std::filesystem::exists(data.Path() / "seizoen.xml"), c.seasonFile) << c.what;
+  }
+}
+
+#endif  // LOMBERHAL_GAME
+
+}  // namespace
+}  // namespace lomberhal::testing
