@@ -3,19 +3,12 @@
 // asked for by name it plays the desk unseen until it is told to quit.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
+#include "common/child_process.h"
 #include "desk_window.h"
-
-extern char** environ;
 
 namespace lomberhal::testing {
 namespace {
@@ -25,79 +18,23 @@ namespace {
 // This test's environment without any display, plus `extra` ("NAME=value").
 std::vector<std::string> NoDisplayEnvironment(const std::vector<std::string>& extra) {
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
+  for (std::string& entry : CurrentEnvironment()) {
     const std::string name = entry.substr(0, entry.find('='));
     if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "SDL_VIDEODRIVER" &&
         name != "SDL_AUDIODRIVER")
-      env.push_back(entry);
+      env.push_back(std::move(entry));
   }
   env.push_back("SDL_AUDIODRIVER=dummy");
   env.insert(env.end(), extra.begin(), extra.end());
   return env;
 }
 
-// The game program running in a process of its own, its error output kept.
-class GameProcess {
+// The game program running in a process of its own, on the desk.
+class GameProcess : public ChildProcess {
  public:
-  GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& environment) {
-    std::vector<std::string> args{LOMBERHAL_GAME, "--scene", "desk", "--data-dir", dataDir.string()};
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = environment;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    if (posix_spawn(&pid_, LOMBERHAL_GAME, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    errors_ = fds[0];
-  }
-  ~GameProcess() {
-    if (pid_ > 0 && status_ < 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (errors_ >= 0) close(errors_);
-  }
-  GameProcess(const GameProcess&) = delete;
-  GameProcess& operator=(const GameProcess&) = delete;
-
-  bool Started() const { return pid_ > 0; }
-  // The exit code once the game ended within `seconds`, else -1 (still running).
-  int WaitForExit(double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (status_ < 0) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_)
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      else if (std::chrono::steady_clock::now() >= until)
-        break;
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return status_;
-  }
-  void Terminate() const { kill(pid_, SIGTERM); }
-  // Everything the game wrote to its error output (read once it has ended).
-  std::string Errors() const {
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(errors_, buffer, sizeof buffer)) > 0;)
-      text.append(buffer, static_cast<std::size_t>(n));
-    return text;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int errors_ = -1;
-  int status_ = -1;
+  GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> environment)
+      : ChildProcess({LOMBERHAL_GAME, "--scene", "desk", "--data-dir", dataDir.string()},
+                     std::move(environment)) {}
 };
 
 TEST(DeskLaunch, WithoutADisplayTheGameSaysSoAndStops) {
