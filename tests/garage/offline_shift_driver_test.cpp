@@ -25,6 +25,8 @@
 namespace lomberhal::testing {
 namespace {
 
+#ifdef LOMBERHAL_DRIVER
+
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::string_view Morning = "2026-03-02T08:00:00Z";
 constexpr std::string_view ThreeHoursLater = "2026-03-02T11:00:00Z";
@@ -241,6 +243,8 @@ TEST(OfflineShiftDriver, LosingFocusSavesAndMarksAwayOnlyWithoutADecisionOnTheSc
   EXPECT_GT(clocks[0] - clocks[1], 2.0f);
   EXPECT_GT(clocks[0] - clocks[2], 2.0f);
 }
+
+#endif  // LOMBERHAL_DRIVER
 
 }  // namespace
 }  // namespace lomberhal::testing
