@@ -1,8 +1,8 @@
 // The offline shift as a player meets it, through the driver program in
-// processes of their own: the staff work the hours the game was closed and
-// the report is told when it comes back; a restart with no time passed gives
-// no work; and losing focus saves, marking the player away only when no
-// decision waits on the screen.
+// processes of their own: the staff work the hours the game was closed, up
+// to the day's end or a customer's return, and the report is told when it
+// comes back; a restart with no time passed gives no work; and losing focus
+// saves, marking the player away only when no decision waits on the screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "engine/clock.h"
 #include "garage_window.h"
 #include "model/season.h"
+#include "pickup_rig.h"
 #include "shift_rig.h"
 #include "store/garage_slot.h"
 
@@ -68,12 +69,16 @@ Stored ReadStored(const std::filesystem::path& data) {
 
 // Day 3 of a garage season with a stagehand on the payroll and the offline
 // shift switched on, the clock at the start of the day.
-void StoreStaffedSeason(const std::filesystem::path& data) {
-  FilePreferences preferences(data / "preferences.json");
+Season StaffedSeason() {
   Season s = SeasonWithCash(2500);
   s.Employees = 1;
   s.OfflineShift = true;
-  ASSERT_TRUE(WriteSlot(preferences, s));
+  return s;
+}
+
+void StoreSeason(const std::filesystem::path& data, const Season& season = StaffedSeason()) {
+  FilePreferences preferences(data / "preferences.json");
+  ASSERT_TRUE(WriteSlot(preferences, season));
 }
 
 std::int64_t CareDoneSum(const Season& s) {
@@ -88,7 +93,7 @@ bool Logged(const Season& s, std::string_view line) {
 
 TEST(OfflineShiftDriver, StaffWorkTheHoursTheGameWasClosedAndTheReportIsTold) {
   TempFolder left;
-  StoreStaffedSeason(left.Path());
+  StoreSeason(left.Path());
   // The player starts the shift, plays a few seconds and closes the game.
   const DriverRun first = PlayGarage(left.Path(), Morning, std::string(EnterPlay) + "wait 3\nquit\n");
   ASSERT_EQ(first.exit, 0) << first.errors;
@@ -160,6 +165,40 @@ TEST(OfflineShiftDriver, StaffWorkTheHoursTheGameWasClosedAndTheReportIsTold) {
   EXPECT_LT(same.AwaySinceUtc, before.AwaySinceUtc);
 }
 
+TEST(OfflineShiftDriver, TheShiftEndsWhenACustomerBringsTheGearBackToTheCounter) {
+  TempFolder data;
+  Season season = StaffedSeason();
+  season.Jobs.push_back(ComingBack(900, season.Day, CollectionVehicle::Auto, {1, 1, 0}));
+  const std::int32_t appointment = season.ReturnAppointment(season.Jobs.back().get());
+  ASSERT_GT(appointment, 30);
+  ASSERT_LT(appointment, 180);
+  StoreSeason(data.Path(), season);
+  const DriverRun first = PlayGarage(data.Path(), Morning, std::string(EnterPlay) + "wait 1\nquit\n");
+  ASSERT_EQ(first.exit, 0) << first.errors;
+  const Stored closed = ReadStored(data.Path());
+  ASSERT_TRUE(closed.now);
+  const float left = closed.now->WorkMinutes;
+
+  const DriverRun back = PlayGarage(data.Path(), ThreeHoursLater,
+                                    std::string(EnterPlay) + "screenshot offline-shift-return\nquit\n");
+  ASSERT_EQ(back.exit, 0) << back.errors;
+  const Stored stored = ReadStored(data.Path());
+  ASSERT_TRUE(stored.now && stored.before);
+  // Saved as it came back: the staff worked up to the appointment and no further.
+  const Season& resumed = *stored.before;
+  EXPECT_FLOAT_EQ(resumed.WorkMinutes, static_cast<float>(appointment));
+  EXPECT_FALSE(resumed.ClockPaused);
+  EXPECT_GT(CareDoneSum(resumed), 0);
+  EXPECT_EQ(resumed.LastShiftReport,
+            "Personeelsdienst " + Season::ClockText(static_cast<std::int32_t>(left)) + "–" +
+                Season::ClockText(appointment) + " · " + std::to_string(CareDoneSum(resumed)) +
+                " werkplaatstaken klaar · retour bij de balie.");
+  // The customer waits at the counter while the clock runs on: the quit
+  // marks the player away again.
+  EXPECT_GT(stored.now->WorkMinutes, resumed.WorkMinutes);
+  EXPECT_GT(stored.now->AwaySinceUtc, Ticks(ThreeHoursLater));
+}
+
 // Going away and coming back within one run: the window's focus, or the
 // system sending the game to the background.
 struct AbsenceCase {
@@ -175,7 +214,7 @@ TEST(OfflineShiftDriver, ComingBackRunsTheShiftForTheTimeTheGameWasAway) {
   for (const AbsenceCase& c : kAbsences) {
     SCOPED_TRACE(c.how);
     TempFolder data;
-    StoreStaffedSeason(data.Path());
+    StoreSeason(data.Path());
     const std::string script = std::string(EnterPlay) + "wait 1\n" + std::string(c.leave) + "\nwait 10\n" +
                                std::string(c.back) + "\nquit\n";
     // A small window: no taps here.
@@ -216,7 +255,7 @@ TEST(OfflineShiftDriver, LosingFocusSavesAndMarksAwayOnlyWithoutADecisionOnTheSc
   for (const LeaveCase& c : kLeaveCases) {
     SCOPED_TRACE(c.where);
     TempFolder data;
-    StoreStaffedSeason(data.Path());
+    StoreSeason(data.Path());
     const std::string script =
         std::string(EnterPlay) + "wait 1\n" + std::string(c.open) + "wait 2\nfocus lost\nwait 1\nquit\n";
     const DriverRun run = PlayGarage(data.Path(), Morning, script);
