@@ -36,35 +36,37 @@ constexpr std::string_view EnterPlay = "frames 2\nkey return\nwait 0.4\n";
 
 std::int64_t Ticks(std::string_view utc) { return *engine::UtcTicksFromText(utc); }
 
-// One run of the driver on the garage in the data folder, its script in a
-// file beside the season; the exit code and the error output it left.
-struct DriverRun {
-  int exit = -1;
-  std::string errors;
+// What the game stored: the current slot and the one before it (every save
+// turns the current slot into the previous one).
+struct Stored {
+  std::optional<Season> now, before;
 };
-DriverRun PlayGarage(const std::filesystem::path& data, std::string_view utc, std::string_view script,
-                     std::string_view size = "1280x800") {
+
+// One run of the driver on the garage in the data folder, its script in a
+// file beside the season, and what the game stored by the end of it.
+Stored PlayGarage(const std::filesystem::path& data, std::string_view utc, std::string_view script,
+                  std::string_view size = "1280x800") {
   const std::filesystem::path file = data / "script.txt";
   std::ofstream(file, std::ios::binary) << script;
   ChildProcess driver(
       {LOMBERHAL_DRIVER, "--scene", "garage", "--data-dir", data.string(), "--seed", "41", "--utc",
        std::string(utc), "--size", std::string(size), "--out", ShotsFolder().string(), file.string()},
       CurrentEnvironment());
-  DriverRun run;
-  if (!driver.Started()) return run;
-  run.exit = driver.WaitForExit(600);
-  run.errors = driver.Errors();
-  return run;
-}
-
-// What the game stored: the current slot and the one before it (every save
-// turns the current slot into the previous one).
-struct Stored {
-  std::optional<Season> now, before;
-};
-Stored ReadStored(const std::filesystem::path& data) {
+  if (!driver.Started()) {
+    ADD_FAILURE() << "the driver did not start";
+    return {};
+  }
+  // Its error output is read only once it has ended: a running driver holds the pipe open.
+  const int exit = driver.WaitForExit(600);
+  if (exit < 0) ADD_FAILURE() << "the driver still runs after ten minutes";
+  if (exit > 0) ADD_FAILURE() << "the driver ended with " << exit << ": " << driver.Errors();
   const FilePreferences preferences(data / "preferences.json");
   return {ReadSlot(preferences, Slot), ReadSlot(preferences, PreviousSlot)};
+}
+
+// The player starts the game three hours later, sees the street and closes it again.
+Stored ComeBackHoursLater(const std::filesystem::path& data, const std::string& shot) {
+  return PlayGarage(data, ThreeHoursLater, std::string(EnterPlay) + "screenshot " + shot + "\nquit\n");
 }
 
 // Day 3 of a garage season with a stagehand on the payroll and the offline
@@ -95,9 +97,7 @@ TEST(OfflineShiftDriver, StaffWorkTheHoursTheGameWasClosedAndTheReportIsTold) {
   TempFolder left;
   StoreSeason(left.Path());
   // The player starts the shift, plays a few seconds and closes the game.
-  const DriverRun first = PlayGarage(left.Path(), Morning, std::string(EnterPlay) + "wait 3\nquit\n");
-  ASSERT_EQ(first.exit, 0) << first.errors;
-  const Stored closed = ReadStored(left.Path());
+  const Stored closed = PlayGarage(left.Path(), Morning, std::string(EnterPlay) + "wait 3\nquit\n");
   ASSERT_TRUE(closed.now);
   const Season& before = *closed.now;
   // Marked away at the quit, some 3.5 seconds after the start.
@@ -116,10 +116,7 @@ TEST(OfflineShiftDriver, StaffWorkTheHoursTheGameWasClosedAndTheReportIsTold) {
         left.Path(), copy->Path(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 
-  const DriverRun back = PlayGarage(later.Path(), ThreeHoursLater,
-                                    std::string(EnterPlay) + "screenshot offline-shift-report\nquit\n");
-  ASSERT_EQ(back.exit, 0) << back.errors;
-  const Stored worked = ReadStored(later.Path());
+  const Stored worked = ComeBackHoursLater(later.Path(), "offline-shift-report");
   ASSERT_TRUE(worked.now && worked.before);
   const Season& after = *worked.now;
   // Three hours is more than a working day: the staff work to its end and
@@ -148,9 +145,7 @@ TEST(OfflineShiftDriver, StaffWorkTheHoursTheGameWasClosedAndTheReportIsTold) {
   EXPECT_FLOAT_EQ(worked.before->WorkMinutes, 600.0f);
   EXPECT_EQ(worked.before->AwaySinceUtc, 0);
 
-  const DriverRun again = PlayGarage(sameTime.Path(), Morning, std::string(EnterPlay) + "quit\n");
-  ASSERT_EQ(again.exit, 0) << again.errors;
-  const Stored restarted = ReadStored(sameTime.Path());
+  const Stored restarted = PlayGarage(sameTime.Path(), Morning, std::string(EnterPlay) + "quit\n");
   ASSERT_TRUE(restarted.now && restarted.before);
   // No time passed since the leave: no work, no report, the leave time
   // dropped as it came back and taken afresh at this quit.
@@ -173,16 +168,11 @@ TEST(OfflineShiftDriver, TheShiftEndsWhenACustomerBringsTheGearBackToTheCounter)
   ASSERT_GT(appointment, 30);
   ASSERT_LT(appointment, 180);
   StoreSeason(data.Path(), season);
-  const DriverRun first = PlayGarage(data.Path(), Morning, std::string(EnterPlay) + "wait 1\nquit\n");
-  ASSERT_EQ(first.exit, 0) << first.errors;
-  const Stored closed = ReadStored(data.Path());
+  const Stored closed = PlayGarage(data.Path(), Morning, std::string(EnterPlay) + "wait 1\nquit\n");
   ASSERT_TRUE(closed.now);
   const float left = closed.now->WorkMinutes;
 
-  const DriverRun back = PlayGarage(data.Path(), ThreeHoursLater,
-                                    std::string(EnterPlay) + "screenshot offline-shift-return\nquit\n");
-  ASSERT_EQ(back.exit, 0) << back.errors;
-  const Stored stored = ReadStored(data.Path());
+  const Stored stored = ComeBackHoursLater(data.Path(), "offline-shift-return");
   ASSERT_TRUE(stored.now && stored.before);
   // Saved as it came back: the staff worked up to the appointment and no further.
   const Season& resumed = *stored.before;
@@ -218,9 +208,7 @@ TEST(OfflineShiftDriver, ComingBackRunsTheShiftForTheTimeTheGameWasAway) {
     const std::string script = std::string(EnterPlay) + "wait 1\n" + std::string(c.leave) + "\nwait 10\n" +
                                std::string(c.back) + "\nquit\n";
     // A small window: no taps here.
-    const DriverRun run = PlayGarage(data.Path(), Morning, script, "320x200");
-    ASSERT_EQ(run.exit, 0) << run.errors;
-    const Stored stored = ReadStored(data.Path());
+    const Stored stored = PlayGarage(data.Path(), Morning, script, "320x200");
     ASSERT_TRUE(stored.before);
     // Saved as the game came back: ten seconds away are 25 game minutes
     // after the 1.5 seconds played before, some 3.7 minutes.
@@ -258,9 +246,7 @@ TEST(OfflineShiftDriver, LosingFocusSavesAndMarksAwayOnlyWithoutADecisionOnTheSc
     StoreSeason(data.Path());
     const std::string script =
         std::string(EnterPlay) + "wait 1\n" + std::string(c.open) + "wait 2\nfocus lost\nwait 1\nquit\n";
-    const DriverRun run = PlayGarage(data.Path(), Morning, script);
-    ASSERT_EQ(run.exit, 0) << run.errors;
-    const Stored stored = ReadStored(data.Path());
+    const Stored stored = PlayGarage(data.Path(), Morning, script);
     ASSERT_TRUE(stored.now && stored.before);
     // Two saves after the clock moved on: the focus loss and the quit. The
     // clock stood between them, so they hold the same time.
