@@ -33,6 +33,13 @@ std::int32_t OrderInHand(const Season& s) {
   return 0;
 }
 
+// The pickup `jobId` when it is the order in hand and at `stage`.
+const Booking* PickupAt(const Season& s, std::int32_t jobId, Stage stage) {
+  const Booking* job = s.Find(jobId);
+  if (job == nullptr || !job->IsPickup || job->Stage != stage || OrderInHand(s) != jobId) return nullptr;
+  return job;
+}
+
 std::int32_t Loaded(const Booking& job, std::int32_t kind) {
   const auto k = static_cast<std::size_t>(kind);
   return k < job.Loaded.size() ? job.Loaded[k] : 0;
@@ -69,9 +76,8 @@ bool Fetch(Player& p, std::int32_t jobId, std::int32_t kind, bool expanded) {
 bool PackPickup(Player& p, std::int32_t jobId) {
   const std::optional<Season> s = p.Saved();
   if (!s) return false;
-  const Booking* job = s->Find(jobId);
-  if (job == nullptr || !job->IsPickup || job->Stage != Stage::Booked || OrderInHand(*s) != jobId)
-    return false;
+  const Booking* job = PickupAt(*s, jobId, Stage::Booked);
+  if (job == nullptr) return false;
   const Booking kit = *job;
   const bool expanded = s->HasWarehouse;
 
@@ -103,9 +109,8 @@ bool PackPickup(Player& p, std::int32_t jobId) {
 bool HandOver(Player& p, std::int32_t jobId) {
   const std::optional<Season> s = p.Saved();
   if (!s) return false;
-  const Booking* job = s->Find(jobId);
-  if (job == nullptr || !job->IsPickup || job->Stage != Stage::Packed || OrderInHand(*s) != jobId)
-    return false;
+  const Booking* job = PickupAt(*s, jobId, Stage::Packed);
+  if (job == nullptr) return false;
   const double minutes = job->PickupMinute - s->WorkMinutes + LateMinutes;
 
   ClockHold clock(p);
