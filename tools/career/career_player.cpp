@@ -110,6 +110,12 @@ std::vector<engine::Rect> Player::Buttons() const {
   return out;
 }
 
+std::string Player::Prompt() const {
+  if (game_->Panel != ShiftPanel::Street) return {};
+  const std::optional<std::string_view> prompt = game_->Prompt();
+  return prompt ? std::string(*prompt) : std::string();
+}
+
 glm::vec2 Player::CanvasSize() const { return {game_->Hud()->W(), game_->Hud()->H()}; }
 
 glm::vec2 Player::Pixel(glm::vec2 canvas) const {

@@ -72,6 +72,9 @@ class Player {
   std::optional<Season> Saved() const;
   // The buttons drawn in the last frame, in canvas units, in drawing order.
   std::vector<engine::Rect> Buttons() const;
+  // The words in the bubble over the work spot the figure stands at, as the
+  // street shows them; empty while a panel or the phone is up, or none shows.
+  std::string Prompt() const;
   // The canvas: its size in units and the window pixel of a canvas point.
   glm::vec2 CanvasSize() const;
   glm::vec2 Pixel(glm::vec2 canvas) const;
