@@ -10,6 +10,7 @@
 #include "career_player.h"
 #include "common/temp_folder.h"
 #include "depot_moves.h"
+#include "engine/mover.h"
 #include "garage/world/garage_shift.h"
 #include "store/garage_slot.h"
 
@@ -79,8 +80,14 @@ struct Depot {
     EXPECT_TRUE(s.has_value());
     return s ? std::move(*s) : Season{};
   }
-  // Every move ends on the street with the phone away.
-  void ExpectOnTheStreet() const { EXPECT_EQ(Game().Panel, ShiftPanel::Street); }
+  // Every move ends on the street with the phone away, and the player still
+  // knows where the figure stands.
+  void ExpectOnTheStreet() const {
+    EXPECT_EQ(Game().Panel, ShiftPanel::Street);
+    const glm::vec3 figure = Game().walker->Owner()->WorldPosition(), here = player->Here();
+    EXPECT_LT(glm::length(glm::vec2(figure.x - here.x, figure.z - here.z)), 0.2f)
+        << figure.x << ", " << figure.z << " vs " << here.x << ", " << here.z;
+  }
 };
 
 struct LoadCase {
@@ -114,8 +121,6 @@ TEST(DepotMoves, LoadProductionCarriesEveryCaseAndSeals) {
     EXPECT_EQ(d.Game().State.Find(id)->Stage, Stage::Packed);
     EXPECT_EQ(d.Game().Carry, -1);
     d.ExpectOnTheStreet();
-    d.player->Shot(std::string("depot-loaded-") + (c.expanded ? "long-" : "") + std::to_string(c.screen.width) +
-                   "x" + std::to_string(c.screen.height));
   }
 }
 
@@ -124,6 +129,7 @@ struct RunCase {
   Screen screen;
   bool expanded;
   std::int32_t nights;
+  std::int32_t freelancers = 0;  // hired for this job, one bit per crew role
 };
 
 TEST(DepotMoves, RunProductionFromTheDockToTheCheckedInCases) {
@@ -131,13 +137,17 @@ TEST(DepotMoves, RunProductionFromTheDockToTheCheckedInCases) {
       {"one night", Wide, false, 1},
       {"one night, tall", Tall, false, 1},
       {"two nights from the long racks", Wide, true, 2},
+      {"a hired driver and stagehand work alongside", Wide, false, 1,
+       (1 << static_cast<int>(CrewRole::Chauffeur)) | (1 << static_cast<int>(CrewRole::Stagehand))},
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.name);
     Season s = Morning();
     s.HasWarehouse = c.expanded;
     const std::vector<std::int32_t> kit{1, 2, 1};
-    const std::int32_t id = AddProduction(s, kit, true, c.nights).Id;
+    Booking& booked = AddProduction(s, kit, true, c.nights);
+    booked.Freelancers = c.freelancers;
+    const std::int32_t id = booked.Id;
     const std::int32_t cash = s.Cash;
     Depot d(s, c.screen);
     ASSERT_TRUE(career::RunProduction(*d.player, id));

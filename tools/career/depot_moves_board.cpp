@@ -7,11 +7,17 @@
 namespace lomberhal::career {
 
 namespace {
-// The board's repair list: "Terug" first, then one "Herstel" button per
-// article in the catalogue's order; the care screen: "Terug", then
-// "Schoonmaken" and "Onderhoud".
-constexpr int FirstRepairButton = 1;
-constexpr int CleanButton = 1, MaintainButton = 2;
+// The board's repair list has one row per article, its "Herstel" button at
+// the right; the care screen has "Schoonmaken" above "Onderhoud", across
+// the panel (canvas units from the panel's top and its content's edges).
+engine::Rect RepairButton(const Player& p, std::int32_t kind) {
+  const PanelFrame f = PanelOnScreen(p);
+  return {f.left + f.width - 139.0f, f.top + 108.0f + 72.0f * static_cast<float>(kind), 132.0f, 41.0f};
+}
+engine::Rect CareButton(const Player& p, bool cleaning) {
+  const PanelFrame f = PanelOnScreen(p);
+  return {f.left, f.top + (cleaning ? 201.0f : 256.0f), f.width, 43.0f};
+}
 // Care takes 10 or 20 game minutes: a few seconds at the fast clock.
 constexpr double CareSeconds = 6.0;
 
@@ -32,13 +38,13 @@ bool OpenBoard(Player& p, bool laden) {
   p.GoTo(ToolBoard(), laden);
   p.Frames(1);
   p.Key(engine::Key::E);
-  return PanelBackButton(p) >= 0;
+  return PanelOpen(p);
 }
 
 bool Repair(Player& p, std::int32_t kind) {
   const std::int32_t broken = BrokenOf(*p.Saved(), kind);
   if (!OpenBoard(p, false)) return false;
-  if (!TapPanelButton(p, FirstRepairButton + kind, 0.0)) return false;
+  if (!TapButtonAt(p, RepairButton(p, kind), 0.0)) return false;
   const bool ok = WaitForSaved(p, [kind, broken](const Season& s) { return BrokenOf(s, kind) < broken; }, 1.5);
   p.Shot(ShotName(p, "repair"));
   p.Wait(Player::Settle);
@@ -56,7 +62,7 @@ bool Care(Player& p, std::int32_t code, bool expanded) {
     return false;
   if (!OpenBoard(p, true)) return false;
   const CareKind wanted = cleaning ? CareKind::Cleaning : CareKind::Maintenance;
-  if (!TapPanelButton(p, cleaning ? CleanButton : MaintainButton, 0.0)) return false;
+  if (!TapButtonAt(p, CareButton(p, cleaning), 0.0)) return false;
   if (!WaitForSaved(p, [wanted](const Season& s) { return s.HandTask == wanted; }, 1.5)) return false;
   p.Shot(ShotName(p, "care"));
   p.Wait(Player::Settle);

@@ -44,10 +44,12 @@ bool LoadProduction(Player& p, std::int32_t jobId) {
     }
   }
   // "Cases verzegelen": the loaded van is sealed.
-  return WorkAt(p, Dock(), false, [jobId](const Season& season) {
+  const bool sealed = WorkAt(p, Dock(), false, [jobId](const Season& season) {
     const Booking* job = season.Find(jobId);
     return job != nullptr && job->Stage == Stage::Packed;
   });
+  p.Shot(ShotName(p, expanded ? "sealed-long" : "sealed"));
+  return sealed;
 }
 
 }  // namespace lomberhal::career

@@ -17,6 +17,7 @@ constexpr double PollSeconds = 0.1;
 // its "Terug" button 83 in from the right edge and 12 down, 69 × 37.
 constexpr float PanelWidth = 550.0f, PanelHeight = 383.0f;
 constexpr float BackFromRight = 83.0f, BackDown = 12.0f, BackWidth = 69.0f, BackHeight = 37.0f;
+constexpr float ContentInset = 14.0f;
 constexpr float Tolerance = 0.5f;
 }  // namespace
 
@@ -63,24 +64,32 @@ FastClock::~FastClock() {
   if (toggled_) p_.Key(engine::Key::Tab);
 }
 
-int PanelBackButton(const Player& p) {
+PanelFrame PanelOnScreen(const Player& p) {
   const glm::vec2 canvas = p.CanvasSize();
   const float width = std::min(canvas.x - 18.0f, PanelWidth), height = std::min(canvas.y - 12.0f, PanelHeight);
   const float left = (canvas.x - width) / 2.0f, top = (canvas.y - height) / 2.0f;
-  const engine::Rect back{left + width - BackFromRight, top + BackDown, BackWidth, BackHeight};
+  return {top, left + ContentInset, width - 2.0f * ContentInset};
+}
+
+int ButtonAt(const Player& p, engine::Rect rect) {
   const std::vector<engine::Rect> buttons = p.Buttons();
   const auto near = [](float a, float b) { return std::abs(a - b) < Tolerance; };
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const engine::Rect& r = buttons[i];
-    if (near(r.x, back.x) && near(r.y, back.y) && near(r.w, back.w) && near(r.h, back.h)) return static_cast<int>(i);
+    if (near(r.x, rect.x) && near(r.y, rect.y) && near(r.w, rect.w) && near(r.h, rect.h)) return static_cast<int>(i);
   }
   return -1;
 }
 
-bool TapPanelButton(Player& p, int after, double settle) {
-  const int back = PanelBackButton(p);
-  if (back < 0 || back + after >= static_cast<int>(p.Buttons().size())) return false;
-  return p.TapButton(back + after, settle);
+bool PanelOpen(const Player& p) {
+  const PanelFrame f = PanelOnScreen(p);
+  const float right = f.left + f.width + ContentInset;
+  return ButtonAt(p, {right - BackFromRight, f.top + BackDown, BackWidth, BackHeight}) >= 0;
+}
+
+bool TapButtonAt(Player& p, engine::Rect rect, double settle) {
+  const int i = ButtonAt(p, rect);
+  return i >= 0 && p.TapButton(i, settle);
 }
 
 std::string ShotName(const Player& p, const char* what) {

@@ -42,12 +42,19 @@ class FastClock {
 };
 
 // The panel in the middle of the screen (the tool board, the mixer, the
-// day's close) is open when its "Terug" button stands in the panel's top
-// right corner; its index among the buttons, or -1 while no panel is open.
-int PanelBackButton(const Player& p);
-// Taps the button `after` places past the panel's "Terug"; false when no
-// panel is open or it has no such button.
-bool TapPanelButton(Player& p, int after, double settle = Player::Settle);
+// day's close), as it is laid out for the canvas: its frame's top, and the
+// column its content fills between `left` and `left + width`.
+struct PanelFrame {
+  float top, left, width;
+};
+PanelFrame PanelOnScreen(const Player& p);
+// The index of the button drawn at `rect` (canvas units), or -1; a button
+// that cannot be used now is not drawn as one.
+int ButtonAt(const Player& p, engine::Rect rect);
+// The panel is open when its "Terug" button stands in its top right corner.
+bool PanelOpen(const Player& p);
+// Taps the button at `rect`; false, without a tap, when none is drawn there.
+bool TapButtonAt(Player& p, engine::Rect rect, double settle = Player::Settle);
 
 // "depot-WHAT-WIDTHxHEIGHT": a milestone screenshot's name.
 std::string ShotName(const Player& p, const char* what);

@@ -1,7 +1,7 @@
 // The venue as a player learns it on the first visit: where the figure
 // arrives, where each set-up task, the mixing desk and the strike are done,
-// and the ways between them around the stage, the PA and the desk. Points
-// are on the hall's floor, in world units.
+// and the way between them along the open floor in front of the stage.
+// Points are on the hall's floor, in world units.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +16,13 @@ namespace lomberhal::career {
 glm::vec3 VenueArrival();
 glm::vec3 HomeFromTheRoad();
 
-// The corner points from the arrival (or the last task) to the place of a
-// set-up task (0 stage decks, 1 PA, 2 spots), the desk, and the stage's
-// strike; each list ends where the task is done.
-std::vector<glm::vec3> ToSetupTask(std::int32_t task);
-std::vector<glm::vec3> ToDesk();
-std::vector<glm::vec3> ToStageStrike();
+// Where a set-up task is done (0 stage decks, 1 PA, 2 spots), the desk, and
+// the stage's strike: each within reach of its task, clear of what goes up.
+glm::vec3 SetupPlace(std::int32_t task);
+glm::vec3 DeskPlace();
+glm::vec3 StageStrikePlace();
+
+// The corner points from one place in the hall to another, the last `to`.
+std::vector<glm::vec3> VenueRoute(glm::vec3 from, glm::vec3 to);
 
 }  // namespace lomberhal::career
