@@ -10,6 +10,7 @@
 #include "career_player.h"
 #include "common/temp_folder.h"
 #include "depot_moves.h"
+#include "depot_steps.h"
 #include "engine/mover.h"
 #include "garage/world/garage_shift.h"
 #include "store/garage_slot.h"
@@ -112,12 +113,11 @@ TEST(DepotMoves, LoadProductionCarriesEveryCaseAndSeals) {
     const std::int32_t id = AddProduction(s, c.kit, false).Id;
     Depot d(s, c.screen);
     ASSERT_TRUE(career::LoadProduction(*d.player, id));
-    const Season saved = d.Saved();
-    const Booking* job = saved.Find(id);
-    ASSERT_NE(job, nullptr);
+    const std::optional<Booking> job = career::SavedJob(*d.player, id);
+    ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->Stage, Stage::Packed);
     EXPECT_EQ(job->Loaded, c.kit);
-    EXPECT_EQ(saved.CarriedItemPlusOne, 0);
+    EXPECT_EQ(d.Saved().CarriedItemPlusOne, 0);
     EXPECT_EQ(d.Game().State.Find(id)->Stage, Stage::Packed);
     EXPECT_EQ(d.Game().Carry, -1);
     d.ExpectOnTheStreet();
@@ -152,8 +152,8 @@ TEST(DepotMoves, RunProductionFromTheDockToTheCheckedInCases) {
     Depot d(s, c.screen);
     ASSERT_TRUE(career::RunProduction(*d.player, id));
     const Season saved = d.Saved();
-    const Booking* job = saved.Find(id);
-    ASSERT_NE(job, nullptr);
+    const std::optional<Booking> job = career::SavedJob(*d.player, id);
+    ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->Production, ProductionStep::Complete);
     EXPECT_EQ(job->Stage, Stage::Returned);
     EXPECT_EQ(job->Performances, c.nights);
@@ -167,27 +167,52 @@ TEST(DepotMoves, RunProductionFromTheDockToTheCheckedInCases) {
   }
 }
 
-TEST(DepotMoves, CareForOneRepairsTheBrokenFirstThenCleans) {
+TEST(DepotMoves, CareForOneRepairsWhatIsBroken) {
   for (const Screen screen : {Wide, Tall}) {
     SCOPED_TRACE(screen.width);
     Season s = Morning();
     s.Broken = {0, 1, 0};
     Depot d(s, screen);
     ASSERT_TRUE(career::CareForOne(*d.player));
-    Season saved = d.Saved();
+    const Season saved = d.Saved();
     EXPECT_EQ(saved.Broken, (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_EQ(saved.Cash, s.Cash - Season::RepairPrices[1]);
+    EXPECT_EQ(saved.Crew, s.Crew + 1) << "a repair takes a crew hour";
     d.ExpectOnTheStreet();
+  }
+}
 
-    // Nothing broken now: the first unit on the list is cleaned.
-    const std::int32_t code = saved.NextCare();
+struct CareCase {
+  const char* name;
+  Screen screen;
+  bool cleanedToday;  // every sound unit already cleaned today
+  CareKind kind;
+};
+
+TEST(DepotMoves, CareForOneCleansOrMaintainsTheNextUnit) {
+  const CareCase cases[] = {
+      {"cleaning first", Wide, false, CareKind::Cleaning},
+      {"cleaning first, tall", Tall, false, CareKind::Cleaning},
+      {"maintenance once all is clean", Wide, true, CareKind::Maintenance},
+  };
+  for (const CareCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Season s = Morning();
+    if (c.cleanedToday) {
+      s.CareDay = s.Day;
+      s.CareDone = {s.Stock[0], s.Stock[1], s.Stock[2], 0, 0, 0};
+    }
+    const std::int32_t code = s.NextCare();
     ASSERT_GT(code, 0);
+    ASSERT_EQ(Season::StaffCareKind(code), c.kind);
+    Depot d(s, c.screen);
     ASSERT_TRUE(career::CareForOne(*d.player));
-    saved = d.Saved();
+    const Season saved = d.Saved();
+    ASSERT_EQ(saved.CareDone.size(), 6u);
     EXPECT_EQ(saved.CareDone[static_cast<std::size_t>(code - 1)], 1);
-    EXPECT_EQ(saved.HandItem, 0);
+    EXPECT_EQ(saved.HandItem, 0) << "the unit is back on its shelf";
     EXPECT_EQ(saved.HandTask, CareKind::None);
-    EXPECT_FALSE(saved.FastClock);
+    EXPECT_FALSE(saved.FastClock) << "the clock is put back as it was";
     d.ExpectOnTheStreet();
   }
 }
