@@ -96,6 +96,7 @@ struct LoadCase {
   Screen screen;
   bool expanded, cart;
   std::vector<std::int32_t> kit;
+  std::int32_t inHand = -1;  // an article already carried when the move starts
 };
 
 TEST(DepotMoves, LoadProductionCarriesEveryCaseAndSeals) {
@@ -103,6 +104,7 @@ TEST(DepotMoves, LoadProductionCarriesEveryCaseAndSeals) {
       {"starter garage", Wide, false, false, {2, 1, 1}},
       {"starter garage, tall", Tall, false, false, {1, 1, 0}},
       {"long racks with the cart", Wide, true, true, {3, 2, 1}},
+      {"a spot already in hand", Wide, false, false, {1, 2, 0}, 1},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,6 +113,11 @@ TEST(DepotMoves, LoadProductionCarriesEveryCaseAndSeals) {
     s.HasCart = c.cart;
     if (c.expanded) s.Stock = {3, 4, 2};
     const std::int32_t id = AddProduction(s, c.kit, false).Id;
+    if (c.inHand >= 0) {
+      s.CarriedItemPlusOne = c.inHand + 1;
+      s.CarriedPieces = 1;
+      s.CarriedForBooking = id;
+    }
     Depot d(s, c.screen);
     ASSERT_TRUE(career::LoadProduction(*d.player, id));
     const std::optional<Booking> job = career::SavedJob(*d.player, id);

@@ -32,9 +32,13 @@ bool LoadProduction(Player& p, std::int32_t jobId) {
   const std::optional<Season> s = p.Saved();
   if (!s || s->Find(jobId) == nullptr) return false;
   const bool expanded = s->HasWarehouse;
+  const bool carrying = s->CarriedItemPlusOne != 0 && s->CarriedForBooking == jobId;
   // Steps drift a little over a round of shelf visits: the count is set
   // right at the counter corner first.
-  p.Anchor(false);
+  p.Anchor(carrying);
+  // A case still in hand from before goes onto the van first.
+  if (carrying && !WorkAt(p, Dock(), true, [](const Season& now) { return now.CarriedItemPlusOne == 0; }))
+    return false;
   for (std::int32_t kind = 0; kind < 3; ++kind) {
     for (;;) {
       const std::optional<Booking> job = SavedJob(p, jobId);

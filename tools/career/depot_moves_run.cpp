@@ -56,7 +56,10 @@ bool MovesOn(Player& p, std::int32_t jobId, const Progress& before, double secon
 // At the dock: waits (on the fast clock) for the planned minute and steps
 // in. The file's clock lags the game's by up to an autosave, so the press
 // is tried again a little later when the departure was still blocked.
-bool Depart(Player& p, const Booking& job) {
+bool Depart(Player& p, const Season& now, const Booking& job) {
+  // Short of the trip's fuel, the dock opens the agenda to ask the client
+  // for a fuel code instead: that is the planner's business, not the dock's.
+  if (job.FuelCode == 0 && now.Cash < job.Travel()) return false;
   p.GoTo(Dock(), false);
   // Changing the speed saves: the file's clock is the game's from here.
   FastClock fast(p);
@@ -163,7 +166,7 @@ bool UnloadOne(Player& p, const Season& s, const Booking& job, int& shelved) {
 bool Advance(Player& p, const Season& s, const Booking& job, int& shelved) {
   switch (job.Production) {
     case ProductionStep::Loading:
-      return job.Stage == Stage::Packed && Depart(p, job);
+      return job.Stage == Stage::Packed && Depart(p, s, job);
     case ProductionStep::Outbound:
     case ProductionStep::Inbound:
       return Drive(p, s, job);
