@@ -45,7 +45,8 @@ bool Repair(Player& p, std::int32_t kind) {
   const std::int32_t broken = BrokenOf(*p.Saved(), kind);
   if (!OpenBoard(p, false)) return false;
   if (!TapButtonAt(p, RepairButton(p, kind), 0.0)) return false;
-  const bool ok = WaitForSaved(p, [kind, broken](const Season& s) { return BrokenOf(s, kind) < broken; }, 1.5);
+  const bool ok = WaitForSaved(
+      p, [kind, broken](const Season& s) { return BrokenOf(s, kind) < broken; }, 1.5);
   p.Shot(ShotName(p, "repair"));
   p.Wait(Player::Settle);
   LeavePanel(p);
@@ -63,12 +64,15 @@ bool Care(Player& p, std::int32_t code, bool expanded) {
   if (!OpenBoard(p, true)) return false;
   const CareKind wanted = cleaning ? CareKind::Cleaning : CareKind::Maintenance;
   if (!TapButtonAt(p, CareButton(p, cleaning), 0.0)) return false;
-  if (!WaitForSaved(p, [wanted](const Season& s) { return s.HandTask == wanted; }, 1.5)) return false;
+  if (!WaitForSaved(
+          p, [wanted](const Season& s) { return s.HandTask == wanted; }, 1.5))
+    return false;
   p.Shot(ShotName(p, "care"));
   p.Wait(Player::Settle);
   LeavePanel(p);
   FastClock fast(p);
-  return WaitForSaved(p, [](const Season& s) { return s.HandItem == 0; }, CareSeconds);
+  return WaitForSaved(
+      p, [](const Season& s) { return s.HandItem == 0; }, CareSeconds);
 }
 }  // namespace
 

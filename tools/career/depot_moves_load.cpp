@@ -1,7 +1,5 @@
 // Loading a production: every case of the kit from its shelf to the van,
 // one at a time in the hands or two on the cart, then the van sealed.
-#include <algorithm>
-
 #include "depot_moves.h"
 #include "depot_steps.h"
 #include "garage_map.h"

@@ -4,8 +4,6 @@
 // and every case checked back onto its shelf. Reading the step afresh
 // before each press lets hired crew do their part alongside.
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "depot_moves.h"
 #include "depot_steps.h"
@@ -42,15 +40,18 @@ Progress ProgressOf(const Season& s, const Booking& j) {
   return {j.Production, j.Operations, j.Performances, s.Day, j.ReturnInHand};
 }
 bool Moved(const Progress& a, const Progress& b) {
-  return a.step != b.step || a.operations != b.operations || a.performances != b.performances || a.day != b.day ||
-         a.inHand != b.inHand;
+  return a.step != b.step || a.operations != b.operations || a.performances != b.performances ||
+         a.day != b.day || a.inHand != b.inHand;
 }
 // Waits until the saved job has moved on from `before`.
 bool MovesOn(Player& p, std::int32_t jobId, const Progress& before, double seconds = 1.5) {
-  return WaitForSaved(p, [jobId, before](const Season& s) {
-    const Booking* job = s.Find(jobId);
-    return job == nullptr || Moved(before, ProgressOf(s, *job));
-  }, seconds);
+  return WaitForSaved(
+      p,
+      [jobId, before](const Season& s) {
+        const Booking* job = s.Find(jobId);
+        return job == nullptr || Moved(before, ProgressOf(s, *job));
+      },
+      seconds);
 }
 
 // At the dock: waits (on the fast clock) for the planned minute and steps
@@ -105,7 +106,8 @@ bool TaskAt(Player& p, const Season& s, const Booking& job, glm::vec3 place) {
   p.Key(engine::Key::E, 0.0);
   const bool ok = MovesOn(p, job.Id, ProgressOf(s, job));
   p.Wait(Player::Settle);
-  if (ok && job.Operations == 1) p.Shot(ShotName(p, job.Production == ProductionStep::Setup ? "buildup" : "strike"));
+  if (ok && job.Operations == 1)
+    p.Shot(ShotName(p, job.Production == ProductionStep::Setup ? "buildup" : "strike"));
   return ok;
 }
 
@@ -208,8 +210,10 @@ bool RunProduction(Player& p, std::int32_t jobId) {
       failures = 0;
       continue;
     }
-    // The crew's work reaches the file with the next autosave: a press that
-    // found its task done waits for it before trying again.
+    // A desk left open after a failed press is closed again. The crew's work
+    // reaches the file with the next autosave: a press that found its task
+    // done waits for it before trying again.
+    if (PanelOpen(p)) LeavePanel(p);
     if (++failures == FailuresInARow) return false;
     if (MovesOn(p, jobId, ProgressOf(*s, *job), AutosaveSeconds)) failures = 0;
   }

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "garage_map.h"
-
 namespace lomberhal::career {
 
 namespace {
@@ -66,7 +64,8 @@ FastClock::~FastClock() {
 
 PanelFrame PanelOnScreen(const Player& p) {
   const glm::vec2 canvas = p.CanvasSize();
-  const float width = std::min(canvas.x - 18.0f, PanelWidth), height = std::min(canvas.y - 12.0f, PanelHeight);
+  const float width = std::min(canvas.x - 18.0f, PanelWidth),
+              height = std::min(canvas.y - 12.0f, PanelHeight);
   const float left = (canvas.x - width) / 2.0f, top = (canvas.y - height) / 2.0f;
   return {top, left + ContentInset, width - 2.0f * ContentInset};
 }
@@ -76,7 +75,8 @@ int ButtonAt(const Player& p, engine::Rect rect) {
   const auto near = [](float a, float b) { return std::abs(a - b) < Tolerance; };
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const engine::Rect& r = buttons[i];
-    if (near(r.x, rect.x) && near(r.y, rect.y) && near(r.w, rect.w) && near(r.h, rect.h)) return static_cast<int>(i);
+    if (near(r.x, rect.x) && near(r.y, rect.y) && near(r.w, rect.w) && near(r.h, rect.h))
+      return static_cast<int>(i);
   }
   return -1;
 }

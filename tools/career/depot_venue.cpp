@@ -33,7 +33,9 @@ glm::vec3 HomeFromTheRoad() {
   return {dock.x, pts::kFloor, dock.z - 0.6f};
 }
 
-glm::vec3 SetupPlace(std::int32_t task) { return SetupPlaces[static_cast<std::size_t>(std::clamp(task, 0, 2))]; }
+glm::vec3 SetupPlace(std::int32_t task) {
+  return SetupPlaces[static_cast<std::size_t>(std::clamp(task, 0, 2))];
+}
 glm::vec3 DeskPlace() { return Desk; }
 glm::vec3 StageStrikePlace() { return SetupPlaces[0]; }
 
