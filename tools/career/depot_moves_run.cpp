@@ -106,8 +106,10 @@ bool TaskAt(Player& p, const Season& s, const Booking& job, glm::vec3 place) {
   p.Key(engine::Key::E, 0.0);
   const bool ok = MovesOn(p, job.Id, ProgressOf(s, job));
   p.Wait(Player::Settle);
-  if (ok && job.Operations == 1)
-    p.Shot(ShotName(p, job.Production == ProductionStep::Setup ? "buildup" : "strike"));
+  // Half-way through the build-up, and with the desk struck but the stage
+  // still standing.
+  const bool setup = job.Production == ProductionStep::Setup;
+  if (ok && job.Operations == (setup ? 1 : 0)) p.Shot(ShotName(p, setup ? "buildup" : "strike"));
   return ok;
 }
 
