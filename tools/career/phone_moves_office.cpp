@@ -1,0 +1,118 @@
+// The office work of a request, in its mail or call thread: the quote at a
+// chosen price, the appointment once the customer agreed (on the beer mat,
+// or in the planner while the software is licensed), and the invoices.
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "phone_layout.h"
+#include "phone_moves.h"
+
+namespace lomberhal::career {
+
+namespace {
+using phone::ActButton;
+using phone::PlainButton;
+
+// The price moves in 5 % steps between these.
+constexpr std::int32_t PriceStep = 5, LowestPercent = -20, HighestPercent = 25;
+
+// The sheet's rows: the price steps and the send button under them.
+engine::Rect LowerPrice(const phone::Column& c) { return PlainButton(c, 224, 0, 52, 32); }
+engine::Rect RaisePrice(const phone::Column& c) { return PlainButton(c, 224, c.w - 52, 52, 32); }
+engine::Rect SendQuoteButton(const phone::Column& c) { return PlainButton(c, 267, 0, c.w, 38); }
+// The thread's own next step stands at its foot; the invoice's under the total.
+constexpr float ThreadStep = 318, InvoiceStep = 272, PlannerConfirm = 270;
+
+const Booking* Job(const std::optional<Season>& s, std::int32_t id) { return s ? s->Find(id) : nullptr; }
+
+bool Quotable(const Season& s, const Booking& j) {
+  return j.Stage == Stage::Offer && (j.QuoteDay == 0 || j.Reply == QuoteReply::Revise) && !s.Finished;
+}
+
+// Whether an invoice can still go out for money owed on account (a private
+// pickup paid at the counter needs none).
+bool Invoiceable(const Season& s, const Booking& j) {
+  return !s.Finished && j.Billable() && j.OnAccount() && j.InvoiceSentDay == 0;
+}
+
+// In the open thread: the invoice sheet, drawn up if need be, and sent.
+bool SendOpenInvoice(Player& p, std::int32_t id) {
+  const phone::Column c = phone::ColumnOf(p);
+  if (!phone::Tap(p, ActButton(c, ThreadStep))) return false;  // "Factuur openen"
+  const Booking* job = Job(p.Saved(), id);
+  if (job != nullptr && job->InvoiceDay == 0) {
+    if (!phone::Tap(p, ActButton(c, InvoiceStep))) return false;  // "Conceptfactuur maken"
+    job = Job(p.Saved(), id);
+    if (job == nullptr || job->InvoiceDay == 0) return false;
+  }
+  if (!phone::Tap(p, ActButton(c, InvoiceStep))) return false;  // "Factuur versturen"
+  job = Job(p.Saved(), id);
+  return job != nullptr && job->InvoiceSentDay != 0;
+}
+}  // namespace
+
+bool SendQuote(Player& p, std::int32_t jobId, std::int32_t percent) {
+  const std::optional<Season> s = p.Saved();
+  const Booking* job = Job(s, jobId);
+  if (job == nullptr || !Quotable(*s, *job)) return false;
+  if (percent % PriceStep != 0 || percent < LowestPercent || percent > HighestPercent) return false;
+  // On the first morning the neighbour rings over the first production quote.
+  if (s->Day == 1 && !s->OpeningCallMade && !job->IsPickup) return false;
+  if (!phone::OpenThread(p, *s, jobId)) return false;
+  const phone::Column c = phone::ColumnOf(p);
+  if (!phone::Tap(p, ActButton(c, ThreadStep))) return phone::GiveUp(p);  // "Offerte opstellen"
+  const int steps = (percent - job->PricePercent) / PriceStep;
+  const engine::Rect step = steps > 0 ? RaisePrice(c) : LowerPrice(c);
+  for (int i = 0; i < std::abs(steps); ++i)
+    if (!phone::Tap(p, step)) return phone::GiveUp(p);
+  p.Shot("quote-priced");
+  if (!phone::Tap(p, SendQuoteButton(c))) return phone::GiveUp(p);  // "Offerte versturen"
+  const std::optional<Season> after = p.Saved();
+  ClosePhone(p);
+  const Booking* sent = Job(after, jobId);
+  return sent != nullptr && sent->QuoteDay == after->Day && sent->Reply == QuoteReply::Waiting &&
+         sent->PricePercent == percent;
+}
+
+bool BookOffer(Player& p, std::int32_t jobId) {
+  const std::optional<Season> s = p.Saved();
+  const Booking* job = Job(s, jobId);
+  if (job == nullptr || job->Stage != Stage::Offer || !job->Approved()) return false;
+  if (!phone::OpenThread(p, *s, jobId)) return false;
+  const phone::Column c = phone::ColumnOf(p);
+  // Unlicensed the thread holds the beer mat, at the first free time:
+  // "Boek op bierviltje". Licensed it leads to the planner at that time.
+  if (!s->Licensed()) p.Shot("beer-mat");
+  if (!phone::Tap(p, ActButton(c, ThreadStep))) return phone::GiveUp(p);
+  if (s->Licensed()) {
+    p.Shot("planner");
+    if (!phone::Tap(p, ActButton(c, PlannerConfirm))) return phone::GiveUp(p);  // "Boeking bevestigen"
+  }
+  // A booking puts the phone away by itself.
+  const std::optional<Season> after = p.Saved();
+  ClosePhone(p);
+  const Booking* booked = Job(after, jobId);
+  return booked != nullptr && (booked->Stage == Stage::Booked || booked->Stage == Stage::Scheduled);
+}
+
+int SendInvoices(Player& p) {
+  const std::optional<Season> s = p.Saved();
+  if (!s) return 0;
+  std::vector<std::int32_t> due;
+  for (const auto& j : s->Jobs)
+    if (j && Invoiceable(*s, *j)) due.push_back(j->Id);
+  int sent = 0;
+  for (const std::int32_t id : due) {
+    const std::optional<Season> now = p.Saved();
+    if (!now || !phone::OpenThread(p, *now, id)) continue;
+    if (SendOpenInvoice(p, id)) {
+      ++sent;
+      p.Shot("invoice-sent");
+    }
+    ClosePhone(p);
+  }
+  return sent;
+}
+
+}  // namespace lomberhal::career
