@@ -214,26 +214,37 @@ TEST(PhoneMoves, AQuoteOnTheListsSecondPage) {
 
 // ---- Appointments --------------------------------------------------------------------
 
+struct BookingCase {
+  const char* name;
+  bool pickup, licensed;
+};
+
 TEST(PhoneMoves, AnAgreedOfferIsBookedOnTheBeerMatOrInThePlanner) {
+  const BookingCase cases[] = {
+      {"production on paper", false, false}, {"production, licensed", false, true}, {"pickup on paper", true, false}};
   for (const Window& window : Windows)
-    for (const bool licensed : {false, true}) {
-      SCOPED_TRACE(std::string(window.name) + (licensed ? ", licensed" : ", on paper"));
+    for (const BookingCase& b : cases) {
+      SCOPED_TRACE(std::string(window.name) + ", " + b.name);
       std::int32_t id = 0;
       const Season start = Prepared([&](Season& s) {
-        Booking* j = FirstRequest(s, [&s](const Booking& b) { return !b.IsPickup && s.Block(const_cast<Booking*>(&b)).empty(); });
+        s.EnsurePickupBoard();
+        Booking* j = FirstRequest(s, [&](const Booking& r) { return r.IsPickup == b.pickup && s.Block(s.Find(r.Id)).empty(); });
         ASSERT_NE(j, nullptr);
         Agree(*j, s.Day);
         id = j->Id;
-        if (licensed) {
+        if (b.licensed) {
           s.SoftwareOwned = true;
           s.LicenseDay = s.Day;
         }
       });
-      Game game(window, licensed ? "planner" : "beer-mat", start);
+      Game game(window, std::string("booking-") + (b.pickup ? "pickup" : b.licensed ? "planner" : "beer-mat"), start);
       ASSERT_TRUE(career::BookOffer(*game.player, id));
       const Booking& booked = game.Job(game.Saved(), id);
       EXPECT_TRUE(booked.Stage == Stage::Booked || booked.Stage == Stage::Scheduled);
       EXPECT_EQ(booked.PlannedMinute % 15, 0);
+      if (b.pickup) {
+        EXPECT_EQ(booked.PickupMinute, booked.PlannedMinute);
+      }
       EXPECT_EQ(game.Shift().State.Find(id)->Stage, booked.Stage);
       game.ExpectStreet();
       // Booked is booked: a second time there is nothing to agree.

@@ -161,8 +161,14 @@ bool OpenThread(Player& p, const Season& saved, std::int32_t jobId) {
   const Column c = ColumnOf(p);
   const int index = static_cast<int>(it - list.begin());
   const int rows = office::RowsPerPage(false, c.wide);
-  for (int page = 0; page < index / rows; ++page)
+  const int page = index / rows;
+  for (int i = 0; i < page; ++i)
     if (!Tap(p, NextPage(c))) return GiveUp(p);
+  // The list as saved must be the list shown: as many rows on the page.
+  const int expected = std::min(rows, static_cast<int>(list.size()) - page * rows);
+  int shown = 0;
+  while (shown < rows && Shows(p, ListRow(c, false, shown))) ++shown;
+  if (shown != expected) return GiveUp(p);
   // An open thread has no list rows left.
   if (!Tap(p, ListRow(c, false, index % rows)) || Shows(p, ListRow(c, false, 0))) return GiveUp(p);
   return true;

@@ -23,6 +23,8 @@ engine::Rect RaisePrice(const phone::Column& c) { return PlainButton(c, 224, c.w
 engine::Rect SendQuoteButton(const phone::Column& c) { return PlainButton(c, 267, 0, c.w, 38); }
 // The thread's own next step stands at its foot; the invoice's under the total.
 constexpr float ThreadStep = 318, InvoiceStep = 272, PlannerConfirm = 270;
+// How many quarter hours a booking is tried later before the player gives up.
+constexpr int MostQuarters = 8;
 
 const Booking* Job(const std::optional<Season>& s, std::int32_t id) { return s ? s->Find(id) : nullptr; }
 
@@ -82,12 +84,19 @@ bool BookOffer(Player& p, std::int32_t jobId) {
   if (!phone::OpenThread(p, *s, jobId)) return false;
   const phone::Column c = phone::ColumnOf(p);
   // Unlicensed the thread holds the beer mat, at the first free time:
-  // "Boek op bierviltje". Licensed it leads to the planner at that time.
-  if (!s->Licensed()) p.Shot("beer-mat");
-  if (!phone::Tap(p, ActButton(c, ThreadStep))) return phone::GiveUp(p);
-  if (s->Licensed()) {
-    p.Shot("planner");
-    if (!phone::Tap(p, ActButton(c, PlannerConfirm))) return phone::GiveUp(p);  // "Boeking bevestigen"
+  // "Boek op bierviltje". Licensed it leads to the planner at that time:
+  // "Boeking bevestigen".
+  const bool planner = s->Licensed();
+  if (planner && !phone::Tap(p, ActButton(c, ThreadStep))) return phone::GiveUp(p);
+  p.Shot(planner ? "planner" : "beer-mat");
+  const engine::Rect book = ActButton(c, planner ? PlannerConfirm : ThreadStep);
+  const engine::Rect later = planner ? PlainButton(c, 227, c.w - 52, 52, 34) : PlainButton(c, 205, c.w - 65, 55, 37);
+  // A time the counter or the calendar turns down is tried a quarter later.
+  for (int tries = 0; tries < MostQuarters; ++tries) {
+    if (!phone::Tap(p, book)) break;
+    const Booking* booked = Job(p.Saved(), jobId);
+    if (booked != nullptr && booked->Stage != Stage::Offer) break;
+    if (!phone::Shows(p, book) || !phone::Tap(p, later)) break;
   }
   // A booking puts the phone away by itself.
   const std::optional<Season> after = p.Saved();
