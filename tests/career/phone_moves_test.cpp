@@ -67,6 +67,8 @@ struct Game {
     EXPECT_TRUE(s.has_value());
     return s ? std::move(*s) : Season{};
   }
+  // A booking of a season the test holds.
+  const Booking& Job(Season&&, std::int32_t) const = delete;
   const Booking& Job(const Season& s, std::int32_t id) const {
     const Booking* j = s.Find(id);
     EXPECT_NE(j, nullptr) << id;
@@ -207,7 +209,8 @@ TEST(PhoneMoves, AQuoteOnTheListsSecondPage) {
     });
     Game game(window, "quote-page", start);
     ASSERT_TRUE(career::SendQuote(*game.player, last, 5));
-    EXPECT_EQ(game.Job(game.Saved(), last).QuoteDay, 1);
+    const Season after = game.Saved();
+    EXPECT_EQ(game.Job(after, last).QuoteDay, 1);
     game.ExpectStreet();
   }
 }
@@ -239,7 +242,8 @@ TEST(PhoneMoves, AnAgreedOfferIsBookedOnTheBeerMatOrInThePlanner) {
       });
       Game game(window, std::string("booking-") + (b.pickup ? "pickup" : b.licensed ? "planner" : "beer-mat"), start);
       ASSERT_TRUE(career::BookOffer(*game.player, id));
-      const Booking& booked = game.Job(game.Saved(), id);
+      const Season after = game.Saved();
+      const Booking& booked = game.Job(after, id);
       EXPECT_TRUE(booked.Stage == Stage::Booked || booked.Stage == Stage::Scheduled);
       EXPECT_EQ(booked.PlannedMinute % 15, 0);
       if (b.pickup) {
@@ -255,38 +259,45 @@ TEST(PhoneMoves, AnAgreedOfferIsBookedOnTheBeerMatOrInThePlanner) {
 // ---- Invoices -------------------------------------------------------------------------
 
 TEST(PhoneMoves, InvoicesGoOutForEveryJobOnAccountAndNoneForThePaidAtTheCounter) {
-  for (const Window& window : Windows) {
-    SCOPED_TRACE(window.name);
-    std::vector<std::int32_t> onAccount;
-    std::int32_t paidPickup = 0;
-    const Season start = Prepared([&](Season& s) {
-      for (const auto& j : s.Jobs) {
-        if (!j || j->Stage != Stage::Offer) continue;
-        if (!j->IsPickup && onAccount.size() < 2) {
-          Return(*j, 1);
-          onAccount.push_back(j->Id);
-        } else if (j->IsPickup && !j->IsBusiness && paidPickup == 0) {
-          Return(*j, 1);
-          j->Paid = true;
-          paidPickup = j->Id;
+  for (const Window& window : Windows)
+    for (const bool licensed : {false, true}) {
+      SCOPED_TRACE(std::string(window.name) + (licensed ? ", from the invoices app" : ", from the threads"));
+      std::vector<std::int32_t> onAccount;
+      std::int32_t paidPickup = 0;
+      const Season start = Prepared([&](Season& s) {
+        s.EnsurePickupBoard();
+        for (const auto& j : s.Jobs) {
+          if (!j || j->Stage != Stage::Offer) continue;
+          if (!j->IsPickup && onAccount.size() < 3) {
+            Return(*j, 1);
+            onAccount.push_back(j->Id);
+          } else if (j->IsPickup && !j->IsBusiness && paidPickup == 0) {
+            Return(*j, 1);
+            j->Paid = true;
+            paidPickup = j->Id;
+          }
         }
+        // One drawn up already, waiting to be sent.
+        s.Find(onAccount.back())->InvoiceDay = 1;
+        if (licensed) {
+          s.SoftwareOwned = true;
+          s.LicenseDay = s.Day;
+        }
+      });
+      ASSERT_EQ(onAccount.size(), 3u);
+      ASSERT_NE(paidPickup, 0);
+      Game game(window, licensed ? "invoices-app" : "invoices", start);
+      EXPECT_EQ(career::SendInvoices(*game.player), 3);
+      const Season s = game.Saved();
+      for (const std::int32_t id : onAccount) {
+        EXPECT_EQ(game.Job(s, id).InvoiceDay, s.Day) << id;
+        EXPECT_EQ(game.Job(s, id).InvoiceSentDay, s.Day) << id;
+        EXPECT_EQ(game.Job(s, id).PaymentDueDay, s.Day + 2) << id;
       }
-    });
-    ASSERT_EQ(onAccount.size(), 2u);
-    Game game(window, "invoices", start);
-    EXPECT_EQ(career::SendInvoices(*game.player), 2);
-    const Season s = game.Saved();
-    for (const std::int32_t id : onAccount) {
-      EXPECT_EQ(game.Job(s, id).InvoiceDay, s.Day) << id;
-      EXPECT_EQ(game.Job(s, id).InvoiceSentDay, s.Day) << id;
-      EXPECT_EQ(game.Job(s, id).PaymentDueDay, s.Day + 2) << id;
-    }
-    if (paidPickup != 0) {
       EXPECT_EQ(game.Job(s, paidPickup).InvoiceSentDay, 0);
+      game.ExpectStreet();
+      EXPECT_EQ(career::SendInvoices(*game.player), 0) << "all sent";
     }
-    game.ExpectStreet();
-    EXPECT_EQ(career::SendInvoices(*game.player), 0) << "all sent";
-  }
 }
 
 // ---- The company ----------------------------------------------------------------------

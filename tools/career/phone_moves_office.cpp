@@ -1,10 +1,13 @@
 // The office work of a request, in its mail or call thread: the quote at a
 // chosen price, the appointment once the customer agreed (on the beer mat,
 // or in the planner while the software is licensed), and the invoices.
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
+#include "garage/hud/garage_hud.h"
+#include "garage/hud/office_rules.h"
 #include "phone_layout.h"
 #include "phone_moves.h"
 
@@ -27,6 +30,14 @@ constexpr float ThreadStep = 318, InvoiceStep = 272, PlannerConfirm = 270;
 constexpr int MostQuarters = 8;
 
 const Booking* Job(const std::optional<Season>& s, std::int32_t id) { return s ? s->Find(id) : nullptr; }
+// The booking as the game saved it just now (a copy: the season read is gone after).
+std::optional<Booking> SavedJob(const Player& p, std::int32_t id) {
+  const std::optional<Season> s = p.Saved();
+  const Booking* j = Job(s, id);
+  return j != nullptr ? std::optional<Booking>(*j) : std::nullopt;
+}
+// Forbids a pointer into a season read and dropped in the same breath.
+const Booking* Job(std::optional<Season>&& s, std::int32_t id) = delete;
 
 bool Quotable(const Season& s, const Booking& j) {
   return j.Stage == Stage::Offer && (j.QuoteDay == 0 || j.Reply == QuoteReply::Revise) && !s.Finished;
@@ -38,19 +49,61 @@ bool Invoiceable(const Season& s, const Booking& j) {
   return !s.Finished && j.Billable() && j.OnAccount() && j.InvoiceSentDay == 0;
 }
 
-// In the open thread: the invoice sheet, drawn up if need be, and sent.
-bool SendOpenInvoice(Player& p, std::int32_t id) {
+// On an open invoice sheet: drawn up if need be, and sent.
+bool SendShownInvoice(Player& p, std::int32_t id) {
   const phone::Column c = phone::ColumnOf(p);
-  if (!phone::Tap(p, ActButton(c, ThreadStep))) return false;  // "Factuur openen"
-  const Booking* job = Job(p.Saved(), id);
-  if (job != nullptr && job->InvoiceDay == 0) {
+  std::optional<Booking> job = SavedJob(p, id);
+  if (job && job->InvoiceDay == 0) {
     if (!phone::Tap(p, ActButton(c, InvoiceStep))) return false;  // "Conceptfactuur maken"
-    job = Job(p.Saved(), id);
-    if (job == nullptr || job->InvoiceDay == 0) return false;
+    job = SavedJob(p, id);
+    if (!job || job->InvoiceDay == 0) return false;
   }
   if (!phone::Tap(p, ActButton(c, InvoiceStep))) return false;  // "Factuur versturen"
-  job = Job(p.Saved(), id);
-  return job != nullptr && job->InvoiceSentDay != 0;
+  job = SavedJob(p, id);
+  return job && job->InvoiceSentDay != 0;
+}
+
+// Without the software: each job's thread, its "Factuur openen".
+int InvoiceByThread(Player& p, const std::vector<std::int32_t>& due) {
+  int sent = 0;
+  for (const std::int32_t id : due) {
+    const std::optional<Season> now = p.Saved();
+    if (!now || !phone::OpenThread(p, *now, id)) continue;
+    // "Factuur openen"
+    if (phone::Tap(p, ActButton(phone::ColumnOf(p), ThreadStep)) && SendShownInvoice(p, id)) {
+      ++sent;
+      p.Shot("invoice-sent");
+    }
+    ClosePhone(p);
+  }
+  return sent;
+}
+
+// With today's licence: "Facturen" in the rental software, one invoice a
+// page in the order the app lists them, paged through from the first.
+int InvoiceByDocuments(Player& p, const Season& s, const std::vector<std::int32_t>& due) {
+  std::vector<Booking*> pages;
+  office::DocumentJobs(s, App::Invoices, pages);
+  if (!phone::OpenApp(p, phone::Icon::Rental)) return 0;
+  const phone::Column c = phone::ColumnOf(p);
+  if (!phone::Tap(p, PlainButton(c, 261, 0, c.w, 38))) {  // "Facturen"
+    ClosePhone(p);
+    return 0;
+  }
+  int sent = 0, page = 0;
+  for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+    const std::int32_t id = pages[static_cast<std::size_t>(i)]->Id;
+    if (std::find(due.begin(), due.end(), id) == due.end()) continue;
+    for (; page < i; ++page)
+      if (!phone::Tap(p, phone::NextPage(c))) {
+        ClosePhone(p);
+        return sent;
+      }
+    if (SendShownInvoice(p, id)) ++sent;
+  }
+  if (sent > 0) p.Shot("invoices-sent");
+  ClosePhone(p);
+  return sent;
 }
 }  // namespace
 
@@ -94,8 +147,8 @@ bool BookOffer(Player& p, std::int32_t jobId) {
   // A time the counter or the calendar turns down is tried a quarter later.
   for (int tries = 0; tries < MostQuarters; ++tries) {
     if (!phone::Tap(p, book)) break;
-    const Booking* booked = Job(p.Saved(), jobId);
-    if (booked != nullptr && booked->Stage != Stage::Offer) break;
+    const std::optional<Booking> booked = SavedJob(p, jobId);
+    if (booked && booked->Stage != Stage::Offer) break;
     if (!phone::Shows(p, book) || !phone::Tap(p, later)) break;
   }
   // A booking puts the phone away by itself.
@@ -111,17 +164,8 @@ int SendInvoices(Player& p) {
   std::vector<std::int32_t> due;
   for (const auto& j : s->Jobs)
     if (j && Invoiceable(*s, *j)) due.push_back(j->Id);
-  int sent = 0;
-  for (const std::int32_t id : due) {
-    const std::optional<Season> now = p.Saved();
-    if (!now || !phone::OpenThread(p, *now, id)) continue;
-    if (SendOpenInvoice(p, id)) {
-      ++sent;
-      p.Shot("invoice-sent");
-    }
-    ClosePhone(p);
-  }
-  return sent;
+  if (due.empty()) return 0;
+  return s->Licensed() ? InvoiceByDocuments(p, *s, due) : InvoiceByThread(p, due);
 }
 
 }  // namespace lomberhal::career
