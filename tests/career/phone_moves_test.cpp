@@ -215,6 +215,34 @@ TEST(PhoneMoves, AQuoteOnTheListsSecondPage) {
   }
 }
 
+// A customer who asked for a lower price gets a new one, a step down.
+TEST(PhoneMoves, ANewPriceForACustomerWhoAskedForLess) {
+  for (const Window& window : Windows) {
+    SCOPED_TRACE(window.name);
+    std::int32_t id = 0, list = 0;
+    const Season start = Prepared([&](Season& s) {
+      Booking* j = FirstRequest(s, [](const Booking& b) { return !b.IsPickup; });
+      ASSERT_NE(j, nullptr);
+      list = j->Fee;
+      j->ReferenceFee = list;
+      j->PricePercent = 15;
+      j->Fee = (list * 115 + 50) / 100;
+      j->QuoteDay = 1;
+      j->QuoteRevision = 1;
+      j->Reply = QuoteReply::Revise;
+      id = j->Id;
+    });
+    Game game(window, "quote-revised", start);
+    ASSERT_TRUE(career::SendQuote(*game.player, id, 5));
+    const Season after = game.Saved();
+    const Booking& sent = game.Job(after, id);
+    EXPECT_EQ(sent.PricePercent, 5);
+    EXPECT_EQ(sent.QuoteRevision, 2);
+    EXPECT_EQ(sent.Fee, (list * 105 + 50) / 100);
+    game.ExpectStreet();
+  }
+}
+
 // ---- Appointments --------------------------------------------------------------------
 
 struct BookingCase {

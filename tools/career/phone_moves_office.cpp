@@ -125,8 +125,9 @@ bool SendQuote(Player& p, std::int32_t jobId, std::int32_t percent) {
   if (!phone::Tap(p, SendQuoteButton(c))) return phone::GiveUp(p);  // "Offerte versturen"
   const std::optional<Season> after = p.Saved();
   ClosePhone(p);
+  // A new revision of today at the price chosen (a caller may answer it at once).
   const Booking* sent = Job(after, jobId);
-  return sent != nullptr && sent->QuoteDay == after->Day && sent->Reply == QuoteReply::Waiting &&
+  return sent != nullptr && sent->QuoteDay == after->Day && sent->QuoteRevision != job->QuoteRevision &&
          sent->PricePercent == percent;
 }
 
