@@ -9,6 +9,7 @@
 #include "autoplay.h"
 #include "counter_moves.h"
 #include "day_moves.h"
+#include "garage_map.h"
 #include "depot_moves.h"
 #include "phone_moves.h"
 
@@ -44,6 +45,9 @@ bool Career::Did(bool ok, const char* what, std::int32_t id) {
 bool Career::Start() {
   p_.Key(engine::Key::Return);  // "Spelen"
   p_.PlacedAt(Spawn());
+  // A new season is saved at its first change: on the first morning that is
+  // the neighbour's call.
+  if (!p_.Saved()) Did(TakeOpeningCall(p_), "opening call");
   return p_.Saved().has_value();
 }
 
@@ -134,15 +138,16 @@ bool Career::Expand(const Season& s) {
 }
 
 bool Career::ServeCounter(const Season& s) {
+  // One visitor at the counter at a time: a return that is due comes first.
+  Booking* r = s.NextReturn();
+  if (r != nullptr && (r->Stage == Stage::Inspection || s.WorkMinutes >= s.ReturnAppointment(r)))
+    return Did(ServeReturn(p_), "return", r->Id) && ++tally_.returns;
   for (const Booking* j : JobsOf(s)) {
     if (!j->IsPickup) continue;
     if (j->Stage == Stage::Booked) return Did(PackPickup(p_, j->Id), "pack pickup", j->Id);
     if (j->Stage == Stage::Packed && s.WorkMinutes >= j->PickupMinute)
       return Did(HandOver(p_, j->Id), "handover", j->Id) && ++tally_.handovers;
   }
-  Booking* r = s.NextReturn();
-  if (r != nullptr && (r->Stage == Stage::Inspection || s.WorkMinutes >= s.ReturnAppointment(r)))
-    return Did(ServeReturn(p_), "return", r->Id) && ++tally_.returns;
   return false;
 }
 
@@ -179,6 +184,8 @@ bool Career::PlayDay() {
     RunClock(p_, std::min(IdleStep, static_cast<float>(Season::DayMinutes) - s->WorkMinutes));
   }
   ++tally_.days;
+  const std::optional<Season> end = p_.Saved();
+  if (end && end->Day != day) return true;  // the day was closed on the way
   return Did(CloseDay(p_), "close the day");
 }
 

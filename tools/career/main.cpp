@@ -3,6 +3,8 @@
 //   lomberhal_career_player [--seed N] [--size WxH] [--out DIR] [--last-day D]
 // Screenshots of each closed day and of the result go to DIR (default
 // career_shots). Exits 0 when the season was won.
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +46,13 @@ int main(int argc, char** argv) {
       return Usage();
     ++i;
   }
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("lomberhal-career-" + std::to_string(options.seed));
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
+  // A folder of its own, so that two runs never share a season.
+  std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-career-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::fprintf(stderr, "lomberhal_career_player: no temporary folder\n");
+    return 1;
+  }
+  const std::filesystem::path data = pattern;
   options.dataDir = data;
 
   const auto started = std::chrono::steady_clock::now();
