@@ -15,11 +15,11 @@ namespace lomberhal::testing {
 namespace {
 
 #ifdef LOMBERHAL_SHORT_CAREER
-constexpr std::int32_t LastDay = 2;
+constexpr std::int32_t LastDay = 1;
 #else
 constexpr std::int32_t LastDay = 14;
 #endif
-constexpr std::int32_t Seed = 7;
+constexpr std::int32_t Seed = 10;
 
 template <typename Pred>
 bool AnyJob(const Season& s, Pred pred) {

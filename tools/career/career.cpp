@@ -20,6 +20,10 @@ namespace {
 constexpr float IdleStep = 10.0f;
 // Passes of one day before the player gives the day up.
 constexpr int MostPassesPerDay = 400;
+// A move that failed this often today is not tried again until tomorrow.
+constexpr int MostTriesPerDay = 2;
+// Game minutes before a planned departure the player goes to the dock.
+constexpr float DockLead = 30.0f;
 constexpr std::int32_t Lorry = 3, CarWithTrailer = 1;
 constexpr std::array<std::int32_t, 3> FestivalKit{4, 4, 2};
 
@@ -30,16 +34,34 @@ std::vector<const Booking*> JobsOf(const Season& s) {
   return out;
 }
 Booking* Mutable(const Season& s, const Booking* j) { return s.Find(j->Id); }
+
+// The job that keeps a day from closing, for the log: a run under way or a
+// return still out.
+std::int32_t OutstandingAtClose(const std::optional<Season>& s) {
+  if (!s) return 0;
+  if (const Booking* j = s->ActiveProduction()) return j->Id;
+  if (const Booking* r = s->NextReturn()) return r->Id;
+  return 0;
+}
 }  // namespace
 
 bool Career::Did(bool ok, const char* what, std::int32_t id) {
+  const std::optional<Season> s = p_.Saved();
+  const std::string line = "day " + std::to_string(s ? s->Day : 0) + " " +
+                           Season::ClockText(s ? static_cast<std::int32_t>(s->WorkMinutes) : 0) + ": " + what +
+                           (id ? " #" + std::to_string(id) : std::string()) + (ok ? "" : " did not work");
   if (!ok) {
     ++tally_.failedMoves;
-    const std::optional<Season> s = p_.Saved();
-    log_ += "day " + std::to_string(s ? s->Day : 0) + " " + Season::ClockText(s ? static_cast<std::int32_t>(s->WorkMinutes) : 0) +
-            ": " + what + (id ? " #" + std::to_string(id) : std::string()) + " did not work\n";
+    ++failedToday_[std::string(what) + " " + std::to_string(id)];
+    log_ += line + "\n";
   }
+  if (onMove) onMove(line);
   return ok;
+}
+
+bool Career::GaveUp(const char* what, std::int32_t id) const {
+  const auto it = failedToday_.find(std::string(what) + " " + std::to_string(id));
+  return it != failedToday_.end() && it->second >= MostTriesPerDay;
 }
 
 bool Career::Start() {
@@ -54,7 +76,8 @@ bool Career::Start() {
 bool Career::QuoteOpenRequests(const Season& s) {
   for (const Booking* j : JobsOf(s)) {
     Booking* m = Mutable(s, j);
-    if (j->Stage != Stage::Offer || !s.CanOffer(m)) continue;
+    if (j->Stage != Stage::Offer || !s.CanOffer(m) || GaveUp("quote", j->Id) || GaveUp("revised quote", j->Id))
+      continue;
     if (j->QuoteDay == 0)
       return Did(SendQuote(p_, j->Id, AcceptedPercent(*j)), "quote", j->Id) && ++tally_.quotes;
     if (j->Reply == QuoteReply::Revise)
@@ -79,12 +102,12 @@ bool Career::BookAcceptedOffers(const Season& s) {
     const std::int32_t lastDay = j->WorkDay() + j->Nights - 1;
     if (!j->Headliner && !j->IsPickup && !festivalTaken && s.Day >= 7 && lastDay >= 11) continue;
     if (j->Headliner) {
-      // Short of a piece on the festival day: buy it.
+      // Short of a piece on the festival day: buy it, on credit if need be.
       for (std::int32_t i = 0; i < 3; ++i)
-        if (s.Block(Mutable(s, j)).rfind("Onvoldoende " + Season::Items[i] + " ", 0) == 0)
-          return Did(BuyArticle(p_, i), "festival article") && ++tally_.purchases;
+        if (s.Block(Mutable(s, j)).rfind("Onvoldoende " + Season::Items[i] + " ", 0) == 0) return BuyOnCredit(s, i);
     }
-    if (s.Block(Mutable(s, j)).empty()) return Did(BookOffer(p_, j->Id), "booking", j->Id) && ++tally_.bookings;
+    if (s.Block(Mutable(s, j)).empty() && !GaveUp("booking", j->Id))
+      return Did(BookOffer(p_, j->Id), "booking", j->Id) && ++tally_.bookings;
   }
   return false;
 }
@@ -99,16 +122,33 @@ bool Career::HireCrew(const Season& s) {
   return false;
 }
 
+bool Career::BuyOnCredit(const Season& s, std::int32_t kind) {
+  const std::int32_t price = Season::Prices[static_cast<std::size_t>(kind)];
+  if (s.FreeCash() < price) {
+    // The bank lends in hundreds.
+    const std::int32_t wanted = (price - s.FreeCash() + 99) / 100 * 100;
+    if (s.CreditAvailable() < wanted) return false;
+    return Did(Borrow(p_, wanted), "borrow for an article");
+  }
+  return Did(BuyArticle(p_, kind), "article") && ++tally_.purchases;
+}
+
+bool Career::RepairOrCare(const Season& s) {
+  // A broken piece is mended while a crew hour and the cash allow it; one
+  // clean or service a day in the quiet afternoon.
+  const bool broken = std::any_of(s.Broken.begin(), s.Broken.end(), [](std::int32_t n) { return n > 0; });
+  const bool repairable = broken && s.Crew + 1 < s.CrewLimit && s.FreeCash() > 250;
+  const bool quiet = !caredToday_ && s.WorkMinutes > 320 && s.WorkMinutes < 500 && s.NextCare() > 0;
+  if (s.ActiveProduction() != nullptr || !(repairable || quiet)) return false;
+  if (!repairable) caredToday_ = true;
+  return Did(CareForOne(p_), "the tool board");
+}
+
 bool Career::SecureTodaysKit(const Season& s) {
   for (const Booking* j : JobsOf(s)) {
     if (j->Stage != Stage::Scheduled || j->WorkDay() != s.Day) continue;
-    for (std::int32_t i = 0; i < 3; ++i) {
-      if (s.Free(i) >= j->KitCount(i)) continue;
-      if (s.FreeCash() < Season::Prices[static_cast<std::size_t>(i)] &&
-          s.CreditAvailable() >= Season::Prices[static_cast<std::size_t>(i)])
-        return Did(Borrow(p_, Season::Prices[static_cast<std::size_t>(i)]), "borrow for kit");
-      return Did(BuyArticle(p_, i), "kit article") && ++tally_.purchases;
-    }
+    for (std::int32_t i = 0; i < 3; ++i)
+      if (s.Free(i) < j->KitCount(i)) return BuyOnCredit(s, i);
   }
   return false;
 }
@@ -127,13 +167,17 @@ bool Career::PrepareForFestival(const Season& s) {
       if (s.Stock[static_cast<std::size_t>(i)] < FestivalKit[static_cast<std::size_t>(i)] &&
           s.FreeCash() > Season::Prices[static_cast<std::size_t>(i)] + 400)
         return Did(BuyArticle(p_, i), "festival stock") && ++tally_.purchases;
-  if (s.Loan > 0 && s.FreeCash() > 300) return Did(Repay(p_, std::min(s.Loan, s.FreeCash() - 300)), "repay");
+  // Pay the bank back as soon as the cash allows, in the bank's hundreds.
+  const std::int32_t repay = std::min(s.Loan, (s.FreeCash() - 300) / 100 * 100);
+  if (s.Loan > 0 && (repay >= 100 || (repay > 0 && repay == s.Loan))) return Did(Repay(p_, repay), "repay");
   return false;
 }
 
 bool Career::Expand(const Season& s) {
-  // The expansion once the cash comfortably allows it, before the festival stock.
-  if (s.HasWarehouse || s.ActiveProduction() != nullptr || s.FreeCash() < Season::WarehousePrice + 900) return false;
+  // The expansion once the cash, less what the bank lent, comfortably allows it.
+  if (s.HasWarehouse || s.ActiveProduction() != nullptr ||
+      std::int64_t{s.FreeCash()} - s.Loan < Season::WarehousePrice + 900)
+    return false;
   return Did(ExpandGarage(p_), "expansion") && ++tally_.expansions;
 }
 
@@ -155,7 +199,17 @@ bool Career::RunTodaysProduction(const Season& s) {
   const Booking* j = s.ActiveProduction();
   if (j == nullptr) return false;
   if (j->Stage == Stage::Booked) return Did(LoadProduction(p_, j->Id), "load", j->Id);
-  if (j->Stage == Stage::Packed && j->PlannedDay == s.Day && s.WorkMinutes < j->PlannedMinute) return false;
+  // Packed early, the player does other work until shortly before the
+  // planned departure, then waits at the dock: a hired chauffeur leaves on
+  // time, with or without the player.
+  if (j->Stage == Stage::Packed && j->PlannedDay == s.Day && s.WorkMinutes + DockLead < j->PlannedMinute) return false;
+  // The trip's fuel is paid at the dock: short of it, the bank lends first.
+  if (j->Stage == Stage::Packed && j->FuelCode == 0 && s.Cash < j->Travel() + 50) {
+    const std::int32_t wanted = (j->Travel() + 50 - s.Cash + 99) / 100 * 100;
+    if (s.CreditAvailable() >= wanted) return Did(Borrow(p_, wanted), "borrow for the fuel");
+  }
+  // Between two shows the next one waits for its evening.
+  if (j->Production == ProductionStep::Show && s.BetweenShows(Mutable(s, j))) return false;
   return Did(RunProduction(p_, j->Id), "production", j->Id) && ++tally_.productions;
 }
 
@@ -165,6 +219,7 @@ bool Career::PlayDay() {
   const std::int32_t day = s->Day;
   if (day == 1 && !s->OpeningCallMade) Did(TakeOpeningCall(p_), "opening call");
   caredToday_ = false;
+  failedToday_.clear();
   // A move that failed is not repeated at once: the clock moves on first.
   int failuresBefore = tally_.failedMoves;
   for (int pass = 0; pass < MostPassesPerDay; ++pass) {
@@ -172,7 +227,7 @@ bool Career::PlayDay() {
     if (!s || s->Finished || s->Day != day) break;
     const bool acted = HireCrew(*s) || SecureTodaysKit(*s) || PrepareForFestival(*s) || Expand(*s) ||
                        QuoteOpenRequests(*s) || BookAcceptedOffers(*s) || ServeCounter(*s) ||
-                       RunTodaysProduction(*s);
+                       RunTodaysProduction(*s) || RepairOrCare(*s);
     const bool failed = tally_.failedMoves != failuresBefore;
     failuresBefore = tally_.failedMoves;
     if (acted && !failed) continue;
@@ -186,7 +241,15 @@ bool Career::PlayDay() {
   ++tally_.days;
   const std::optional<Season> end = p_.Saved();
   if (end && end->Day != day) return true;  // the day was closed on the way
-  return Did(CloseDay(p_), "close the day");
+  // The last day closes only once every return is in: what is still out is
+  // served first.
+  for (int tries = 0; tries < 3; ++tries) {
+    if (CloseDay(p_)) return true;
+    const std::optional<Season> now = p_.Saved();
+    if (!now || now->Day != day || now->Finished) return now.has_value();
+    if (!ServeCounter(*now) && !RunTodaysProduction(*now)) RunClock(p_, IdleStep);
+  }
+  return Did(false, "close the day", OutstandingAtClose(p_.Saved()));
 }
 
 bool Career::PlaySeason(std::int32_t lastDay, const std::function<void(const Season&)>& milestone) {

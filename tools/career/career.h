@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "career_player.h"
@@ -34,13 +35,18 @@ class Career {
   const CareerTally& Tally() const { return tally_; }
   // A line per failed move, for the run's log.
   const std::string& Log() const { return log_; }
+  // Hears of every move as it is made, for a run's progress.
+  std::function<void(const std::string&)> onMove;
 
  private:
   bool Did(bool ok, const char* what, std::int32_t id = 0);
+  bool GaveUp(const char* what, std::int32_t id) const;
   bool QuoteOpenRequests(const Season& s);
   bool BookAcceptedOffers(const Season& s);
   bool HireCrew(const Season& s);
   bool SecureTodaysKit(const Season& s);
+  bool BuyOnCredit(const Season& s, std::int32_t kind);
+  bool RepairOrCare(const Season& s);
   bool PrepareForFestival(const Season& s);
   bool ServeCounter(const Season& s);
   bool RunTodaysProduction(const Season& s);
@@ -50,6 +56,7 @@ class Career {
   CareerTally tally_;
   std::string log_;
   bool caredToday_ = false;
+  std::map<std::string, int> failedToday_;
 };
 
 }  // namespace lomberhal::career

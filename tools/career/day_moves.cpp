@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "depot_steps.h"
 #include "phone_moves.h"
 
 namespace lomberhal::career {
@@ -54,7 +55,10 @@ bool CloseDay(Player& p) {
 
 bool OpenResult(Player& p) {
   const std::optional<Season> s = p.Saved();
-  if (!s || !s->Finished || !OpenPhone(p)) return false;
+  if (!s || !s->Finished) return false;
+  // The season that ends at the last evening puts its result up by itself.
+  if (PanelOpen(p)) return true;
+  if (!OpenPhone(p)) return false;
   p.TapPhone(p.PhoneIsWide() ? SeasonIconWide : SeasonIconUpright);
   TapPanelRow(p, PanelRow::Whole);  // "Seizoensuitslag"
   return true;

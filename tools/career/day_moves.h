@@ -15,8 +15,8 @@ void RunClock(Player& p, float minutes);
 // ("Dag afsluiten", then "Bevestigen"); true when the next morning came, or
 // the season finished.
 bool CloseDay(Player& p);
-// After the last day: the season overview's "Seizoensuitslag"; true when the
-// result panel shows.
+// After the last day: the result panel, as the game put it up at the last
+// evening, or else from the season overview's "Seizoensuitslag".
 bool OpenResult(Player& p);
 
 // A tap on the full-screen panel's bottom row: the whole row, or its left or

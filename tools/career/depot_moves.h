@@ -15,7 +15,8 @@ namespace lomberhal::career {
 bool LoadProduction(Player& p, std::int32_t jobId);
 // At its planned time: steps in at the dock and leaves; drives to the venue,
 // builds up, plays every show with its cues at the mixer, strikes, drives
-// home and unloads and checks every case onto its shelf.
+// home and unloads and checks every case onto its shelf. A run already under
+// way (a hired chauffeur left on time) is taken up at the step it is at.
 bool RunProduction(Player& p, std::int32_t jobId);
 // Builds the expansion at the gate.
 bool ExpandGarage(Player& p);

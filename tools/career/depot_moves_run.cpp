@@ -192,7 +192,13 @@ bool Advance(Player& p, const Season& s, const Booking& job, int& shelved) {
 
 bool RunProduction(Player& p, std::int32_t jobId) {
   const std::optional<Booking> start = SavedJob(p, jobId);
-  if (!start || start->Production != ProductionStep::Loading || start->Stage != Stage::Packed) return false;
+  // From the packed van at the dock, or taken up again where hired crew left
+  // it: a chauffeur sets off at the planned time and the arrival puts the
+  // figure in the hall even when the player was busy elsewhere.
+  const bool packed = start && start->Production == ProductionStep::Loading && start->Stage == Stage::Packed;
+  const bool underWay = start && start->Stage == Stage::Away && start->Production > ProductionStep::Loading &&
+                        start->Production < ProductionStep::Complete;
+  if (!packed && !underWay) return false;
   bool onSite = false;
   int shelved = 0, failures = 0;
   for (int press = 0; press < MostPresses; ++press) {
