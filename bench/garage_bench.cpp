@@ -446,6 +446,24 @@ void PrepareSlot(const std::filesystem::path& data, Edit edit) {
   WriteSlot(earlier, s);
 }
 
+// The real garage on the prepared slot, entered from the title screen, its
+// frames not kept (the screen is not looked at).
+struct PlayingRun {
+  std::unique_ptr<engine::Headless> run;
+  std::unique_ptr<FilePreferences> preferences;
+  GarageShift* shift = nullptr;
+};
+PlayingRun EnterPlay(const std::filesystem::path& data) {
+  PlayingRun out;
+  out.run = std::make_unique<engine::Headless>(Options(data));
+  out.run->Engine().CaptureFrames(false);
+  out.preferences = std::make_unique<FilePreferences>(data / "preferences.json");
+  out.shift = BuildGarage(out.run->GetScene(), *out.preferences);
+  out.run->Frames(2);
+  out.run->PressKey(engine::Key::Return);
+  return out;
+}
+
 // ---- The venue during a show -------------------------------------------------------------
 
 // A concert on its second cue: the singer on the set, the band playing, the
@@ -467,12 +485,9 @@ void BM_GarageShowFrame(benchmark::State& state) {
     job.Kit = {1, 1, 1};
     job.Loaded = {1, 1, 1};
   });
-  auto run = std::make_unique<engine::Headless>(Options(data));
-  run->Engine().CaptureFrames(false);
-  auto preferences = std::make_unique<FilePreferences>(data / "preferences.json");
-  GarageShift* shift = BuildGarage(run->GetScene(), *preferences);
-  run->Frames(2);
-  run->PressKey(engine::Key::Return);
+  PlayingRun playing = EnterPlay(data);
+  auto& run = playing.run;
+  GarageShift* shift = playing.shift;
   Booking* job = shift->State.ActiveProduction();
   const engine::SceneObject* desk = job != nullptr ? shift->SiteTarget(job) : nullptr;
   if (desk != nullptr) {
@@ -513,12 +528,9 @@ void BM_GarageDriveFrame(benchmark::State& state) {
     job.Kit = {1, 1, 1};
     job.Loaded = {1, 1, 1};
   });
-  auto run = std::make_unique<engine::Headless>(Options(data));
-  run->Engine().CaptureFrames(false);
-  auto preferences = std::make_unique<FilePreferences>(data / "preferences.json");
-  GarageShift* shift = BuildGarage(run->GetScene(), *preferences);
-  run->Frames(2);
-  run->PressKey(engine::Key::Return);
+  PlayingRun playing = EnterPlay(data);
+  auto& run = playing.run;
+  GarageShift* shift = playing.shift;
   const bool rolling = state.range(0) != 0;
   if (rolling) run->PressKey(engine::Key::W);  // cruise
   run->Frames(90);                              // the camera settles; texts, styles and glass are made

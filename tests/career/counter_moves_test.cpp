@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "career_player.h"
+#include "player_fixture.h"
 #include "common/temp_folder.h"
 #include "counter_moves.h"
 #include "engine/mover.h"
@@ -85,18 +86,9 @@ Booking& AddPickup(Season& s, std::int32_t id, std::vector<std::int32_t> kit, St
 struct Counter {
   TempFolder data;
   std::unique_ptr<Player> player;
-  Counter(const Season& season, Size size, const std::string& name) {
-    FilePreferences file(data.Path() / "preferences.json");
-    EXPECT_TRUE(WriteSlot(file, season));
-    career::PlayerOptions o;
-    o.width = size.width;
-    o.height = size.height;
-    o.dataDir = data.Path();
-    o.assetsDir = LOMBERHAL_ASSETS_DIR;
-    o.shotsDir = std::filesystem::current_path() / "career_screenshots" / (name + "-" + size.name);
-    player = std::make_unique<Player>(o);
-    player->Key(engine::Key::Return);  // "Spelen"
-  }
+  Counter(const Season& season, Size size, const std::string& name)
+      : player(PlayerAt(data.Path(), season, size.width, size.height,
+                        std::filesystem::current_path() / "career_screenshots" / (name + "-" + size.name))) {}
   const GarageShift& Game() const { return player->GameForTests(); }
   Season Saved() const { return player->Saved().value_or(Season{}); }
   const Booking& Job(std::int32_t id) const { return *Game().State.Find(id); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "career_player.h"
+#include "player_fixture.h"
 #include "common/temp_folder.h"
 #include "depot_moves.h"
 #include "depot_steps.h"
@@ -63,18 +64,9 @@ Booking& AddProduction(Season& s, std::vector<std::int32_t> kit, bool packed, st
 struct Depot {
   TempFolder data;
   std::unique_ptr<Player> player;
-  Depot(const Season& prepared, Screen screen) {
-    FilePreferences file(data.Path() / "preferences.json");
-    EXPECT_TRUE(WriteSlot(file, prepared));
-    career::PlayerOptions o;
-    o.width = screen.width;
-    o.height = screen.height;
-    o.dataDir = data.Path();
-    o.assetsDir = LOMBERHAL_ASSETS_DIR;
-    o.shotsDir = std::filesystem::current_path() / "career_screenshots";
-    player = std::make_unique<Player>(o);
-    player->Key(engine::Key::Return);  // "Spelen"
-  }
+  Depot(const Season& prepared, Screen screen)
+      : player(PlayerAt(data.Path(), prepared, screen.width, screen.height,
+                        std::filesystem::current_path() / "career_screenshots")) {}
   const GarageShift& Game() const { return player->GameForTests(); }
   Season Saved() const {
     const std::optional<Season> s = player->Saved();

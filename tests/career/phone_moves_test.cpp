@@ -12,6 +12,7 @@
 #include <string>
 
 #include "career_player.h"
+#include "player_fixture.h"
 #include "common/temp_folder.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
@@ -47,20 +48,9 @@ Season Prepared(const std::function<void(Season&)>& change) {
 struct Game {
   TempFolder data;
   std::unique_ptr<Player> player;
-  Game(const Window& window, const std::string& shots, const std::optional<Season>& prepared) {
-    if (prepared) {
-      FilePreferences file(data.Path() / "preferences.json");
-      EXPECT_TRUE(WriteSlot(file, *prepared));
-    }
-    career::PlayerOptions o;
-    o.width = window.width;
-    o.height = window.height;
-    o.dataDir = data.Path();
-    o.assetsDir = LOMBERHAL_ASSETS_DIR;
-    o.shotsDir = std::filesystem::current_path() / "career_screenshots" / (shots + "-" + window.name);
-    player = std::make_unique<Player>(o);
-    player->Key(engine::Key::Return);  // "Spelen"
-  }
+  Game(const Window& window, const std::string& shots, const std::optional<Season>& prepared)
+      : player(PlayerAt(data.Path(), prepared, window.width, window.height,
+                        std::filesystem::current_path() / "career_screenshots" / (shots + "-" + window.name))) {}
   const GarageShift& Shift() const { return player->GameForTests(); }
   Season Saved() const {
     std::optional<Season> s = player->Saved();

@@ -183,6 +183,13 @@ void Player::WalkAlong(const std::vector<glm::vec3>& route, bool laden) {
   for (const glm::vec3& corner : route) WalkTo(corner, laden);
 }
 
+std::optional<Booking> SavedJob(const Player& p, std::int32_t jobId) {
+  const std::optional<Season> s = p.Saved();
+  const Booking* job = s ? s->Find(jobId) : nullptr;
+  if (job == nullptr) return std::nullopt;
+  return *job;
+}
+
 void Player::GoTo(glm::vec3 world, bool laden) { WalkAlong(Route(here_, world), laden); }
 
 void Player::Anchor(bool laden) {

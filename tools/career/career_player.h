@@ -120,4 +120,7 @@ class Player {
   glm::vec3 here_{0.0f};
 };
 
+// A job as the game last saved it, or nothing when the file or the job is gone.
+std::optional<Booking> SavedJob(const Player& p, std::int32_t jobId);
+
 }  // namespace lomberhal::career

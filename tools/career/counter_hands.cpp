@@ -40,14 +40,6 @@ bool Same(const engine::Rect& a, const engine::Rect& b) {
 }
 }  // namespace
 
-std::optional<Booking> SavedJob(const Player& p, std::int32_t id) {
-  const std::optional<Season> s = p.Saved();
-  if (!s) return std::nullopt;
-  const Booking* job = s->Find(id);
-  if (job == nullptr) return std::nullopt;
-  return *job;
-}
-
 // ---- The clock --------------------------------------------------------------------------
 
 ClockHold::ClockHold(Player& p) : p_(p) {

@@ -16,8 +16,6 @@
 
 namespace lomberhal::career::counter {
 
-// A copy of the job as last saved; none when the file or the job is missing.
-std::optional<Booking> SavedJob(const Player& p, std::int32_t id);
 
 // Holds the clock running while a move works (the garage refuses work on a
 // paused clock), and puts pause and speed back as they were found.

@@ -19,14 +19,6 @@ constexpr float ContentInset = 14.0f;
 constexpr float Tolerance = 0.5f;
 }  // namespace
 
-std::optional<Booking> SavedJob(const Player& p, std::int32_t jobId) {
-  const std::optional<Season> s = p.Saved();
-  if (!s) return std::nullopt;
-  const Booking* job = s->Find(jobId);
-  if (job == nullptr) return std::nullopt;
-  return *job;
-}
-
 bool WaitForSaved(Player& p, const std::function<bool(const Season&)>& done, double seconds) {
   for (double waited = 0.0;; waited += PollSeconds) {
     if (const std::optional<Season> s = p.Saved(); s && done(*s)) return true;

@@ -14,8 +14,6 @@
 
 namespace lomberhal::career {
 
-// The job as last saved; nothing when the file or the job is missing.
-std::optional<Booking> SavedJob(const Player& p, std::int32_t jobId);
 
 // Waits in small steps until the season file shows what `done` looks for,
 // at most `seconds` of play; true when it did.

@@ -30,12 +30,6 @@ constexpr float ThreadStep = 318, InvoiceStep = 272, PlannerConfirm = 270;
 constexpr int MostQuarters = 8;
 
 const Booking* Job(const std::optional<Season>& s, std::int32_t id) { return s ? s->Find(id) : nullptr; }
-// The booking as the game saved it just now (a copy: the season read is gone after).
-std::optional<Booking> SavedJob(const Player& p, std::int32_t id) {
-  const std::optional<Season> s = p.Saved();
-  const Booking* j = Job(s, id);
-  return j != nullptr ? std::optional<Booking>(*j) : std::nullopt;
-}
 // Forbids a pointer into a season read and dropped in the same breath.
 const Booking* Job(std::optional<Season>&& s, std::int32_t id) = delete;
 
