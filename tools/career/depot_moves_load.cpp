@@ -24,9 +24,9 @@ bool CarryOnce(Player& p, std::int32_t jobId, std::int32_t kind, bool expanded) 
     return s.CarriedItemPlusOne == 0 && job != nullptr && LoadedOf(*job, kind) > loaded;
   });
 }
-}  // namespace
 
-bool LoadProduction(Player& p, std::int32_t jobId) {
+// Every case carried to the van and the van sealed.
+bool LoadAndSeal(Player& p, std::int32_t jobId) {
   const std::optional<Season> s = p.Saved();
   if (!s || s->Find(jobId) == nullptr) return false;
   const bool expanded = s->HasWarehouse;
@@ -52,6 +52,14 @@ bool LoadProduction(Player& p, std::int32_t jobId) {
   });
   p.Shot(ShotName(p, expanded ? "sealed-long" : "sealed"));
   return sealed;
+}
+}  // namespace
+
+bool LoadProduction(Player& p, std::int32_t jobId) {
+  if (LoadAndSeal(p, jobId)) return true;
+  // A hired stagehand loads alongside and may seal the van first.
+  const std::optional<Booking> job = SavedJob(p, jobId);
+  return job && job->Stage == Stage::Packed && p.Saved() && p.Saved()->CarriedItemPlusOne == 0;
 }
 
 }  // namespace lomberhal::career
