@@ -39,9 +39,9 @@ TEST(GarageCareer, WonByInputAlone) {
   std::int32_t lastCash = 0;
   const bool played = career.PlaySeason(LastDay, [&](const Season& s) {
     SCOPED_TRACE(s.Day);
-    player.Shot("career-day-" + std::to_string(s.Day - 1));
-    std::printf("day %d closed: cash %d, reputation %d, completed %d\n", s.Day - 1, s.Cash, s.Reputation,
-                s.Completed());
+    player.Shot("career-day-" + std::to_string(s.Finished ? s.Day : s.Day - 1));
+    std::printf("%s %d closed: cash %d, loan %d, reputation %d, completed %d\n", s.Finished ? "season, day" : "day",
+                s.Finished ? s.Day : s.Day - 1, s.Cash, s.Loan, s.Reputation, s.Completed());
     // The first morning: the neighbour's call answered and her pickup agreed.
     if (s.Day == 2) {
       EXPECT_TRUE(s.OpeningCallMade);

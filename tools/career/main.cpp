@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
     if (std::getenv("LOMBERHAL_CAREER_VERBOSE") != nullptr)
       career.onMove = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
     played = career.PlaySeason(lastDay, [&player](const Season& s) {
-      player.Shot("dag-" + std::to_string(s.Day - 1));
-      std::printf("day %d closed: cash %d, loan %d, reputation %d, completed %d\n", s.Day - 1, s.Cash, s.Loan,
-                  s.Reputation, s.Completed());
+      player.Shot("dag-" + std::to_string(s.Finished ? s.Day : s.Day - 1));
+      std::printf("%s %d closed: cash %d, loan %d, reputation %d, completed %d\n", s.Finished ? "season, day" : "day",
+                  s.Finished ? s.Day : s.Day - 1, s.Cash, s.Loan, s.Reputation, s.Completed());
     });
     player.Shot("uitslag");
     const career::CareerTally& t = career.Tally();
