@@ -446,12 +446,29 @@ void PrepareSlot(const std::filesystem::path& data, Edit edit) {
   WriteSlot(earlier, s);
 }
 
+// Day 3 with its first job out on a production at `step`, one case of each
+// article on board; `edit` sets the rest of the job.
+template <class Edit>
+void PrepareProduction(const std::filesystem::path& data, ProductionStep step, Edit edit) {
+  PrepareSlot(data, [&](Season& s) {
+    s.WorkMinutes = 100.0f;
+    Booking& job = *s.Jobs.front();
+    job.IsPickup = false;
+    job.Stage = Stage::Away;
+    job.Production = step;
+    job.Kit = {1, 1, 1};
+    job.Loaded = {1, 1, 1};
+    edit(job);
+  });
+}
+
 // The real garage on the prepared slot, entered from the title screen, its
 // frames not kept (the screen is not looked at).
 struct PlayingRun {
   std::unique_ptr<engine::Headless> run;
   std::unique_ptr<FilePreferences> preferences;
   GarageShift* shift = nullptr;
+  std::uint64_t Created() { return MadeSoFar(*run, *shift); }
 };
 PlayingRun EnterPlay(const std::filesystem::path& data) {
   PlayingRun out;
@@ -472,18 +489,11 @@ PlayingRun EnterPlay(const std::filesystem::path& data) {
 // venue and the whole desk anew.
 void BM_GarageShowFrame(benchmark::State& state) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-show-bench";
-  PrepareSlot(data, [](Season& s) {
-    s.WorkMinutes = 100.0f;
-    Booking& job = *s.Jobs.front();
-    job.IsPickup = false;
-    job.Stage = Stage::Away;
-    job.Production = ProductionStep::Show;
+  PrepareProduction(data, ProductionStep::Show, [](Booking& job) {
     job.Operations = 2;
     job.Specialty = 0;
     job.ConcertEncore = false;
     job.Nights = 2;
-    job.Kit = {1, 1, 1};
-    job.Loaded = {1, 1, 1};
   });
   PlayingRun playing = EnterPlay(data);
   auto& run = playing.run;
@@ -499,10 +509,7 @@ void BM_GarageShowFrame(benchmark::State& state) {
   const bool show = shift->Panel == ShiftPanel::Mixing && shift->AtVenue() && shift->LiveMusic() != nullptr &&
                     shift->LiveMusic()->IsPlaying() && shift->concertSinger->active;
   if (!show) state.SkipWithError("the show is not on with the mixer open");
-  const std::uint64_t newsBefore = bench::AllocationCount();
-  for (auto _ : state) run->Frames(1);
-  state.counters["news_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  SteadyFrames(state, playing);
   state.counters["show_lights"] = static_cast<double>(shift->showLights.size());
   run.reset();
   std::filesystem::remove_all(data);
@@ -518,16 +525,7 @@ BENCHMARK(BM_GarageShowFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 // made once then.
 void BM_GarageDriveFrame(benchmark::State& state) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "lomberhal-drive-bench";
-  PrepareSlot(data, [](Season& s) {
-    s.WorkMinutes = 100.0f;
-    Booking& job = *s.Jobs.front();
-    job.IsPickup = false;
-    job.Stage = Stage::Away;
-    job.Production = ProductionStep::Outbound;
-    job.Distance = 400;
-    job.Kit = {1, 1, 1};
-    job.Loaded = {1, 1, 1};
-  });
+  PrepareProduction(data, ProductionStep::Outbound, [](Booking& job) { job.Distance = 400; });
   PlayingRun playing = EnterPlay(data);
   auto& run = playing.run;
   GarageShift* shift = playing.shift;
@@ -536,10 +534,7 @@ void BM_GarageDriveFrame(benchmark::State& state) {
   run->Frames(90);                              // the camera settles; texts, styles and glass are made
   const Booking* job = shift->State.ActiveProduction();
   if (job == nullptr || !job->Driving() || shift->Cruise != rolling) state.SkipWithError("the van is not on the road");
-  const std::uint64_t newsBefore = bench::AllocationCount();
-  for (auto _ : state) run->Frames(1);
-  state.counters["news_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
+  SteadyFrames(state, playing);
   job = shift->State.ActiveProduction();
   state.counters["still_driving"] = job != nullptr && job->Driving() ? 1 : 0;
   run.reset();
