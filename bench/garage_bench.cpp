@@ -627,12 +627,7 @@ void BM_GaragePhoneInventoryFrame(benchmark::State& state) {
   auto* layers = camera->Get<engine::RenderLayers>();
   (layers != nullptr ? layers : camera->Add<engine::RenderLayers>())->cullingMask = 0;
   rig.run->Frames(3);
-  const std::uint64_t createdBefore = rig.Created();
-  const std::uint64_t newsBefore = bench::AllocationCount();
-  for (auto _ : state) rig.run->Frames(1);
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["news_per_frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
-  state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+  SteadyFrames(state, rig);
   state.counters["targets"] = static_cast<double>(shift.Hud()->Targets().size());
   state.counters["on_inventory"] = shift.Panel == ShiftPanel::Phone && shift.Hud()->app == App::Inventory ? 1 : 0;
 }
