@@ -1,5 +1,5 @@
-// The game's launcher: "lomberhal [--scene desk|garage] [--data-dir DIR]"; the garage
-// unless told otherwise.
+// The game's launcher: the garage unless the command line says otherwise
+// (app/command_line.h lists the options).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/command_line.h"
 #include "app/scenes.h"
 #include "engine/app_paths.h"
 #include "engine/display.h"
@@ -29,12 +30,19 @@ bool DisplayOrSay() {
 int main(int argc, char** argv) {
   using namespace lomberhal;
   const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string a = args[i];
-    if (a == "--help" || a == "-h") {
-      std::puts("lomberhal [--scene desk|garage] [--data-dir DIR] [--assets DIR]");
+  const app::Command command = app::ReadCommandLine(args);
+  switch (command.action) {
+    case app::CommandAction::Help:
+      std::fputs(app::HelpText().c_str(), stdout);
       return 0;
-    }
+    case app::CommandAction::Version:
+      std::fputs(app::VersionText(LOMBERHAL_VERSION).c_str(), stdout);
+      return 0;
+    case app::CommandAction::Refuse:
+      std::fprintf(stderr, "lomberhal: %s\n\"lomberhal --help\" toont alle opties.\n", command.problem.c_str());
+      return 2;
+    case app::CommandAction::Play:
+      break;
   }
   if (!DisplayOrSay()) return 1;
   try {

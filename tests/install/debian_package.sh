@@ -14,8 +14,10 @@ deb=${debs[0]}
 [ -f "$deb" ] || { echo "cpack made no .deb"; exit 1; }
 fail=0
 
-# Every file of the install, under /usr in the package.
-(cd "$prefix" && find . -type f -o -type l) | sed 's|^\./|./usr/|' | sort >"$scratch/installed.txt"
+# Every file of the install, under /usr in the package; the game itself in
+# /usr/games, as Debian keeps games.
+(cd "$prefix" && find . -type f -o -type l) | sed 's|^\./|./usr/|; s|^\./usr/bin/lomberhal$|./usr/games/lomberhal|' |
+  sort >"$scratch/installed.txt"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$scratch/packaged.txt"
 if missing=$(comm -23 "$scratch/installed.txt" "$scratch/packaged.txt") && [ -n "$missing" ]; then
   echo "installed but not in the package:"
@@ -31,7 +33,19 @@ for p in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libfontconfig1 font
   fi
 done
 
+# Debian's own package checker, with every tag it prints an error or warning
+# of; it dislikes running as root, which CI does, and says so on stderr.
+if ! lintian --allow-root --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>"$scratch/lintian.err"; then
+  grep -q . "$scratch/lintian.txt" || { echo "lintian failed:"; cat "$scratch/lintian.err"; fail=1; }
+fi
+if grep -E '^(E|W):' "$scratch/lintian.txt"; then
+  echo "lintian finds the package wanting (above)"
+  fail=1
+fi
+
 dpkg-deb -x "$deb" "$scratch/root"
+[ -x "$scratch/root/usr/games/lomberhal" ] || { echo "the package has no /usr/games/lomberhal"; fail=1; }
+"$scratch/root/usr/games/lomberhal" --version >/dev/null || { echo "the packaged game does not start"; fail=1; }
 bash "$here/played_from_elsewhere.sh" "$scratch/root/usr" "$scratch/play" "$pixel" "$source_assets" || fail=1
 echo "$(basename "$deb"): $(wc -l <"$scratch/packaged.txt") files; Depends: $depends"
 exit $fail

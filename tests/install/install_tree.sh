@@ -22,7 +22,17 @@ for f in Depot.png Festival.png HandsetFrame.png BackstageWallpaper.png Inspecti
 done
 need "share/applications/$id.desktop"
 need "share/metainfo/$id.metainfo.xml"
-for size in 64 128 256; do
+need share/man/man6/lomberhal.6.gz
+need share/doc/lomberhal/copyright
+need share/doc/lomberhal/changelog.gz
+# The manual page lists what --help lists.
+for option in $("$prefix/bin/lomberhal" --help | grep -o -- '^  --[a-z-]*'); do
+  gzip -dc "$prefix/share/man/man6/lomberhal.6.gz" | grep -qF -- "\\fB${option//-/\\-}\\fR" ||
+    { echo "the manual page lacks $option"; fail=1; }
+done
+grep -qx "StartupWMClass=$id" "$prefix/share/applications/$id.desktop" ||
+  { echo "the desktop entry names no window class $id"; fail=1; }
+for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   need "share/icons/hicolor/${size}x${size}/apps/$id.png"
   # Exactly size × size: the last pixel exists, the next one does not.
@@ -42,4 +52,5 @@ for shot in $shots; do
 done
 [ -x "$prefix/bin/lomberhal" ] || { echo "bin/lomberhal is not executable"; fail=1; }
 "$prefix/bin/lomberhal" --help | grep -q -- "--assets" || { echo "the installed game does not start"; fail=1; }
+"$prefix/bin/lomberhal" --version | grep -qx "lomberhal [0-9.]*" || { echo "the installed game names no version"; fail=1; }
 exit $fail
