@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Everything from a fresh Debian 12 machine to playing: packages, a build of
-# the game alone (its tests and benchmarks are left to scripts/test.sh), start.
+# Everything from a fresh Debian 12 machine to playing: the packages the game
+# needs (the tests' toolchains are left to scripts/test.sh), a build of the
+# game alone in build-play/, start. A second start with nothing changed
+# configures nothing and builds nothing: it starts the game at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh play
 jobs=${LOMBERHAL_JOBS:-$(nproc)}  # LOMBERHAL_JOBS caps parallel work on a shared machine
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured once; afterwards the build itself notices a changed CMakeLists.
+[ -f build-play/build.ninja ] ||
+  cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOMBERHAL_TESTS=OFF -DLOMBERHAL_BENCH=OFF
 # The game and the libraries it links; its pictures and sounds are read from assets/.
-cmake --build build -j "$jobs" --target lomberhal
-exec build/src/app/lomberhal "$@"
+cmake --build build-play -j "$jobs" --target lomberhal
+exec build-play/src/app/lomberhal "$@"

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, only those still missing.
+# Installs the Debian packages the project needs, only those still missing:
+#   setup.sh play   what building and running the game needs
+#   setup.sh        that and everything the tests need (cross-builds, sanitizers,
+#                   package and desktop checks)
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
+play=(
+  build-essential cmake ninja-build pkg-config g++
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libglm-dev
-  libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core strace
-  desktop-file-utils appstream dpkg-dev
-  g++-mingw-w64-x86-64-posix wine64 googletest
+  libpugixml-dev nlohmann-json3-dev fonts-dejavu-core
 )
+tests=(
+  clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev googletest strace
+  desktop-file-utils appstream dpkg-dev lintian xvfb x11-utils
+  g++-mingw-w64-x86-64-posix wine64
+)
+packages=("${play[@]}")
+[ "${1:-all}" = play ] || packages+=("${tests[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

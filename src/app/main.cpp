@@ -12,6 +12,7 @@
 #include "engine/app_paths.h"
 #include "engine/display.h"
 #include "engine/runtime.h"
+#include "engine/version.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
       std::fputs(app::HelpText().c_str(), stdout);
       return 0;
     case app::CommandAction::Version:
-      std::fputs(app::VersionText(LOMBERHAL_VERSION).c_str(), stdout);
+      std::fputs(app::VersionText(engine::VersionText()).c_str(), stdout);
       return 0;
     case app::CommandAction::Refuse:
       std::fprintf(stderr, "lomberhal: %s\n\"lomberhal --help\" toont alle opties.\n", command.problem.c_str());

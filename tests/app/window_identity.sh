@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The game's window as a desktop sees it, in a real X server (Xvfb): its class
+# is the desktop entry's id, so that a dock matches the two, and it carries
+# the game's icon.
+#   window_identity.sh GAME
+set -euo pipefail
+game=$1
+scratch=$(mktemp -d)
+trap 'kill "${game_pid:-}" "${x_pid:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# A display number of the server's own choosing, so that parallel runs never meet.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+x_pid=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$scratch/display")
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "$game" --data-dir "$scratch/data" 2>"$scratch/errors" &
+game_pid=$!
+window=
+for _ in $(seq 150); do
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Lomberhal"/ {print $1; exit}')
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no Lomberhal window appeared"; cat "$scratch/errors"; exit 1; }
+fail=0
+class=$(xprop -id "$window" WM_CLASS)
+grep -q '"nl.lomberhal.Lomberhal"' <<<"$class" || { echo "window class: $class"; fail=1; }
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" ||
+  { echo "the window carries no 64 × 64 icon"; fail=1; }
+exit $fail
