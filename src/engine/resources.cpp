@@ -4,13 +4,32 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace lomberhal::engine {
 
+namespace {
+
+// Whether the folder holds at least one picture or sound of ours.
+bool HoldsAssets(const std::filesystem::path& dir) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path ext = it->path().extension();
+    if (ext == ".png" || ext == ".wav") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Resources::Resources(SDL_Renderer* renderer, std::filesystem::path assetsDir)
-    : renderer_(renderer), dir_(std::move(assetsDir)) {}
+    : renderer_(renderer), dir_(std::move(assetsDir)) {
+  if (HoldsAssets(dir_)) return;
+  missing_ = "Afbeeldingen en geluiden ontbreken in " + dir_.string();
+  std::fprintf(stderr, "lomberhal: %s / pictures and sounds missing\n", missing_.c_str());
+}
 
 std::filesystem::path Resources::PathOf(std::string_view name, std::string_view extension) const {
   if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||

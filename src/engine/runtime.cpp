@@ -260,6 +260,26 @@ void Runtime::GuiPass() {
   repaint.type = GuiEventType::Repaint;
   repaint.mousePosition = input_.MousePosition();
   round(repaint);
+  DrawMissingAssets();
+}
+
+// Over whatever the scene drew: without its pictures and sounds the game
+// would look broken for no visible reason, so the screen names the folder.
+void Runtime::DrawMissingAssets() {
+  const std::string& notice = resources_->MissingNotice();
+  if (notice.empty()) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  gui_->BeginPass(GuiEvent{});
+  const Rect bar{0.0f, static_cast<float>(h) - 30.0f, static_cast<float>(w), 30.0f};
+  gui_->FillRect(bar, Color::FromBytes(150, 30, 30));
+  TextStyle style;
+  style.fontSize = 16;
+  style.anchor = Anchor::MiddleLeft;
+  style.clip = true;
+  style.color = Color::FromBytes(255, 255, 255);
+  gui_->Label(Rect{bar.x + 10.0f, bar.y, bar.w - 20.0f, bar.h}, notice, style);
+  gui_->EndPass();
 }
 
 void Runtime::ReadFrame() {

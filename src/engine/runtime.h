@@ -117,6 +117,7 @@ class Runtime {
   void HandleEvent(const SDL_Event& e);
   void StartPending();
   void GuiPass();
+  void DrawMissingAssets();
   void RenderScene();
   void ReadFrame();
   void Shutdown();

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 
 namespace lomberhal::engine {
 
@@ -17,10 +16,7 @@ void PrepareWindowClass() {
 void SetWindowIcon(SDL_Window* window, const std::filesystem::path& assetsDir) {
   const std::filesystem::path file = assetsDir / "Icon.png";
   SDL_Surface* icon = IMG_Load(file.string().c_str());
-  if (icon == nullptr) {
-    std::fprintf(stderr, "lomberhal: geen venstericoon: %s ontbreekt / window icon missing\n", file.string().c_str());
-    return;
-  }
+  if (icon == nullptr) return;  // a missing folder is said once, by the resources
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
 }

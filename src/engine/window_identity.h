@@ -17,7 +17,7 @@ inline constexpr const char* kDesktopId = "nl.lomberhal.Lomberhal";
 void PrepareWindowClass();
 
 // The window's icon from "Icon.png" in the assets folder; without it the
-// window keeps the system's default, and stderr says which file was missing.
+// window keeps the system's default.
 void SetWindowIcon(SDL_Window* window, const std::filesystem::path& assetsDir);
 
 }  // namespace lomberhal::engine

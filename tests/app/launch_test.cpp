@@ -64,6 +64,34 @@ TEST(Launch, WithoutASceneTheGameOpensTheGarageAndWithSceneDeskTheDesk) {
   }
 }
 
+// Without its pictures and sounds the game says so, on stderr and in a red
+// line along the bottom of every screen, naming the folder it looked in.
+TEST(Launch, AMissingAssetsFolderIsSaidOnScreenAndOnStderr) {
+  struct Case {
+    const char* what;
+    bool empty;  // --assets names an empty folder (else the game's own assets)
+  };
+  for (const Case c : {Case{"empty assets", true}, Case{"the game's assets", false}}) {
+    TempFolder data("lomberhal-launch-data"), frames("lomberhal-launch-frames"), empty("lomberhal-no-assets");
+    std::vector<std::string> args{"--scene", "desk", "--data-dir", data.Path().string()};
+    if (c.empty) args.insert(args.end(), {"--assets", empty.Path().string()});
+    GameProcess game(LOMBERHAL_GAME, args, OffscreenEnvironment({"SDL_VIDEO_OFFSCREEN_SAVE_FRAMES=1"}),
+                     frames.Path());
+    ASSERT_TRUE(game.Started()) << c.what;
+    EXPECT_TRUE(game.RunsUntil([&] { return !SavedFramePath(frames.Path(), 4).empty(); }, 60)) << c.what;
+    game.Terminate();
+    EXPECT_EQ(game.WaitForExit(30), 0) << c.what << ": " << game.Errors();
+    const bool said = game.Errors().find("Afbeeldingen en geluiden ontbreken in " + empty.Path().string()) !=
+                      std::string::npos;
+    EXPECT_EQ(said, c.empty) << c.what << ": " << game.Errors();
+    const std::optional<SavedFrame> frame = ReadSavedFrame(frames.Path(), 3);
+    ASSERT_TRUE(frame) << c.what;
+    const SavedFrame::Rgb corner = frame->At(2, frame->height - 3);
+    const bool red = std::abs(corner.r - 150) <= 3 && std::abs(corner.g - 30) <= 3 && std::abs(corner.b - 30) <= 3;
+    EXPECT_EQ(red, c.empty) << c.what << ": " << corner.r << " " << corner.g << " " << corner.b;
+  }
+}
+
 #endif  // LOMBERHAL_GAME
 
 }  // namespace
