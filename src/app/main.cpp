@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/scenes.h"
+#include "app/window_memory.h"
 #include "engine/app_paths.h"
 #include "engine/display.h"
 #include "engine/runtime.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.paths.dataDir, ec);
     // Made before the runtime: the scene's behaviours use it until they are destroyed.
     const auto preferences = app::OpenPreferences(options.paths.dataDir);
+    options.placement = app::RememberedPlacement(*preferences);
     engine::Runtime runtime(options);
     const std::string problem = app::LoadScene(
         runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
       return 2;
     }
     runtime.Run();
+    // The next start opens where this one ended, full screen or not.
+    app::RememberPlacement(*preferences, runtime.Placement());
+    preferences->Flush();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lomberhal: %s\n", e.what());
     return 1;

@@ -138,6 +138,10 @@ void Headless::PushKey(std::uint32_t type, Key k) {
   e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.sym = SdlFromKey(k);
   e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+  // Alt held down by the script rides along with the keys after it, as a
+  // keyboard's modifier does ("keydown alt", "key return", "keyup alt").
+  if (k == Key::Alt) altHeld_ = type == SDL_KEYDOWN;
+  if (altHeld_) e.key.keysym.mod = KMOD_LALT;
   runtime_->PushEvent(e);
 }
 

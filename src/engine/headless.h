@@ -18,8 +18,9 @@
 //   release X Y          left button up at X Y
 //   move X Y             pointer moves with no button held
 //   key NAME             a key down, one frame, up (return, escape, space,
-//                        tab, backspace, e, w, a, s, d, up, down, left, right)
-//   keydown NAME / keyup NAME
+//                        tab, backspace, e, w, a, s, d, up, down, left, right,
+//                        f1, f11, alt)
+//   keydown NAME / keyup NAME   ("keydown alt" holds Alt for the keys after it)
 //   wait SECONDS         frames at the target rate until that much fake time passed
 //   frames N             N frames
 //   focus lost | focus gained
@@ -120,6 +121,7 @@ class Headless {
   bool ownDataDir_ = false;
   std::unique_ptr<Runtime> runtime_;
   glm::vec2 pointer_{0.0f};
+  bool altHeld_ = false;
   std::int64_t nextFinger_ = 1;          // for taps
   std::vector<HeldFinger> fingers_;       // down now, in the order they touched
   std::optional<std::int64_t> mouseFinger_;  // the finger the touch mouse follows

@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"e", Key::E},           {"w", Key::W},          {"a", Key::A},
     {"s", Key::S},           {"d", Key::D},          {"up", Key::Up},
     {"down", Key::Down},     {"left", Key::Left},    {"right", Key::Right},
+    {"f1", Key::F1},         {"f11", Key::F11},      {"alt", Key::Alt},
 };
 
 bool Number(const std::string& word, double& out) {

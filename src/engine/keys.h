@@ -19,8 +19,11 @@ enum class Key {
   Down,
   Left,
   Right,
+  F1,   // the keys of the view
+  F11,  // full screen (the frame loop's own: no scene sees it)
+  Alt,  // held with Return: full screen too
 };
-inline constexpr int kKeyCount = static_cast<int>(Key::Right) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::Alt) + 1;  // Alt is the last key
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 inline constexpr int kMouseButtonCount = 3;

@@ -43,8 +43,18 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options_.hidden) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = options_.width, h = options_.height;
+  if (options_.placement) {
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect r{};
+      if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    const WindowPlacement p =
+        PlaceOnDisplays(*options_.placement, displays, options_.minWidth, options_.minHeight);
+    x = p.x, y = p.y, w = p.width, h = p.height;
+  }
+  window_ = SDL_CreateWindow(options_.title.c_str(), x, y, w, h, flags);
   if (window_ == nullptr) {
     const std::string error = SDL_GetError();
     SDL_Quit();
@@ -52,6 +62,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   }
   SDL_SetWindowMinimumSize(window_, options_.minWidth, options_.minHeight);
   SetWindowIcon(window_, options_.paths.assetsDir);
+  if (options_.placement && options_.placement->fullscreen) SetFullscreen(true);
   if (!options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
@@ -337,6 +348,37 @@ glm::vec2 Runtime::ToPixels(float x, float y) const {
   return {x * sx, y * sy};
 }
 
+// --- full screen and the window's place ---
+
+void Runtime::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (on) windowed_ = Placement();
+  // The desktop's own resolution: no mode switch, the display stays as it is.
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = on;
+  UpdateScreenSize();
+}
+
+WindowPlacement Runtime::Placement() const {
+  if (fullscreen_) return {windowed_.x, windowed_.y, windowed_.width, windowed_.height, true};
+  WindowPlacement p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.width, &p.height);
+  return p;
+}
+
+// F11, or Return with Alt held: toggled on the press (never on auto-repeat),
+// and both the press and the release kept from the scene, so that Alt+Return
+// never also plays "Spelen" or a panel's button.
+bool Runtime::FullscreenKey(const SDL_Event& e) {
+  const SDL_KeyboardEvent& key = e.key;
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (sym != SDLK_F11 && !(alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) return false;
+  if (key.type == SDL_KEYDOWN && key.repeat == 0) SetFullscreen(!fullscreen_);
+  return true;
+}
+
 // --- system events ---
 
 void Runtime::HandleEvent(const SDL_Event& e) {
@@ -399,6 +441,7 @@ void Runtime::HandleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      if (FullscreenKey(e)) break;
       const Key key = KeyFromSdl(e.key.keysym.sym);
       const bool down = e.type == SDL_KEYDOWN;
       if (!e.key.repeat) input_.KeyChanged(key, down);

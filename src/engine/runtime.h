@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/resources.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "engine/window_placement.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -41,6 +43,9 @@ struct RuntimeOptions {
   bool audio = true;              // open the audio device
   AppPaths paths{};
   Clock* clock = nullptr;  // null: the system clock; not owned
+  // Where the window stood last time; brought onto today's displays. Empty:
+  // centred at width × height.
+  std::optional<WindowPlacement> placement;
 };
 
 class Runtime {
@@ -64,6 +69,14 @@ class Runtime {
   const AppPaths& Paths() const { return options_.paths; }
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Window* Window() const { return window_; }
+
+  // Full screen on the window's display, or back to the window it was. F11
+  // and Alt+Return toggle it on every scene; the scenes never see those keys.
+  void SetFullscreen(bool on);
+  bool Fullscreen() const { return fullscreen_; }
+  // Where the window stands now, its windowed place while full screen: what
+  // the next start should bring back.
+  WindowPlacement Placement() const;
 
   // Frame pacing: 0 runs as fast as frames come. Vsync is off unless asked.
   void SetTargetFrameRate(int fps) { targetFps_ = fps; }
@@ -118,6 +131,7 @@ class Runtime {
   void StartPending();
   void GuiPass();
   void DrawMissingAssets();
+  bool FullscreenKey(const SDL_Event& e);
   void RenderScene();
   void ReadFrame();
   void Shutdown();
@@ -129,6 +143,8 @@ class Runtime {
   RuntimeOptions options_;
   std::unique_ptr<SystemClock> ownClock_;
   Clock* clock_ = nullptr;
+  bool fullscreen_ = false;
+  WindowPlacement windowed_{};  // the window's place before it went full screen
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontLibrary> fonts_;

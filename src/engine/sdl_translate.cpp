@@ -8,7 +8,7 @@ namespace lomberhal::engine {
 
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 16> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, Key>, 20> kKeys{{
     {SDLK_RETURN, Key::Return},
     {SDLK_KP_ENTER, Key::Return},
     {SDLK_ESCAPE, Key::Escape},
@@ -25,6 +25,10 @@ constexpr std::array<std::pair<SDL_Keycode, Key>, 16> kKeys{{
     {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},
     {SDLK_AC_BACK, Key::Escape},  // the phone's back button
+    {SDLK_F1, Key::F1},
+    {SDLK_F11, Key::F11},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
 }};
 
 }  // namespace

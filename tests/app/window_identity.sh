@@ -15,16 +15,20 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$scratch/display")
 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "$game" --data-dir "$scratch/data" 2>"$scratch/errors" &
 game_pid=$!
-window=
-for _ in $(seq 150); do
-  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Lomberhal"/ {print $1; exit}')
-  [ -n "$window" ] && break
+# The window is made first and given its icon a moment later: wait for both.
+window= class= icon=
+for _ in $(seq 200); do
+  kill -0 "$game_pid" 2>/dev/null || { echo "the game ended:"; cat "$scratch/errors"; exit 1; }
+  [ -n "$window" ] || window=$(xwininfo -root -tree 2>/dev/null | awk '/"Lomberhal"/ {print $1; exit}')
+  if [ -n "$window" ]; then
+    class=$(xprop -id "$window" WM_CLASS 2>/dev/null || true)
+    icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -o "Icon (64 x 64)" || true)
+    [ -n "$icon" ] && break
+  fi
   sleep 0.1
 done
 [ -n "$window" ] || { echo "no Lomberhal window appeared"; cat "$scratch/errors"; exit 1; }
 fail=0
-class=$(xprop -id "$window" WM_CLASS)
 grep -q '"nl.lomberhal.Lomberhal"' <<<"$class" || { echo "window class: $class"; fail=1; }
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" ||
-  { echo "the window carries no 64 × 64 icon"; fail=1; }
+[ -n "$icon" ] || { echo "the window carries no 64 × 64 icon"; fail=1; }
 exit $fail

@@ -24,7 +24,9 @@ TEST(KeyTranslation, TheGamesKeysMapBothWays) {
                                                {SDLK_a, Key::A},           {SDLK_s, Key::S},
                                                {SDLK_d, Key::D},           {SDLK_UP, Key::Up},
                                                {SDLK_DOWN, Key::Down},     {SDLK_LEFT, Key::Left},
-                                               {SDLK_RIGHT, Key::Right},   {SDLK_BACKSPACE, Key::Backspace}};
+                                               {SDLK_RIGHT, Key::Right},   {SDLK_BACKSPACE, Key::Backspace},
+                                               {SDLK_F1, Key::F1},         {SDLK_F11, Key::F11},
+                                               {SDLK_LALT, Key::Alt}};
   for (const auto& [sdl, key] : table) {
     EXPECT_EQ(KeyFromSdl(sdl), key) << SDL_GetKeyName(sdl);
     EXPECT_EQ(SdlFromKey(key), sdl);
