@@ -179,7 +179,9 @@ TEST(ScriptKeys, NamesAreCaseInsensitive) {
   EXPECT_EQ(KeyFromName("Return"), Key::Return);
   EXPECT_EQ(KeyFromName("ESCAPE"), Key::Escape);
   EXPECT_EQ(KeyFromName("w"), Key::W);
-  EXPECT_EQ(KeyFromName("f1"), Key::None);
+  EXPECT_EQ(KeyFromName("F1"), Key::F1);
+  EXPECT_EQ(KeyFromName("f11"), Key::F11);
+  EXPECT_EQ(KeyFromName("f2"), Key::None);
 }
 
 TEST(HeadlessRun, OwnsAFreshDataFolderAndRemovesIt) {
