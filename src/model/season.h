@@ -73,6 +73,8 @@ class Season {
       "Open de zangmicrofoon", "Zet het refrein in het licht", "Fade uit op het slotakkoord"};
 
   // ---- Stored fields, in document order --------------------------------------
+  // Each is named once more, at the same place, in SeasonFields
+  // (stored_fields.h), from which the copy, Identical and the stores work.
   std::int32_t InterruptedQuote = 0;
   std::int32_t PinnedJob = 0;
   std::int32_t CableWorkDay = 0;
