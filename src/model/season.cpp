@@ -2,6 +2,7 @@
 // tests and the stores use.
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "model/season.h"
 #include "model/stored_fields.h"
@@ -50,11 +51,13 @@ bool Season::Owns(const Booking* j) const {
   return false;
 }
 
-Booking* Season::Find(std::int32_t id) const {
+const Booking* Season::Find(std::int32_t id) const {
   for (const auto& job : Jobs)
     if (job && job->Id == id) return job.get();
   return nullptr;
 }
+
+Booking* Season::Find(std::int32_t id) { return const_cast<Booking*>(std::as_const(*this).Find(id)); }
 
 namespace {
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
