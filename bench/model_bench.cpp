@@ -1,5 +1,6 @@
 // What the season rules cost: a whole garage working day in 45-per-second
-// frames, the agenda of a busy season, and the creation of a new season.
+// frames, the agenda of a busy season, the creation of a new season, and a
+// busy season's copy and its field-by-field comparison.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -132,6 +133,29 @@ void NewSeason(benchmark::State& state) {
   }
 }
 BENCHMARK(NewSeason)->Unit(benchmark::kMicrosecond);
+
+void CopyOfABusySeason(benchmark::State& state) {
+  const Season s = BusyGarageDay();
+  Season copy;
+  for (auto _ : state) {
+    copy = s;
+    benchmark::DoNotOptimize(copy.Jobs.data());
+  }
+  state.counters["bookings"] = static_cast<double>(s.Jobs.size());
+}
+BENCHMARK(CopyOfABusySeason)->Unit(benchmark::kMicrosecond);
+
+void IdenticalBusySeasons(benchmark::State& state) {
+  const Season s = BusyGarageDay();
+  const Season copy = s;
+  bool same = false;
+  for (auto _ : state) {
+    same = Identical(s, copy);
+    benchmark::DoNotOptimize(same);
+  }
+  if (!same) state.SkipWithError("a copy differs from its season");
+}
+BENCHMARK(IdenticalBusySeasons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lomberhal

@@ -17,9 +17,7 @@ set(LOMBERHAL_SCREENSHOT_URL "${LOMBERHAL_HOMEPAGE}/screenshots" CACHE STRING
     "where the README's screenshots (docs/screenshots) are published")
 
 install(TARGETS lomberhal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET lomberhal_driver)
-  install(TARGETS lomberhal_driver RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lomberhal)
-endif()
+install(TARGETS lomberhal_driver RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lomberhal)
 install(DIRECTORY ${LOMBERHAL_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lomberhal
         FILES_MATCHING PATTERN "*.png" PATTERN "*.wav")
 install(FILES ${LOMBERHAL_ROOT}/packaging/${LOMBERHAL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

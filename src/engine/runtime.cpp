@@ -17,16 +17,10 @@
 #include "engine/camera.h"
 #include "engine/render_layers.h"
 #include "engine/sdl_translate.h"
-#include "engine/window_identity.h"
-#ifdef LOMBERHAL_HAS_SCENE_RENDERER
 #include "engine/scene_renderer.h"
-#endif
+#include "engine/window_identity.h"
 
 namespace lomberhal::engine {
-
-#ifndef LOMBERHAL_HAS_SCENE_RENDERER
-class SceneRenderer {};
-#endif
 
 // --- set-up and shutdown ---
 
@@ -79,9 +73,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   gui_ = std::make_unique<Gui>(renderer_, *fonts_);
   audio_ = std::make_unique<AudioMixer>(options_.audio);
   resources_ = std::make_unique<Resources>(renderer_, options_.paths.assetsDir);
-#ifdef LOMBERHAL_HAS_SCENE_RENDERER
   sceneRenderer_ = std::make_unique<SceneRenderer>();
-#endif
   scene_.onAttach = [this](Component& c) { Attach(c); };
   scene_.onDetach = [this](Component& c) { Detach(c); };
   UpdateScreenSize();
@@ -241,22 +233,14 @@ void Runtime::RenderScene() {
   const bool drawWorld = camera != nullptr && (layers == nullptr || layers->cullingMask != 0);
   const Color clear = camera && camera->clear ? camera->background : Color{0, 0, 0, 1};
   const Rgba8 c = clear.ToBytes();
-#ifdef LOMBERHAL_HAS_SCENE_RENDERER
   // A camera that clears with an opaque colour fills the whole picture
   // itself: filling it here as well would cost a second pass over every pixel.
   const bool filledByCamera = drawWorld && camera->clear && c.a == 255;
-#else
-  const bool filledByCamera = false;
-#endif
   if (!filledByCamera) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
   }
-#ifdef LOMBERHAL_HAS_SCENE_RENDERER
   if (drawWorld) sceneRenderer_->Render(renderer_, scene_, *camera);
-#else
-  (void)drawWorld;
-#endif
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

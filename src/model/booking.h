@@ -12,7 +12,8 @@
 namespace lomberhal {
 
 struct Booking {
-  // Stored fields, in the order of the season documents.
+  // Stored fields, in the order of the season documents; each is named once
+  // more, at the same place, in BookingFields (stored_fields.h).
   std::int32_t FuelCode = 0;
   std::int32_t ReturnSlot = 0;
   bool ConcertEncore = false;

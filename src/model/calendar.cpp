@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/season.h"
@@ -37,14 +38,14 @@ bool PickupFits(std::int64_t minute) { return minute + 45 < Season::DayMinutes; 
 
 }  // namespace
 
-std::int32_t Season::FirstSlotForOffer(Booking* job) const {
+std::int32_t Season::FirstSlotForOffer(const Booking* job) const {
   if (job != nullptr && Day < job->WorkDay()) return 60;  // a later day opens at 09:00
   // The customer needs his travel time before he can be at the counter.
   const float lead = job != nullptr && job->IsPickup ? static_cast<float>(job->LeadMinutes) : 0.0f;
   return Quarters(Whole(std::ceil((WorkMinutes + lead) / 15.0f)));
 }
 
-std::int32_t Season::FirstSlot(Booking* job) const {
+std::int32_t Season::FirstSlot(const Booking* job) const {
   if (job != nullptr && Day < job->WorkDay()) return FirstSlotForOffer(job);
   // A booked pickup cannot be moved before the time the customer was given.
   std::int64_t m = Whole(std::ceil(WorkMinutes));
@@ -85,7 +86,7 @@ void Season::SetAppointment(Booking* job, std::int32_t minute) {
   }
 }
 
-bool Season::CanPlan(Booking* job, std::int32_t minute) const {
+bool Season::CanPlan(const Booking* job, std::int32_t minute) const {
   if (Finished || !SoftwareOwned || LicenseDay != Day || !Owns(job)) return false;
   if (job->Stage != Stage::Booked && job->Stage != Stage::Packed && job->Stage != Stage::Scheduled)
     return false;
@@ -134,7 +135,7 @@ std::int32_t Season::ReservedThrough(const Booking* j) const {
   return Clamp32(std::max<std::int64_t>(last, Day));
 }
 
-std::string Season::CalendarConflict(Booking* job) const {
+std::string Season::CalendarConflict(const Booking* job) const {
   if (!Owns(job)) return "Kies een aanvraag.";
   const std::int64_t start = job->WorkDay();
   const std::int64_t end = start + job->Nights - (job->IsPickup ? 0 : 1);  // a pickup's return day counts
@@ -185,14 +186,14 @@ std::string Season::CalendarConflict(Booking* job) const {
   return "";
 }
 
-std::int32_t Season::Appointment(Booking* j) const {
+std::int32_t Season::Appointment(const Booking* j) const {
   if (j == nullptr) return 0;
   if (j->Stage != Stage::Offer) return j->PickupMinute;
   // When the customer would be here if booked now.
   return Clamp32(std::int64_t{j->LeadMinutes} + Whole(WorkMinutes));
 }
 
-std::int32_t Season::ReturnAppointment(Booking* job) const {
+std::int32_t Season::ReturnAppointment(const Booking* job) const {
   if (job == nullptr) return 0;
   if (job->Due < Day) return 30;  // overdue: first thing in the morning
   return job->ReturnMinute();
@@ -218,8 +219,8 @@ void Season::OpenScheduledProduction() {
   Log("De paklijst voor " + next->Title + " ligt klaar. Vertrek om " + ClockText(next->PlannedMinute) + ".");
 }
 
-Booking* Season::NextDeparture() const {
-  Booking* best = nullptr;
+const Booking* Season::NextDeparture() const {
+  const Booking* best = nullptr;
   for (const auto& job : Jobs) {
     if (!job || job->IsPickup) continue;
     if (job->Stage != Stage::Booked && job->Stage != Stage::Packed && job->Stage != Stage::Scheduled)
@@ -231,5 +232,7 @@ Booking* Season::NextDeparture() const {
   }
   return best;
 }
+
+Booking* Season::NextDeparture() { return const_cast<Booking*>(std::as_const(*this).NextDeparture()); }
 
 }  // namespace lomberhal

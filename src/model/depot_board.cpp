@@ -76,13 +76,13 @@ void Season::Board(std::vector<Booking*>& board) const {
     std::rotate(std::upper_bound(board.begin(), it, *it, before), it, std::next(it));
 }
 
-std::string Season::Block(Booking* j) const {
+std::string Season::Block(const Booking* j) const {
   std::string reason;
   Block(j, reason);
   return reason;
 }
 
-void Season::Block(Booking* j, std::string& reason) const {
+void Season::Block(const Booking* j, std::string& reason) const {
   reason.clear();
   // Each reason is written into `reason`, whose storage a caller may keep.
   const auto say = [&reason](const auto&... parts) { (reason += ... += parts); };

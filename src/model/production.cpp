@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "model/season.h"
 #include "model/wide_math.h"
@@ -230,18 +231,18 @@ bool Season::ProductionAction(Booking* job) {
 
 // ---- Crew --------------------------------------------------------------------
 
-bool Season::Staffed(Booking* job) const {
+bool Season::Staffed(const Booking* job) const {
   if (job == nullptr) return false;
   const std::int32_t bit = RoleBit(job->Production);
   return (Employees & bit) != 0 || (job->Freelancers & bit) != 0;
 }
 
-bool Season::BetweenShows(Booking* job) const {
+bool Season::BetweenShows(const Booking* job) const {
   // On the last day there is no tomorrow to wait for.
   return job != nullptr && job->LastShowDay == Day && Day < LastDay;
 }
 
-Booking* Season::ActiveProduction() const {
+const Booking* Season::ActiveProduction() const {
   // Steps Loading..Unloading are a run in progress; a missed job is dropped even
   // when its step was left behind.
   for (const auto& job : Jobs) {
@@ -253,6 +254,8 @@ Booking* Season::ActiveProduction() const {
   }
   return nullptr;
 }
+
+Booking* Season::ActiveProduction() { return const_cast<Booking*>(std::as_const(*this).ActiveProduction()); }
 
 bool Season::AtGarage(const Booking* job) {
   return job == nullptr || job->Production == ProductionStep::Loading ||
@@ -294,7 +297,7 @@ void Season::CrewTick(float minutes) {
 
 // ---- Fuel code ---------------------------------------------------------------
 
-bool Season::NeedsFuelCode(Booking* job) const {
+bool Season::NeedsFuelCode(const Booking* job) const {
   if (!Career || job == nullptr || Finished || job->IsPickup || job != ActiveProduction()) return false;
   if (job->Stage != Stage::Booked && job->Stage != Stage::Packed) return false;
   const std::int32_t travel = job->Travel();

@@ -12,7 +12,7 @@
 
 namespace lomberhal {
 
-bool Season::CanOffer(Booking* job) const {
+bool Season::CanOffer(const Booking* job) const {
   if (Finished || !Owns(job) || job->Stage != Stage::Offer) return false;
   const std::int32_t workDay = job->WorkDay();
   if (job->Created < Day) {

@@ -311,7 +311,7 @@ bool Season::AgreeOpeningPickup(Booking* job) {
   return false;
 }
 
-bool Season::CanMoveFenne(Booking* j) const {
+bool Season::CanMoveFenne(const Booking* j) const {
   if (Finished || !Owns(j)) return false;
   if (!j->OpeningPickup || j->ReturnSlot != 0) return false;  // the return moves once
   switch (j->Stage) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "model/season.h"
 #include "model/wide_math.h"
@@ -25,8 +26,8 @@ bool ComesBefore(const Booking& a, const Booking& b) {
 
 }  // namespace
 
-Booking* Season::NextReturn() const {
-  Booking* next = nullptr;
+const Booking* Season::NextReturn() const {
+  const Booking* next = nullptr;
   for (const auto& job : Jobs) {
     if (!job || !job->IsPickup || job->Due > Day) continue;
     // A return already on the counter stays there until it is done.
@@ -35,6 +36,8 @@ Booking* Season::NextReturn() const {
   }
   return next;
 }
+
+Booking* Season::NextReturn() { return const_cast<Booking*>(std::as_const(*this).NextReturn()); }
 
 bool Season::ReceiveReturn(Booking* job) {
   if (job == nullptr || Finished || job != NextReturn() || job->Stage != Stage::Away) return false;
@@ -51,7 +54,7 @@ bool Season::Examine(Booking* job) {
   return true;
 }
 
-bool Season::HasDamage(Booking* job) const {
+bool Season::HasDamage(const Booking* job) const {
   if (job == nullptr) return false;
   // A fixed hash, so that testing the same case again gives the same answer.
   std::uint32_t h = static_cast<std::uint32_t>(Seed) + static_cast<std::uint32_t>(job->Id) * 977u +

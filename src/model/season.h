@@ -73,6 +73,8 @@ class Season {
       "Open de zangmicrofoon", "Zet het refrein in het licht", "Fade uit op het slotakkoord"};
 
   // ---- Stored fields, in document order --------------------------------------
+  // Each is named once more, at the same place, in SeasonFields
+  // (stored_fields.h), from which the copy, Identical and the stores work.
   std::int32_t InterruptedQuote = 0;
   std::int32_t PinnedJob = 0;
   std::int32_t CableWorkDay = 0;
@@ -141,8 +143,10 @@ class Season {
   static Season New(std::int32_t seed);
   // True when j is one of this season's bookings.
   bool Owns(const Booking* j) const;
-  // The booking with this Id, or nullptr.
-  Booking* Find(std::int32_t id) const;
+  // The booking with this Id, or nullptr. Each query that finds a booking
+  // hands out a pointer as const as the season it is asked of.
+  const Booking* Find(std::int32_t id) const;
+  Booking* Find(std::int32_t id);
 
   // ---- Clock, day cycle and journal (clock.cpp, texts.cpp) -------------------
   std::int32_t ClockRate() const;
@@ -194,9 +198,9 @@ class Season {
   // The same list in `board`, which keeps its storage: a screen that shows
   // the board every frame refills one list rather than making a new one.
   void Board(std::vector<Booking*>& board) const;
-  std::string Block(Booking* j) const;
+  std::string Block(const Booking* j) const;
   // The same reason in `reason` (empty when none), which keeps its storage.
-  void Block(Booking* j, std::string& reason) const;
+  void Block(const Booking* j, std::string& reason) const;
   bool Work(Booking* j);
   bool Pick(Booking* j, std::int32_t item, std::int32_t delta);
   std::int32_t Free(std::int32_t i) const;
@@ -219,12 +223,12 @@ class Season {
   void OfferConcertFollowup();
   Booking* StartOpeningCall(Booking* draft);
   bool AgreeOpeningPickup(Booking* job);
-  bool CanMoveFenne(Booking* j) const;
+  bool CanMoveFenne(const Booking* j) const;
   bool MoveFenne(Booking* j);
   bool HasPickupOffer() const;
 
   // ---- Quotes and customer replies (quotes.cpp) ------------------------------
-  bool CanOffer(Booking* job) const;
+  bool CanOffer(const Booking* job) const;
   bool AdjustOffer(Booking* job, std::int32_t delta);
   bool MakeQuote(Booking* job);
   bool PaperQuote(Booking* job);
@@ -233,20 +237,21 @@ class Season {
   Booking* TakeCustomerReply();
 
   // ---- Appointments and calendar (calendar.cpp) ------------------------------
-  std::int32_t FirstSlotForOffer(Booking* job) const;
-  std::int32_t FirstSlot(Booking* job) const;
+  std::int32_t FirstSlotForOffer(const Booking* job) const;
+  std::int32_t FirstSlot(const Booking* job) const;
   bool ConfirmAppointment(Booking* job, std::int32_t minute, bool paper);
   bool BookOnCoaster(Booking* job, std::int32_t minute);
   void SetAppointment(Booking* job, std::int32_t minute);
-  bool CanPlan(Booking* job, std::int32_t minute) const;
+  bool CanPlan(const Booking* job, std::int32_t minute) const;
   bool Plan(Booking* job, std::int32_t minute);
-  std::string CalendarConflict(Booking* job) const;
+  std::string CalendarConflict(const Booking* job) const;
   static bool HoldsReservation(const Booking* j);
   std::int32_t ReservedThrough(const Booking* j) const;
-  std::int32_t Appointment(Booking* j) const;
-  std::int32_t ReturnAppointment(Booking* job) const;
+  std::int32_t Appointment(const Booking* j) const;
+  std::int32_t ReturnAppointment(const Booking* job) const;
   void OpenScheduledProduction();
-  Booking* NextDeparture() const;
+  const Booking* NextDeparture() const;
+  Booking* NextDeparture();
 
   // ---- Production run (production.cpp) ---------------------------------------
   bool Transition(Booking* j, bool processDocuments);
@@ -254,20 +259,22 @@ class Season {
   bool ProductionAction(Booking* job);
   bool Drive(Booking* job, float distance, std::int32_t lane);
   bool Unload(Booking* j, std::int32_t item, std::int32_t pieces);
-  bool Staffed(Booking* job) const;
-  bool BetweenShows(Booking* job) const;
-  Booking* ActiveProduction() const;
+  bool Staffed(const Booking* job) const;
+  bool BetweenShows(const Booking* job) const;
+  const Booking* ActiveProduction() const;
+  Booking* ActiveProduction();
   static bool AtGarage(const Booking* job);
   void CrewTick(float minutes);
-  bool NeedsFuelCode(Booking* job) const;
+  bool NeedsFuelCode(const Booking* job) const;
   bool RequestFuelCode(Booking* job);
   void Miss(Booking* j);
 
   // ---- Returns, inspection and deposits (returns.cpp) ------------------------
-  Booking* NextReturn() const;
+  const Booking* NextReturn() const;
+  Booking* NextReturn();
   bool ReceiveReturn(Booking* job);
   bool Examine(Booking* job);
-  bool HasDamage(Booking* job) const;
+  bool HasDamage(const Booking* job) const;
   bool SortReturn(Booking* job, bool toWorkshop);
   bool SettleDeposit(Booking* job, bool deductRepairs);
   void CloseReturn(Booking* job);

@@ -1,9 +1,14 @@
-// The field tables of the season and the booking record, in declaration
-// order, which is also the order of both stored forms.
+// The store's field tables of the season and the booking record, made from
+// their field lists (model/stored_fields.h), whose order is also the order of
+// both stored forms.
 #include "store/season_fields.h"
 
 #include <array>
+#include <tuple>
 #include <type_traits>
+#include <utility>
+
+#include "model/stored_fields.h"
 
 namespace lomberhal::store {
 namespace {
@@ -26,108 +31,29 @@ constexpr FieldKind KindOf() {
   if constexpr (std::is_same_v<T, std::vector<std::unique_ptr<Booking>>>) return FieldKind::Bookings;
 }
 
-#define LOMBERHAL_FIELD(Record, name)                                                      \
-  Field<Record> {                                                                          \
-#name, KindOf < decltype(Record::name)>(), [](Record & r) -> void* { return &r.name; } \
-  }
-#define S(name) LOMBERHAL_FIELD(Season, name)
-#define B(name) LOMBERHAL_FIELD(Booking, name)
+// The store's table of a record, made from the record's own field list: the
+// name, how the value is written, and where it lies in a record.
+template <class Record, auto& Fields, std::size_t I>
+void* FieldAt(Record& r) {
+  return &(r.*std::get<I>(Fields).Member);
+}
 
-const std::array kSeasonFields{
-    S(InterruptedQuote),
-    S(PinnedJob),
-    S(CableWorkDay),
-    S(ServiceIncome),
-    S(FollowupOffered),
-    S(OfflineShift),
-    S(AwaySinceUtc),
-    S(LastShiftReport),
-    S(HandItem),
-    S(CareDay),
-    S(LastLunchDay),
-    S(HandTask),
-    S(HandMinutes),
-    S(LunchUntil),
-    S(CareDone),
-    S(StaffCare),
-    S(StaffProgress),
-    S(Career),
-    S(FleetMask),
-    S(SelectedVehicle),
-    S(Employees),
-    S(OpeningCallMade),
-    S(OpeningCallRinging),
-    S(SpecialtyStock),
-    S(Version),
-    S(Day),
-    S(Cash),
-    S(Reputation),
-    S(Trips),
-    S(Vans),
-    S(Crew),
-    S(CrewLimit),
-    S(Income),
-    S(Expenses),
-    S(Seed),
-    S(NextId),
-    S(Finished),
-    S(HasWarehouse),
-    S(WorkMinutes),
-    S(ClockPaused),
-    S(FastClock),
-    S(CarriedItemPlusOne),
-    S(CarriedForBooking),
-    S(CarriedPieces),
-    S(HasCart),
-    S(CollectionBoardDay),
-    S(SoftwareOwned),
-    S(RenewLicense),
-    S(ConsultantHired),
-    S(AutoDocuments),
-    S(HideGuide),
-    S(LicenseDay),
-    S(Loan),
-    S(Stock),
-    S(Broken),
-    S(Jobs),
-    S(Journal),
-};
+template <class Record, auto& Fields, std::size_t... I>
+constexpr auto MakeTable(std::index_sequence<I...>) {
+  return std::array{Field<Record>{
+      std::get<I>(Fields).Name,
+      KindOf<typename std::remove_cvref_t<decltype(std::get<I>(Fields))>::Type>(),
+      &FieldAt<Record, Fields, I>,
+  }...};
+}
 
-const std::array kBookingFields{
-    B(FuelCode),        B(ReturnSlot),
-    B(ConcertEncore),   B(Production),
-    B(Transport),       B(Freelancers),
-    B(Operations),      B(Performances),
-    B(LastShowDay),     B(RoadGate),
-    B(RoadLane),        B(RouteKm),
-    B(CrewMinutes),     B(ReturnInHand),
-    B(ServiceDay),      B(Specialty),
-    B(OpeningPickup),   B(Id),
-    B(Created),         B(Due),
-    B(Distance),        B(Fee),
-    B(Nights),          B(Title),
-    B(Place),           B(Client),
-    B(Brief),           B(Kit),
-    B(Loaded),          B(Stage),
-    B(Headliner),       B(DeadlineMinute),
-    B(RushPremium),     B(IsPickup),
-    B(IsBusiness),      B(Paid),
-    B(QuoteDay),        B(InvoiceDay),
-    B(PlannedDay),      B(PlannedMinute),
-    B(Reply),           B(ReferenceFee),
-    B(PricePercent),    B(ReplyMinute),
-    B(QuoteRevision),   B(InvoiceSentDay),
-    B(PaymentDueDay),   B(PaidDay),
-    B(Vehicle),         B(LeadMinutes),
-    B(PickupMinute),    B(InspectedCount),
-    B(DamageCount),     B(DepositReceived),
-    B(RepairBill),      B(DepositDeducted),
-    B(ConditionTested),
-};
+template <class Record, auto& Fields>
+constexpr auto MakeTable() {
+  return MakeTable<Record, Fields>(std::make_index_sequence<FieldCount<decltype(Fields)>>{});
+}
 
-#undef S
-#undef B
-#undef LOMBERHAL_FIELD
+constexpr auto kSeasonFields = MakeTable<Season, SeasonFields>();
+constexpr auto kBookingFields = MakeTable<Booking, BookingFields>();
 
 constexpr std::array<std::string_view, 8> kStageNames{"Offer",    "Booked", "Packed",     "Away",
                                                       "Returned", "Missed", "Inspection", "Scheduled"};

@@ -33,7 +33,6 @@ std::vector<const Booking*> JobsOf(const Season& s) {
     if (j) out.push_back(j.get());
   return out;
 }
-Booking* Mutable(const Season& s, const Booking* j) { return s.Find(j->Id); }
 
 // The job that keeps a day from closing, for the log: a run under way or a
 // return still out.
@@ -75,8 +74,7 @@ bool Career::Start() {
 
 bool Career::QuoteOpenRequests(const Season& s) {
   for (const Booking* j : JobsOf(s)) {
-    Booking* m = Mutable(s, j);
-    if (j->Stage != Stage::Offer || !s.CanOffer(m) || GaveUp("quote", j->Id) || GaveUp("revised quote", j->Id))
+    if (j->Stage != Stage::Offer || !s.CanOffer(j) || GaveUp("quote", j->Id) || GaveUp("revised quote", j->Id))
       continue;
     if (j->QuoteDay == 0)
       return Did(SendQuote(p_, j->Id, AcceptedPercent(*j)), "quote", j->Id) && ++tally_.quotes;
@@ -104,9 +102,9 @@ bool Career::BookAcceptedOffers(const Season& s) {
     if (j->Headliner) {
       // Short of a piece on the festival day: buy it, on credit if need be.
       for (std::int32_t i = 0; i < 3; ++i)
-        if (s.Block(Mutable(s, j)).rfind("Onvoldoende " + Season::Items[i] + " ", 0) == 0) return BuyOnCredit(s, i);
+        if (s.Block(j).rfind("Onvoldoende " + Season::Items[i] + " ", 0) == 0) return BuyOnCredit(s, i);
     }
-    if (s.Block(Mutable(s, j)).empty() && !GaveUp("booking", j->Id))
+    if (s.Block(j).empty() && !GaveUp("booking", j->Id))
       return Did(BookOffer(p_, j->Id), "booking", j->Id) && ++tally_.bookings;
   }
   return false;
@@ -183,7 +181,7 @@ bool Career::Expand(const Season& s) {
 
 bool Career::ServeCounter(const Season& s) {
   // One visitor at the counter at a time: a return that is due comes first.
-  Booking* r = s.NextReturn();
+  const Booking* r = s.NextReturn();
   if (r != nullptr && (r->Stage == Stage::Inspection || s.WorkMinutes >= s.ReturnAppointment(r)))
     return Did(ServeReturn(p_), "return", r->Id) && ++tally_.returns;
   for (const Booking* j : JobsOf(s)) {
@@ -209,7 +207,7 @@ bool Career::RunTodaysProduction(const Season& s) {
     if (s.CreditAvailable() >= wanted) return Did(Borrow(p_, wanted), "borrow for the fuel");
   }
   // Between two shows the next one waits for its evening.
-  if (j->Production == ProductionStep::Show && s.BetweenShows(Mutable(s, j))) return false;
+  if (j->Production == ProductionStep::Show && s.BetweenShows(j)) return false;
   return Did(RunProduction(p_, j->Id), "production", j->Id) && ++tally_.productions;
 }
 

@@ -32,7 +32,7 @@ Progress Of(const Booking& job) { return {job.Stage, job.InspectedCount, job.Con
 bool ServeReturn(Player& p) {
   const std::optional<Season> s = p.Saved();
   if (!s) return false;
-  Booking* next = s->NextReturn();
+  const Booking* next = s->NextReturn();
   if (next == nullptr) return false;
   const std::int32_t id = next->Id;
   const double minutes =

@@ -139,7 +139,7 @@ void GarageHud::SeasonPanel(float l, float v, float c, float b) {
   FitText(goal, l + 14, v + 99, c - 28, 44, 14, Cream, false, engine::Anchor::MiddleLeft);
 
   Surface(l, v + 155, c, 83, Finish::Inset);
-  Booking* r = s.NextReturn();
+  const Booking* r = s.NextReturn();
   Icon(r ? Glyph::Return : Glyph::Clock, l + 14, v + 170, 17, Mint);
   FitText(r ? "Retour aan de balie" : "Planning", l + 40, v + 164, c - 50, 27, 15, Mint, true,
        engine::Anchor::MiddleLeft);

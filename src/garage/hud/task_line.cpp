@@ -82,7 +82,7 @@ void OrderLine(const GarageShift& g, const Booking& order, TaskLine& out) {
 void IdleLine(const GarageShift& g, TaskLine& out) {
   const Season& s = g.State;
   std::string& t = out.text;
-  if (Booking* r = s.NextReturn()) {
+  if (const Booking* r = s.NextReturn()) {
     t += "Retour ";
     t += r->Client;
     t += " · ";
@@ -133,7 +133,7 @@ void ComposeTaskLine(const GarageShift& g, TaskLine& out) {
   t.clear();
   out.target = guide::None;
 
-  Booking* job = s.ActiveProduction();
+  const Booking* job = s.ActiveProduction();
   const Booking* order = g.Order();
   const Booking* counter = g.ReturnAtCounter();
   const bool inProgress = job != nullptr && (job->OnSite() || job->Production == ProductionStep::Unloading);

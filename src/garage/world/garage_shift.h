@@ -252,7 +252,7 @@ class GarageShift : public engine::Behaviour {
   // The venue point where the on-site task is done; none off site.
   engine::SceneObject* SiteTarget(const Booking* job) const;
   // The production's task in a few words.
-  std::string TaskName(Booking* job) const;
+  std::string TaskName(const Booking* job) const;
   // ==== end of the production's names ====
 
   // ==== The production acted out: staging, driving, cues, crew and staff ====

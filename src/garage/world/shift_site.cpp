@@ -17,7 +17,7 @@ engine::SceneObject* GarageShift::SiteTarget(const Booking* job) const {
   return siteStops[index];
 }
 
-std::string GarageShift::TaskName(Booking* job) const {
+std::string GarageShift::TaskName(const Booking* job) const {
   if (job == nullptr) return {};
   switch (job->Production) {
     case ProductionStep::Setup:
