@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "help/key_help.h"
+
 namespace lomberhal::app {
 
 namespace {
@@ -96,6 +98,11 @@ std::string ManualPage(std::string_view version) {
     page += ".TP\n\\fB" + Roff(o.name) + "\\fR";
     if (!o.value.empty()) page += " \\fI" + Roff(o.value) + "\\fR";
     page += "\n" + Roff(o.help) + "\n";
+  }
+  page += ".SH TOETSEN\n";
+  for (const help::KeyRow& row : help::AllKeys()) {
+    page += ".TP\n\\fB" + Roff(row.keys) + "\\fR (" + Roff(help::ViewTitle(row.view)) + ")\n" + Roff(row.does) +
+            "\n";
   }
   page +=
       ".SH AFSLUITSTATUS\n"

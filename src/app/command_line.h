@@ -39,7 +39,8 @@ Command ReadCommandLine(std::span<char* const> args);
 std::string VersionText(std::string_view version);
 // The usage line and one line per option, for --help.
 std::string HelpText();
-// The same table as a manual page (section 6, games) in roff.
+// The same table as a manual page (section 6, games) in roff, with the
+// game's keys from its table of keys.
 std::string ManualPage(std::string_view version);
 
 }  // namespace lomberhal::app

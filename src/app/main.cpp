@@ -14,6 +14,7 @@
 #include "engine/display.h"
 #include "engine/runtime.h"
 #include "engine/version.h"
+#include "store/player_settings.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
     const auto preferences = app::OpenPreferences(options.paths.dataDir);
     options.placement = app::RememberedPlacement(*preferences);
     engine::Runtime runtime(options);
+    // The volume the player chose in the garage's settings holds on the desk too.
+    runtime.Audio().masterVolume = ReadPlayerSettings(*preferences).MasterVolume();
     const std::string problem = app::LoadScene(
         runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
     if (!problem.empty()) {

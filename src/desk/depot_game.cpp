@@ -93,6 +93,11 @@ void DepotGame::OnGui(engine::GuiEvent& event) {
     event.Use();
     return;
   }
+  if (event.type == engine::GuiEventType::KeyDown && event.key == engine::Key::F1 && !event.repeat) {
+    desk->ToggleKeyHelp();
+    event.Use();
+    return;
+  }
 
   const float ox = (width - CanvasWidth * scale) / 2.0f;
   const float oy = (height - CanvasHeight * scale) / 2.0f;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desk/surface.h"
+#include "help/key_help.h"
 #include "model/season.h"
 
 namespace lomberhal {
@@ -67,6 +68,8 @@ class Desk {
   void Draw(Surface& surface, float mouseX, float mouseY, bool click, double seconds);
   // Closes the open dialog; without one, goes back to the first tab.
   void Escape();
+  // F1: the keys of the desk over the board, or away again.
+  void ToggleKeyHelp();
   // After a season operation: on a change, show the newest journal line for
   // five seconds and save.
   void Act(bool changed);
@@ -113,6 +116,7 @@ class Desk {
   void DialogLayer();
   void PackingDialog();
   void MessageDialog();
+  void KeysDialog();  // desk_keys.cpp
   void CloseDay();
   void NewSeason();
 
@@ -150,6 +154,7 @@ class Desk {
   std::string line;
   std::string paragraph;
   std::string reason;
+  std::array<const help::KeyRow*, 32> keyRows{};  // the key help's rows, found at each pass
 };
 
 }  // namespace lomberhal

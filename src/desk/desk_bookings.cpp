@@ -169,6 +169,9 @@ void Desk::DialogLayer() {
   } else if (modal == "night" || modal == "result" || modal == "reset") {
     s->Fill(0, 0, 1280, 800, p::Overlay);
     MessageDialog();
+  } else if (modal == "keys") {
+    s->Fill(0, 0, 1280, 800, p::Overlay);
+    KeysDialog();
   } else {
     modal.clear();
   }

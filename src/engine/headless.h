@@ -4,30 +4,11 @@
 // would and takes screenshots. Tests script scenes with it in-process;
 // tools/driver runs scripts from files.
 //
-// Script format (one step a line; "#" starts a comment; coordinates are
-// window pixels, origin top-left):
-//   click X Y            left press, one frame, release at the same point
-//   tap X Y              a finger down, one frame, up at the same point
-//   finger down ID X Y   finger ID (a whole number) touches at X Y; several
-//                        fingers may be down at once
-//   finger move ID X Y   the held finger moves there
-//   finger up ID X Y     the held finger lifts there
-//   finger cancel ID     the system takes the held finger back (no release)
-//   press X Y            left button down at X Y
-//   drag X Y             move there with the button held
-//   release X Y          left button up at X Y
-//   move X Y             pointer moves with no button held
-//   key NAME             a key down, one frame, up (return, escape, space,
-//                        tab, backspace, e, w, a, s, d, up, down, left, right,
-//                        f1, f11, alt)
-//   keydown NAME / keyup NAME   ("keydown alt" holds Alt for the keys after it)
-//   wait SECONDS         frames at the target rate until that much fake time passed
-//   frames N             N frames
-//   focus lost | focus gained
-//   pause | resume       the system sends the app to the background and back
-//   resize W H           the window (and the screen) takes a new size in pixels
-//   screenshot NAME      writes NAME.png into the output folder
-//   quit                 ends the run (also the end of the script)
+// The script format (one step a line, "#" starts a comment, coordinates in
+// window pixels from the top-left) is the table ScriptHelp() prints, which
+// `lomberhal_driver --help` shows: click, tap, finger down/move/up/cancel,
+// press, drag, release, move, key, keydown, keyup, wait, frames, focus,
+// pause, resume, resize, screenshot, quit.
 #pragma once
 
 #include <cstdint>
@@ -134,5 +115,7 @@ class Headless {
 std::string RunScript(Headless& run, std::string_view script, const std::filesystem::path& outDir);
 // The key of a script name ("return", "w", ...), Key::None when unknown.
 Key KeyFromName(std::string_view name);
+// Every script step with what it does, and the key names, for --help.
+std::string ScriptHelp();
 
 }  // namespace lomberhal::engine

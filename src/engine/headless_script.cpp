@@ -1,4 +1,5 @@
 // Reading and playing driver scripts (the format is in headless.h).
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -18,6 +19,28 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"s", Key::S},           {"d", Key::D},          {"up", Key::Up},
     {"down", Key::Down},     {"left", Key::Left},    {"right", Key::Right},
     {"f1", Key::F1},         {"f11", Key::F11},      {"alt", Key::Alt},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
+    {"click X Y", "left press, one frame, release at the same point"},
+    {"tap X Y", "a finger down, one frame, up at the same point"},
+    {"finger down ID X Y", "finger ID (a whole number) touches at X Y; several may be down at once"},
+    {"finger move ID X Y", "the held finger moves there"},
+    {"finger up ID X Y", "the held finger lifts there"},
+    {"finger cancel ID", "the system takes the held finger back (no release)"},
+    {"press X Y", "left button down at X Y"},
+    {"drag X Y", "move there with the button held"},
+    {"release X Y", "left button up at X Y"},
+    {"move X Y", "pointer moves with no button held"},
+    {"key NAME", "a key down, one frame, up"},
+    {"keydown NAME / keyup NAME", "a key held down, let go (\"keydown alt\" holds Alt for the keys after it)"},
+    {"wait SECONDS", "frames at the target rate until that much fake time passed"},
+    {"frames N", "N frames"},
+    {"focus lost | focus gained", "the window loses or gains the focus"},
+    {"pause | resume", "the system sends the app to the background and back"},
+    {"resize W H", "the window (and the screen) takes a new size in pixels"},
+    {"screenshot NAME", "writes NAME.png into the output folder"},
+    {"quit", "ends the run (also the end of the script)"},
 };
 
 bool Number(const std::string& word, double& out) {
@@ -43,6 +66,18 @@ Key KeyFromName(std::string_view name) {
   for (const auto& [n, k] : kKeyNames)
     if (n == lower) return k;
   return Key::None;
+}
+
+std::string ScriptHelp() {
+  std::string text = "Script steps (one a line, # starts a comment, X Y in window pixels from the top left):\n";
+  for (const auto& [step, does] : kSteps) {
+    std::string left = "  " + std::string(step);
+    left.resize(std::max<std::size_t>(left.size() + 1, 30), ' ');
+    text += left + std::string(does) + "\n";
+  }
+  text += "Key names:";
+  for (const auto& [name, key] : kKeyNames) (text += ' ') += name;
+  return text + "\n";
 }
 
 std::string RunScript(Headless& run, std::string_view script, const std::filesystem::path& outDir) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <tuple>
 
 #include "engine_fixture.h"
@@ -182,6 +183,17 @@ TEST(ScriptKeys, NamesAreCaseInsensitive) {
   EXPECT_EQ(KeyFromName("F1"), Key::F1);
   EXPECT_EQ(KeyFromName("f11"), Key::F11);
   EXPECT_EQ(KeyFromName("f2"), Key::None);
+}
+
+TEST(ScriptKeys, TheHelpNamesEveryStepAndEveryKnownKey) {
+  const std::string help = ScriptHelp();
+  const std::string names = help.substr(help.find("Key names:") + 10);
+  std::istringstream words(names);
+  int count = 0;
+  for (std::string name; words >> name; ++count) EXPECT_NE(KeyFromName(name), Key::None) << name;
+  EXPECT_GE(count, 18);
+  for (const char* step : {"click X Y", "tap X Y", "finger cancel ID", "keydown NAME", "resize W H", "quit"})
+    EXPECT_NE(help.find(step), std::string::npos) << step;
 }
 
 TEST(HeadlessRun, OwnsAFreshDataFolderAndRemovesIt) {

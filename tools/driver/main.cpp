@@ -3,8 +3,8 @@
 //
 //   lomberhal_driver [OPTIONS] SCRIPT        (SCRIPT "-" reads standard input)
 //
-// The options are the table below (--help prints it); the script format is
-// described in src/engine/headless.h and README.md.
+// The options are the table below; --help prints it with the script's steps
+// and key names (lomberhal::engine::ScriptHelp).
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +46,7 @@ void PrintHelp() {
     std::printf("  %-28s %.*s\n", left.c_str(), static_cast<int>(o.help.size()), o.help.data());
   }
   std::printf("  %-28s %s\n", "--help", "this text");
+  std::fputs(lomberhal::engine::ScriptHelp().c_str(), stdout);
 }
 
 bool Known(std::string_view name) {
