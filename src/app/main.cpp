@@ -40,8 +40,16 @@ int main(int argc, char** argv) {
   try {
     engine::RuntimeOptions options;
     options.paths = engine::AppPaths::FromArguments(args);
+    if (options.paths.dataDir.empty()) {
+      // Never a silent stand-in folder: the game plays, shows its save
+      // warning, and the reason is here.
+      std::fprintf(stderr,
+                   "lomberhal: Geen map om de voortgang in op te slaan (%s); het spel speelt zonder opslaan. / "
+                   "No folder to save the game in (%s); playing without saving.\n",
+                   options.paths.dataDirProblem.c_str(), options.paths.dataDirProblem.c_str());
+    }
     std::error_code ec;
-    std::filesystem::create_directories(options.paths.dataDir, ec);
+    if (!options.paths.dataDir.empty()) std::filesystem::create_directories(options.paths.dataDir, ec);
     // Made before the runtime: the scene's behaviours use it until they are destroyed.
     const auto preferences = app::OpenPreferences(options.paths.dataDir);
     engine::Runtime runtime(options);

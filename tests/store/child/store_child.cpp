@@ -9,6 +9,10 @@
 //   store_child once DIR N       save NumberedSeason(N) without loading; print both messages
 //   store_child loop DIR         save NumberedSeason(n), n+1, ... printing each n once saved
 //   store_child prefs FILE       open preferences; print the slot's Cash or "-"; flush; print the result
+//   store_child prefs-hold FILE  take the preferences for writing, print the problem, wait for stdin to close
+//   store_child garage FILE      the garage's keeper on the preferences: load, print the message and
+//                                the season's Cash; save it with one euro more; print the message
+//   store_child slot FILE N      write NumberedSeason(N) into the slot without loading; print the result
 //   store_child nobody MODE DIR  drop to uid/gid 65534 first (when run as root), then MODE
 #ifdef _WIN32
 #include <fcntl.h>
@@ -25,6 +29,7 @@
 
 #include "numbered_season.h"
 #include "store/garage_slot.h"
+#include "store/season_keeper.h"
 #include "store/season_store.h"
 
 namespace {
@@ -45,14 +50,40 @@ int Preferences(const char* file) {
   return 0;
 }
 
+void WaitForInputToClose() {
+  char c;
+  while (::read(0, &c, 1) > 0) {
+  }
+}
+
+int Garage(const std::string& mode, const char* file, const char* extra) {
+  lomberhal::FilePreferences prefs(file);
+  if (mode == "prefs-hold") {
+    Say(Shown(std::string(prefs.HoldForWriting())));
+    WaitForInputToClose();
+    return 0;
+  }
+  if (mode == "slot" && extra != nullptr) {
+    Say(lomberhal::WriteSlot(prefs, lomberhal::testing::NumberedSeason(std::atoi(extra))) ? "flushed" : "failed");
+    return 0;
+  }
+  lomberhal::SlotKeeper keeper(prefs);
+  lomberhal::Season s = keeper.Load(1);
+  Say(Shown(keeper.Message()));
+  Say(std::to_string(s.Cash));
+  s.Cash += 1;
+  keeper.Save(s);
+  Say(Shown(keeper.Message()));
+  return 0;
+}
+
 int Run(const std::string& mode, const char* dir, const char* extra) {
   if (mode == "prefs") return Preferences(dir);
+  if (mode == "prefs-hold" || mode == "garage" || mode == "slot") return Garage(mode, dir, extra);
   lomberhal::SeasonStore store(dir);
   Say(Shown(store.Message()));
   if (mode == "hold") {
-    char c;
-    while (::read(0, &c, 1) > 0) {
-    }
+    WaitForInputToClose();
     return 0;
   }
   if (mode == "save") {
