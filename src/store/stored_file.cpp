@@ -2,6 +2,8 @@
 // the clearing of fresh temporary names left by an earlier run.
 #include "store/stored_file.h"
 
+#include <vector>
+
 #include "store/durable_file.h"
 
 namespace lomberhal::store {
@@ -40,15 +42,23 @@ int StoredFile::Save(std::string_view text) {
 bool StoredFile::Blocked() const { return FolderAt(file_) || FolderAt(Backup()) || FolderAt(Damaged()); }
 
 void StoredFile::RemoveLeftovers() const {
-  const std::filesystem::path temporaries[] = {Temporary(), WithSuffix(Backup(), ".tmp"),
-                                               WithSuffix(Damaged(), ".tmp")};
+  const std::filesystem::path damagedCopy = WithSuffix(Damaged(), ".tmp");
+  const std::filesystem::path temporaries[] = {Temporary(), WithSuffix(Backup(), ".tmp")};
+  std::vector<std::filesystem::path> entries;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::filesystem::path& entry = it->path();
-    for (const std::filesystem::path& temporary : temporaries) {
-      std::error_code removed;
-      if (IsFreshName(entry, temporary) && !FolderAt(entry)) std::filesystem::remove(entry, removed);
+  for (std::filesystem::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  for (const std::filesystem::path& entry : entries) {
+    std::error_code done;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(entry, done))) continue;
+    if (entry == damagedCopy || IsFreshName(entry, damagedCopy)) {
+      // The copy of a refused file whose rename to the damaged name was lost
+      // (a power cut): it is the newest damaged file, so it takes the name.
+      std::filesystem::rename(entry, Damaged(), done);
+      continue;
     }
+    for (const std::filesystem::path& temporary : temporaries)
+      if (IsFreshName(entry, temporary)) std::filesystem::remove(entry, done);
   }
 }
 

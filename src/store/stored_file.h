@@ -46,8 +46,9 @@ class StoredFile {
   bool Blocked() const;
 
   // Removes the fresh temporary names an earlier run left behind (a run cut
-  // off while a folder blocked the usual temporary name). Only for the
-  // holder of the file's lock: another running copy may be writing one.
+  // off while a folder blocked the usual temporary name), and gives a copy
+  // of a refused file that never reached the damaged name that name. Only
+  // for the holder of the file's lock: another running copy may be writing.
   void RemoveLeftovers() const;
 
  private:

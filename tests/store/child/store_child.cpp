@@ -13,6 +13,9 @@
 //   store_child garage FILE      the garage's keeper on the preferences: load, print the message and
 //                                the season's Cash; save it with one euro more; print the message
 //   store_child slot FILE N      write NumberedSeason(N) into the slot without loading; print the result
+//   store_child slot-after-load FILE N   the garage's keeper: load, then save NumberedSeason(N);
+//                                print both messages
+//   store_child after-load DIR N load, then save NumberedSeason(N); print both messages
 //   store_child nobody MODE DIR  drop to uid/gid 65534 first (when run as root), then MODE
 #ifdef _WIN32
 #include <fcntl.h>
@@ -69,6 +72,12 @@ int Garage(const std::string& mode, const char* file, const char* extra) {
   }
   lomberhal::SlotKeeper keeper(prefs);
   lomberhal::Season s = keeper.Load(1);
+  if (mode == "slot-after-load" && extra != nullptr) {
+    Say(Shown(keeper.Message()));
+    keeper.Save(lomberhal::testing::NumberedSeason(std::atoi(extra)));
+    Say(Shown(keeper.Message()));
+    return 0;
+  }
   Say(Shown(keeper.Message()));
   Say(std::to_string(s.Cash));
   s.Cash += 1;
@@ -79,7 +88,7 @@ int Garage(const std::string& mode, const char* file, const char* extra) {
 
 int Run(const std::string& mode, const char* dir, const char* extra) {
   if (mode == "prefs") return Preferences(dir);
-  if (mode == "prefs-hold" || mode == "garage" || mode == "slot") return Garage(mode, dir, extra);
+  if (mode == "prefs-hold" || mode == "garage" || mode == "slot" || mode == "slot-after-load") return Garage(mode, dir, extra);
   lomberhal::SeasonStore store(dir);
   Say(Shown(store.Message()));
   if (mode == "hold") {
@@ -98,6 +107,13 @@ int Run(const std::string& mode, const char* dir, const char* extra) {
     Say(Shown(store.Message()));
     Say(std::to_string(s.Cash));
     store.Save(s);
+    Say(Shown(store.Message()));
+    return 0;
+  }
+  if (mode == "after-load" && extra != nullptr) {
+    store.Load();
+    Say(Shown(store.Message()));
+    store.Save(lomberhal::testing::NumberedSeason(std::atoi(extra)));
     Say(Shown(store.Message()));
     return 0;
   }
