@@ -304,6 +304,9 @@ struct Scenario {
   bool loads;                 // the saving child loads first, as the game does
 };
 
+// Test names and messages show the scenario's words, not its bytes.
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.what; }
+
 constexpr int kSaved = 6;
 constexpr std::int32_t kFreshSeed = 424242;
 
