@@ -302,12 +302,12 @@ struct Scenario {
   const char* damage;         // the main file's bytes after preparing, or nullptr
   const char* folder;         // a folder planted at this name, or nullptr
   bool loads;                 // the saving child loads first, as the game does
+  int saved = 6;              // the season the traced save writes
 };
 
 // Test names and messages show the scenario's words, not its bytes.
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.what; }
 
-constexpr int kSaved = 6;
 constexpr std::int32_t kFreshSeed = 424242;
 
 const char* MainName(Kind kind) { return kind == Kind::Season ? "seizoen.xml" : "preferences.json"; }
@@ -398,6 +398,7 @@ class CrashStates : public ::testing::TestWithParam<Scenario> {
 
 TEST_P(CrashStates, EveryStateAPowerCutMayLeaveLoadsARecentSeasonAndTheNextSaveRepairsIt) {
   const Scenario& s = GetParam();
+  const int kSaved = s.saved;
   TempDir dir, logs;
   Prepare(s, dir.path());
   PlantFolder(s, dir.path());
@@ -474,12 +475,15 @@ TEST_P(CrashStates, EveryStateAPowerCutMayLeaveLoadsARecentSeasonAndTheNextSaveR
 
 const Scenario kScenarios[] = {
     {"a later save of the season", Kind::Season, {4, 5}, nullptr, nullptr, false},
+    // Past 64 KiB: the backup's copy takes more than one write.
+    {"a later save of a long season", Kind::Season, {20, 21}, nullptr, nullptr, false, 22},
     {"the first save of the season", Kind::Season, {}, nullptr, nullptr, false},
     {"a season save past a folder at seizoen.xml.tmp", Kind::Season, {4, 5}, nullptr, "seizoen.xml.tmp", false},
     {"a season save past a folder at seizoen.xml.bak.tmp", Kind::Season, {4, 5}, nullptr, "seizoen.xml.bak.tmp",
      false},
     {"a save over a damaged season file", Kind::Season, {4, 5}, "<Season><Day>3", nullptr, true},
     {"a later save of the preferences", Kind::Preferences, {4, 5}, nullptr, nullptr, false},
+    {"a later save of long preferences", Kind::Preferences, {20, 21}, nullptr, nullptr, false, 22},
     {"the first save of the preferences", Kind::Preferences, {}, nullptr, nullptr, false},
     {"a preferences save past a folder at preferences.json.tmp", Kind::Preferences, {4, 5}, nullptr,
      "preferences.json.tmp", false},
