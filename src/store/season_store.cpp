@@ -88,14 +88,15 @@ SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / Fi
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (ec) {
-    message_ = store::IsAccessError(ec) ? kNoDirectoryAccess : FileInTheWay(directory) ? kBlockedName : kLocked;
+    message_ = FileInTheWay(directory) ? kBlockedName : store::IsAccessError(ec) ? kNoDirectoryAccess : kLocked;
     return;
   }
   int lease = -1;
   if (const int error = store::HoldLockFile(file_.Lock(), lease); error != 0) {
-    message_ = store::IsAccessError(error) ? kNoDirectoryAccess
-               : store::FolderAt(file_.Lock()) ? kBlockedName
-                                               : kLocked;
+    // A folder at the lock's name looks like missing rights on some systems.
+    message_ = store::FolderAt(file_.Lock())  ? kBlockedName
+               : store::IsAccessError(error) ? kNoDirectoryAccess
+                                             : kLocked;
     return;
   }
   lease_ = lease;

@@ -2,6 +2,7 @@
 // the clearing of fresh temporary names left by an earlier run.
 #include "store/stored_file.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "store/durable_file.h"
@@ -15,6 +16,11 @@ std::filesystem::path StoredFile::Lock() const { return WithSuffix(file_, ".lock
 std::filesystem::path StoredFile::Folder() const { return file_.has_parent_path() ? file_.parent_path() : "."; }
 
 int StoredFile::Save(std::string_view text) {
+  const std::filesystem::path old = !mainRefused_ ? Backup() : keepMain_ ? Damaged() : std::filesystem::path{};
+  // A folder at a name this save must take is never moved or replaced (some
+  // systems would carry it off under a name of their own): nothing is written.
+  if (FolderAt(file_) || (!old.empty() && FolderAt(old)) || (backupRefused_ && FolderAt(Damaged())))
+    return EISDIR;
   std::filesystem::path temp;
   int error = WriteDurably(Temporary(), text, &temp);
   if (error != 0) return error;
@@ -29,7 +35,6 @@ int StoredFile::Save(std::string_view text) {
       return failed;
     }
   }
-  const std::filesystem::path old = !mainRefused_ ? Backup() : keepMain_ ? Damaged() : std::filesystem::path{};
   error = ReplaceFile(temp, file_, old);
   if (error != 0) {
     std::filesystem::remove(temp, ec);

@@ -37,8 +37,9 @@ class StoredFile {
   bool Recovered() const { return mainRefused_; }
 
   // Writes `text` as the file, keeping the old one as the backup. 0 on
-  // success, else the system's error number; on failure the old files stay
-  // as they were and no temporary file of this save is left behind.
+  // success, else the system's error number (EISDIR when a folder stands at
+  // a name the save must take: Blocked); on failure the old files stay as
+  // they were and no temporary file of this save is left behind.
   int Save(std::string_view text);
 
   // Whether a folder stands at one of the names a save must use itself (the
