@@ -51,24 +51,42 @@ int main(int argc, char** argv) {
   try {
     engine::RuntimeOptions options;
     options.paths = engine::AppPaths::FromArguments(args);
+    if (options.paths.dataDir.empty()) {
+      // Never a silent stand-in folder: the game plays, shows its save
+      // warning, and the reason is here.
+      std::fprintf(stderr,
+                   "lomberhal: Geen map om de voortgang in op te slaan (%s); het spel speelt zonder opslaan. / "
+                   "No folder to save the game in (%s); playing without saving.\n",
+                   options.paths.dataDirProblem.c_str(), options.paths.dataDirProblem.c_str());
+    }
     std::error_code ec;
-    std::filesystem::create_directories(options.paths.dataDir, ec);
+    if (!options.paths.dataDir.empty()) std::filesystem::create_directories(options.paths.dataDir, ec);
     // Made before the runtime: the scene's behaviours use it until they are destroyed.
     const auto preferences = app::OpenPreferences(options.paths.dataDir);
     options.placement = app::RememberedPlacement(*preferences);
     engine::Runtime runtime(options);
     // The volume the player chose in the garage's settings holds on the desk too.
     runtime.Audio().masterVolume = ReadPlayerSettings(*preferences).MasterVolume();
-    const std::string problem = app::LoadScene(
-        runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
+    const std::string scene = engine::OptionValue(args, "--scene", std::string(app::kDefaultScene));
+    const std::string problem = app::LoadScene(runtime, scene, *preferences);
     if (!problem.empty()) {
       std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
       return 2;
     }
     runtime.Run();
-    // The next start opens where this one ended, full screen or not.
-    app::RememberPlacement(*preferences, runtime.Placement());
-    preferences->Flush();
+    // The next start opens where this one ended, full screen or not. The
+    // garage's store holds the file for this copy (a second copy's writes
+    // nothing); the desk read the file at its start, so the place goes
+    // through a fresh read, never writing back a garage season grown since.
+    if (app::SceneFrontEnd(scene) == FrontEnd::Garage) {
+      if (preferences->HoldForWriting().empty()) {
+        app::RememberPlacement(*preferences, runtime.Placement());
+        preferences->Flush();
+      }
+    } else if (const auto now = app::OpenPreferences(options.paths.dataDir); now->HoldForWriting().empty()) {
+      app::RememberPlacement(*now, runtime.Placement());
+      now->Flush();
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lomberhal: %s\n", e.what());
     return 1;

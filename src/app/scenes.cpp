@@ -11,6 +11,9 @@
 namespace lomberhal::app {
 
 std::unique_ptr<PreferenceStore> OpenPreferences(const std::filesystem::path& dataDir) {
+  // No data folder: preferences that neither read nor write, not a file in
+  // whatever folder the game was started from.
+  if (dataDir.empty()) return std::make_unique<FilePreferences>(std::filesystem::path{});
   return std::make_unique<FilePreferences>(dataDir / "preferences.json");
 }
 

@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #ifndef LOMBERHAL_SOURCE_ASSETS
 #define LOMBERHAL_SOURCE_ASSETS "assets"
@@ -31,16 +34,54 @@ bool InBuildTree(const std::filesystem::path& program) {
   return !rel.empty() && *rel.begin() != "..";
 }
 
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+// The desktop's rule for per-user data: $XDG_DATA_HOME when it names an
+// absolute path, else $HOME/.local/share; the second also when the folder
+// cannot be made under the first (XDG_DATA_HOME naming a file, say). A
+// relative path in either is no rule at all: it would depend on where the
+// game was started from.
+std::filesystem::path DesktopDataDir(std::string& problem) {
+  std::vector<std::string> reasons;
+  std::vector<std::pair<const char*, std::filesystem::path>> bases;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && *xdg == '/')
+    bases.emplace_back("XDG_DATA_HOME", xdg);
+  else if (xdg != nullptr && *xdg != '\0')
+    reasons.emplace_back("XDG_DATA_HOME is not an absolute path");
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home == '/')
+    bases.emplace_back("HOME", std::filesystem::path(home) / ".local" / "share");
+  else
+    reasons.emplace_back(home == nullptr ? "HOME is not set" : "HOME is not an absolute path");
+  for (const auto& [name, base] : bases) {
+    const std::filesystem::path dir = base / "Lomberhal" / "Tourbrix Zorvan";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && IsFolder(dir)) return dir;
+    reasons.push_back(dir.string() + " (from " + name + ") cannot be made" + (ec ? ": " + ec.message() : ""));
+  }
+  for (const std::string& reason : reasons) problem += (problem.empty() ? "" : "; ") + reason;
+  return {};
+}
+#endif
+
 }  // namespace
 
-std::filesystem::path AppPaths::DefaultDataDir() {
+std::filesystem::path AppPaths::DefaultDataDir(std::string* problem) {
+  std::string why;
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  std::filesystem::path dir = DesktopDataDir(why);
+#else
+  std::filesystem::path dir;
   if (char* pref = SDL_GetPrefPath("Lomberhal", "Tourbrix Zorvan")) {
-    std::filesystem::path p(pref);
+    dir = pref;
     SDL_free(pref);
-    return p;
+  } else {
+    why = SDL_GetError();
   }
-  std::error_code ec;
-  return std::filesystem::current_path(ec);
+#endif
+  if (dir.empty() && problem != nullptr) *problem = why.empty() ? "the system names no data folder" : why;
+  return dir;
 }
 
 std::filesystem::path AppPaths::DefaultAssetsDir() {
@@ -70,7 +111,7 @@ std::string OptionValue(std::span<char* const> args, std::string_view option, st
 AppPaths AppPaths::FromArguments(std::span<char* const> args) {
   AppPaths paths;
   const std::string data = OptionValue(args, "--data-dir");
-  paths.dataDir = data.empty() ? DefaultDataDir() : std::filesystem::path(data);
+  paths.dataDir = data.empty() ? DefaultDataDir(&paths.dataDirProblem) : std::filesystem::path(data);
   const std::string assets = OptionValue(args, "--assets");
   paths.assetsDir = assets.empty() ? DefaultAssetsDir() : std::filesystem::path(assets);
   return paths;

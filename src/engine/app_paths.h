@@ -9,12 +9,15 @@
 namespace lomberhal::engine {
 
 struct AppPaths {
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir;  // empty: no folder to save in
   std::filesystem::path assetsDir;
+  std::string dataDirProblem;     // why dataDir is empty, for the error output
 
-  // The per-user folder "Lomberhal/Tourbrix Zorvan" of the platform (created);
-  // the working directory when the platform gives none.
-  static std::filesystem::path DefaultDataDir();
+  // The per-user folder "Lomberhal/Tourbrix Zorvan" of the platform (created).
+  // Empty when the platform's rule gives no folder that can be made, never
+  // the working directory: the game then plays without saving, and
+  // `problem` (when given) says why.
+  static std::filesystem::path DefaultDataDir(std::string* problem = nullptr);
   // The assets found from the program's own folder: "assets" beside it, else
   // share/lomberhal of the prefix it is installed in; the source tree's
   // assets folder only for programs of the build tree.

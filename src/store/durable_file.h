@@ -24,15 +24,30 @@ inline std::filesystem::path WithSuffix(const std::filesystem::path& path, const
 // Removes whatever sits at `file` (a stale copy, a named pipe, a link to some
 // other file), creates it anew without following links, writes `data`,
 // flushes it to the disk and closes it. On failure the partial file is
-// removed again.
-int WriteDurably(const std::filesystem::path& file, std::string_view data);
+// removed again. When what sits there cannot be removed (a folder), the file
+// is made under a fresh name beside it instead (FreshName); `written`, when
+// given, names the file that holds the data.
+int WriteDurably(const std::filesystem::path& file, std::string_view data,
+                 std::filesystem::path* written = nullptr);
+
+// A name of its own for a temporary file whose usual name is blocked:
+// `temporary` + "." + six random letters and digits, in the same folder.
+std::filesystem::path FreshName(const std::filesystem::path& temporary);
+// Whether `name` is a FreshName of `temporary`.
+bool IsFreshName(const std::filesystem::path& name, const std::filesystem::path& temporary);
+// How many fresh names a write tries before it gives up.
+inline constexpr int kFreshNameTries = 8;
+
+// Whether a folder (not a link to one) sits at `path`.
+bool FolderAt(const std::filesystem::path& path);
 
 // Puts `replacement` in the place of `target` in one rename; when `backup` is
 // not empty and the target exists, the old target is kept under the backup
 // name: on POSIX a flushed copy of it first takes that name in one rename, on
-// Windows ReplaceFileW moves the old file itself there in the same call. The
-// target name always holds a complete file, old or new, and the backup is
-// always a file of its own.
+// Windows ReplaceFileW moves the old file itself there in the same call (the
+// POSIX copy is staged at `backup` + ".tmp", or at a fresh name when that is
+// blocked). The target name always holds a complete file, old or new, and
+// the backup is always a file of its own.
 int ReplaceFile(const std::filesystem::path& replacement, const std::filesystem::path& target,
                 const std::filesystem::path& backup);
 

@@ -56,10 +56,23 @@ int SyncFd(int fd) {
 
 // A fresh file at `file`. Whatever was there goes first; the exclusive,
 // link-refusing create then guarantees the bytes land in a new file of ours
-// and nowhere else, even if something reappears at the name meanwhile.
-int CreateAnew(const std::filesystem::path& file) {
-  if (::unlink(file.c_str()) != 0 && errno != ENOENT) return -errno;
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+// and nowhere else, even if something reappears at the name meanwhile. What
+// cannot be removed (a folder) is left alone, and the file is made under a
+// fresh name beside it; `made` names the file made.
+int CreateAnew(const std::filesystem::path& file, std::filesystem::path& made) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  made = file;
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+    const int error = errno;
+    if (!FolderAt(file)) return -error;
+    for (int attempt = 0; attempt < kFreshNameTries; ++attempt) {
+      made = FreshName(file);
+      const int fd = ::open(made.c_str(), kFlags, 0666);
+      if (fd >= 0 || errno != EEXIST) return fd < 0 ? -errno : fd;
+    }
+    return -EEXIST;
+  }
+  const int fd = ::open(file.c_str(), kFlags, 0666);
   return fd < 0 ? -errno : fd;
 }
 
@@ -81,24 +94,28 @@ int CopyAll(int from, int to) {
   }
 }
 
-// A flushed copy of `source` at `copy`; ENOENT when there is no source.
-int CopyDurably(const std::filesystem::path& source, const std::filesystem::path& copy) {
+// A flushed copy of `source` at `copy` (or a fresh name beside it, as
+// CreateAnew gives `made`); ENOENT when there is no source.
+int CopyDurably(const std::filesystem::path& source, const std::filesystem::path& copy,
+                std::filesystem::path& made) {
   Descriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (in.get() < 0) return errno;
   struct stat info {};
   if (::fstat(in.get(), &info) != 0) return errno;
   if (!S_ISREG(info.st_mode)) return EINVAL;
-  const int out = CreateAnew(copy);
+  const int out = CreateAnew(copy, made);
   if (out < 0) return -out;
-  return Finish(out, copy, CopyAll(in.get(), out));
+  return Finish(out, made, CopyAll(in.get(), out));
 }
 
 }  // namespace
 
-int WriteDurably(const std::filesystem::path& file, std::string_view data) {
-  const int fd = CreateAnew(file);
+int WriteDurably(const std::filesystem::path& file, std::string_view data, std::filesystem::path* written) {
+  std::filesystem::path made;
+  const int fd = CreateAnew(file, made);
   if (fd < 0) return -fd;
-  return Finish(fd, file, WriteAll(fd, data));
+  if (written != nullptr) *written = made;
+  return Finish(fd, made, WriteAll(fd, data));
 }
 
 int ReplaceFile(const std::filesystem::path& replacement, const std::filesystem::path& target,
@@ -109,8 +126,8 @@ int ReplaceFile(const std::filesystem::path& replacement, const std::filesystem:
     // both. The copy is flushed under a name of its own and only then
     // renamed over the old backup, so a crash leaves the old backup or the
     // new one, whole and apart from the main file.
-    const std::filesystem::path staged = WithSuffix(backup, ".tmp");
-    const int error = CopyDurably(target, staged);
+    std::filesystem::path staged;
+    const int error = CopyDurably(target, WithSuffix(backup, ".tmp"), staged);
     if (error != 0 && error != ENOENT) return error;
     if (error == 0 && ::rename(staged.c_str(), backup.c_str()) != 0) {
       const int failed = errno;

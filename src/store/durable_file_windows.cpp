@@ -46,25 +46,42 @@ int MoveWrittenThrough(const std::filesystem::path& from, const std::filesystem:
 
 }  // namespace
 
-int WriteDurably(const std::filesystem::path& file, std::string_view data) {
+int WriteDurably(const std::filesystem::path& file, std::string_view data, std::filesystem::path* written) {
   // A left-over file of that name (or a link planted there) is removed, not
-  // written through: the document is always a file made by this call.
-  if (!::DeleteFileW(file.c_str()) && !Missing(LastError())) return LastError();
-  Handle out(
-      ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // written through: the document is always a file made by this call. What
+  // cannot be removed (a folder) is left alone, and a fresh name beside it
+  // takes the document instead.
+  std::filesystem::path made = file;
+  const auto create = [&] {
+    return ::CreateFileW(made.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  HANDLE opened = INVALID_HANDLE_VALUE;
+  if (!::DeleteFileW(file.c_str()) && !Missing(LastError())) {
+    const int error = LastError();
+    if (!FolderAt(file)) return error;
+    for (int attempt = 0; attempt < kFreshNameTries && opened == INVALID_HANDLE_VALUE; ++attempt) {
+      made = FreshName(file);
+      opened = create();
+      if (opened == INVALID_HANDLE_VALUE && LastError() != ERROR_FILE_EXISTS) break;
+    }
+  } else {
+    opened = create();
+  }
+  Handle out(opened);
   if (!out.Open()) return LastError();
+  if (written != nullptr) *written = made;
   int error = 0;
   while (error == 0 && !data.empty()) {
     const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30));
-    DWORD written = 0;
-    if (!::WriteFile(out.get(), data.data(), piece, &written, nullptr))
+    DWORD done = 0;
+    if (!::WriteFile(out.get(), data.data(), piece, &done, nullptr))
       error = LastError();
     else
-      data.remove_prefix(written);
+      data.remove_prefix(done);
   }
   if (error == 0 && !::FlushFileBuffers(out.get())) error = LastError();
   if (const int closed = out.Close(); error == 0) error = closed;
-  if (error != 0) ::DeleteFileW(file.c_str());
+  if (error != 0) ::DeleteFileW(made.c_str());
   return error;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "store/durable_file.h"
+#include "store/lock_file.h"
 #include "store/season_json.h"
 
 namespace lomberhal {
@@ -32,22 +33,55 @@ std::optional<Entries> ReadEntries(const store::FileRead& file) {
   return entries;
 }
 
+// A file that was read and held no preferences: kept aside before it is written over.
+bool Refused(const store::FileRead& file) {
+  return file.status == store::FileRead::Status::Read || file.status == store::FileRead::Status::TooLarge;
+}
+
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) {
+FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)), stored_(file_) {
+  if (file_.empty()) return;
+  using Status = store::FileRead::Status;
   try {
     const store::FileRead main = store::ReadRegularFile(file_, MaxFileBytes);
     if (auto entries = ReadEntries(main)) {
       entries_ = std::move(*entries);
       return;
     }
-    unreadable_ = main.status == store::FileRead::Status::Failed;
-    recovered_ = main.status != store::FileRead::Status::Missing;
-    if (auto entries = ReadEntries(store::ReadRegularFile(store::WithSuffix(file_, ".bak"), MaxFileBytes)))
+    unreadable_ = main.status == Status::Failed;
+    if (main.status != Status::Missing) stored_.MainRefused(Refused(main));
+    const store::FileRead backup = store::ReadRegularFile(stored_.Backup(), MaxFileBytes);
+    if (auto entries = ReadEntries(backup))
       entries_ = std::move(*entries);
+    else if (Refused(backup))
+      stored_.BackupRefused();
   } catch (const std::exception&) {
     entries_.clear();
   }
+}
+
+FilePreferences::~FilePreferences() {
+  if (lease_ >= 0) store::ReleaseLockFile(lease_);
+}
+
+std::string_view FilePreferences::HoldForWriting() {
+  if (asked_) return problem_;
+  asked_ = true;
+  problem_ = SlotSaveProblem;
+  if (file_.empty()) return problem_;
+  std::error_code ec;
+  std::filesystem::create_directories(stored_.Folder(), ec);
+  if (ec) return problem_;
+  int lease = -1;
+  if (const int error = store::HoldLockFile(stored_.Lock(), lease); error != 0) {
+    if (!store::IsAccessError(error) && !store::FolderAt(stored_.Lock())) problem_ = store::kHeldElsewhere;
+    return problem_;
+  }
+  lease_ = lease;
+  problem_.clear();
+  stored_.RemoveLeftovers();
+  return problem_;
 }
 
 std::optional<std::string> FilePreferences::GetString(std::string_view key) const {
@@ -78,28 +112,14 @@ void FilePreferences::DeleteKey(std::string_view key) {
 }
 
 bool FilePreferences::Flush() {
-  if (unreadable_) return false;
+  if (unreadable_ || !HoldForWriting().empty()) return false;
   try {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : entries_)
       std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > MaxFileBytes) return false;  // the next start would refuse it
-
-    const std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : ".";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return false;
-    const std::filesystem::path temp = store::WithSuffix(file_, ".tmp");
-    if (store::WriteDurably(temp, text) != 0) return false;
-    const std::filesystem::path backup =
-        recovered_ ? std::filesystem::path{} : store::WithSuffix(file_, ".bak");
-    if (store::ReplaceFile(temp, file_, backup) != 0) {
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-    recovered_ = false;
-    return store::SyncDirectory(dir) == 0;
+    return stored_.Save(text) == 0;
   } catch (const std::exception&) {
     return false;
   }

@@ -12,11 +12,15 @@
 #include <variant>
 
 #include "model/season.h"
+#include "store/stored_file.h"
 
 namespace lomberhal {
 
 inline constexpr std::string_view Slot = "Lomberhal.Garage.v1";
 inline constexpr std::string_view PreviousSlot = "Lomberhal.Garage.v1.previous";
+
+// The garage's one text for a save that did not happen.
+inline constexpr std::string_view SlotSaveProblem = "Je apparaat kon de voortgang niet opslaan.";
 
 // The platform's key-value store for small settings and the save slot.
 class PreferenceStore {
@@ -30,14 +34,24 @@ class PreferenceStore {
   virtual void DeleteKey(std::string_view key) = 0;
   // Writes every change to permanent storage; false when that failed.
   virtual bool Flush() = 0;
+  // Takes the store for this running copy of the game, the first time it is
+  // asked: why it can never write (another running copy holds it, there is
+  // no folder for it), or empty when it can. The answer stays the same for
+  // as long as the store lives, so that a second copy, which loaded an older
+  // season, never writes over the first one's saves once that one quits.
+  virtual std::string_view HoldForWriting() { return {}; }
 };
 
 // Preferences kept in one JSON file, with the previous file beside it as
 // ".bak". Changes live in memory until Flush, which replaces the file in one
 // rename, keeping the old one as the backup. A damaged, refused or missing
-// file reads as its backup, else as an empty store; a file that exists but
-// cannot be read is never written over. A key holds a text or an integer,
-// never both.
+// file reads as its backup, else as an empty store; a damaged file is kept
+// as ".damaged" when a flush replaces it; a file that exists but cannot be
+// read is never written over. A key holds a text or an integer, never both.
+// Only one running copy of the game writes the file: the first to flush (or
+// to ask HoldForWriting) holds the lock file ".lock" beside it until the
+// store is destroyed; a store that only reads takes nothing. An empty path
+// is no file at all: nothing is read and nothing is written.
 class FilePreferences final : public PreferenceStore {
  public:
   // Far above any real preferences file; a longer one is refused, and Flush
@@ -45,6 +59,9 @@ class FilePreferences final : public PreferenceStore {
   static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
   explicit FilePreferences(std::filesystem::path file);
+  ~FilePreferences() override;
+  FilePreferences(const FilePreferences&) = delete;
+  FilePreferences& operator=(const FilePreferences&) = delete;
 
   std::optional<std::string> GetString(std::string_view key) const override;
   void SetString(std::string_view key, std::string value) override;
@@ -53,11 +70,18 @@ class FilePreferences final : public PreferenceStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   bool Flush() override;
+  // "Opslaan niet beschikbaar. Controleer of het spel al openstaat." while
+  // another copy holds the lock; the slot's save problem when there is no
+  // file, its folder cannot be made or the lock file cannot be opened.
+  std::string_view HoldForWriting() override;
 
  private:
   std::filesystem::path file_;
-  bool recovered_ = false;   // the file was damaged: it must not become the backup
+  store::StoredFile stored_;
   bool unreadable_ = false;  // the file could not be read: it may hold a good slot
+  bool asked_ = false;       // HoldForWriting has given its answer
+  int lease_ = -1;           // the lock file, while held
+  std::string problem_;
   std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>> entries_;
 };
 

@@ -8,6 +8,9 @@
 
 namespace lomberhal::store {
 
+// What a store says while another running copy holds its lock.
+inline constexpr const char* kHeldElsewhere = "Opslaan niet beschikbaar. Controleer of het spel al openstaat.";
+
 // Opens or creates `file` and takes it exclusively; `lease` is then the open
 // descriptor. Results as in durable_file.h: 0, or the system's error number,
 // an access error when rights are missing and an input/output error when

@@ -49,6 +49,7 @@ void FileKeeper::Close() { store_->Dispose(); }
 // ---- The save slot ------------------------------------------------------------
 
 Season SlotKeeper::Load(std::int32_t seed) {
+  message_ = preferences_.HoldForWriting();
   // A damaged slot is passed over silently: the player gets the last good
   // copy, or a new season when there is none.
   if (auto current = ReadSlot(preferences_, Slot)) return std::move(*current);
@@ -57,6 +58,10 @@ Season SlotKeeper::Load(std::int32_t seed) {
 }
 
 void SlotKeeper::Save(const Season& game) {
+  if (const std::string_view problem = preferences_.HoldForWriting(); !problem.empty()) {
+    message_ = problem;
+    return;
+  }
   if (WriteSlot(preferences_, game))
     message_.clear();
   else

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/season.h"
+#include "store/garage_slot.h"  // SlotSaveProblem
 
 namespace lomberhal {
 
@@ -80,9 +81,12 @@ class FileKeeper final : public SeasonKeeper {
 class SlotKeeper final : public SeasonKeeper {
  public:
   explicit SlotKeeper(PreferenceStore& preferences) : preferences_(preferences) {}
-  // The current slot, else the previous one, else Season::New(seed); writes nothing.
+  // The current slot, else the previous one, else Season::New(seed); writes
+  // nothing, but takes the preferences for this copy of the game: when it
+  // cannot write them, Message says why from the start.
   Season Load(std::int32_t seed) override;
-  // WriteSlot; "Je apparaat kon de voortgang niet opslaan." when any step failed.
+  // WriteSlot; "Je apparaat kon de voortgang niet opslaan." when any step
+  // failed. A copy that cannot write the preferences does not try.
   void Save(const Season& game) override;
   const std::string& Message() const override { return message_; }
   void Close() override {}
@@ -92,6 +96,5 @@ class SlotKeeper final : public SeasonKeeper {
   std::string message_;
 };
 
-inline constexpr std::string_view SlotSaveProblem = "Je apparaat kon de voortgang niet opslaan.";
 
 }  // namespace lomberhal

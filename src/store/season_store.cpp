@@ -13,10 +13,11 @@
 namespace lomberhal {
 namespace {
 
-constexpr const char* kLocked = "Opslaan niet beschikbaar. Controleer of het spel al openstaat.";
+constexpr const char* kLocked = store::kHeldElsewhere;
 constexpr const char* kNoDirectoryAccess = "Deze map geeft geen schrijftoegang voor je seizoen.";
 constexpr const char* kDiskProblem = "Opslaan mislukt. Controleer de opslagruimte.";
 constexpr const char* kNoWriteRights = "Opslaan mislukt. Controleer de schrijfrechten.";
+constexpr const char* kBlockedName = "Opslaan mislukt. Een map of bestand met dezelfde naam zit in de weg.";
 
 // The system's millisecond tick count as a signed 32-bit value, wrapping.
 std::int32_t TickSeed() {
@@ -30,44 +31,76 @@ std::int32_t TickSeed() {
 // each, after a byte-order mark; the reader counts the characters exactly.
 constexpr std::size_t kMaxDocumentBytes = 4 * store::MaxDocumentCharacters + 3;
 
-const char* SaveFailure(int error) { return store::IsAccessError(error) ? kNoWriteRights : kDiskProblem; }
+// The real cause first: a folder in the way of a name the save needs, then
+// missing rights, then the disk itself.
+const char* SaveFailure(const store::StoredFile& file, int error) {
+  if (file.Blocked()) return kBlockedName;
+  return store::IsAccessError(error) ? kNoWriteRights : kDiskProblem;
+}
+
+// Whether a file (not a folder) stands where `directory` or one of its
+// parents should be, so that the folder cannot be made.
+bool FileInTheWay(const std::filesystem::path& directory) {
+  for (std::filesystem::path p = directory; !p.empty(); p = p.parent_path()) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(p, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return true;
+    if (p == p.parent_path()) break;
+  }
+  return false;
+}
 
 // One stored document: its season when it was read and passed the checks.
 // `readError` is set only when the file exists but could not be read, so
-// that it may still hold a good season.
+// that it may still hold a good season; `refused` when it is a file that
+// was read and held no good season.
 struct StoredSeason {
   std::optional<Season> season;
   int readError = 0;
+  bool refused = false;
 };
 
 StoredSeason ReadStored(const std::filesystem::path& source) {
   StoredSeason result;
+  using Status = store::FileRead::Status;
   try {
     store::FileRead file = store::ReadRegularFile(source, kMaxDocumentBytes);
-    if (file.status == store::FileRead::Status::Failed) result.readError = file.error;
-    if (file.status == store::FileRead::Status::Read)
-      result.season = store::SeasonFromXml(std::move(file.bytes));
+    if (file.status == Status::Failed) result.readError = file.error;
+    result.refused = file.status == Status::Read || file.status == Status::TooLarge;
+    if (file.status == Status::Read) result.season = store::SeasonFromXml(std::move(file.bytes));
   } catch (const std::bad_alloc&) {
     result.season.reset();
   }
+  if (result.season) result.refused = false;
   return result;
 }
 
 }  // namespace
 
-SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / FileName) {
+SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / FileName), file_(path_) {
+  if (directory.empty()) {
+    // No folder of the game's own: the working directory is no substitute,
+    // since the season would be missing at the next start from elsewhere.
+    homeless_ = true;
+    message_ = kNoDirectoryAccess;
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (ec) {
-    message_ = store::IsAccessError(ec) ? kNoDirectoryAccess : kLocked;
+    message_ = FileInTheWay(directory) ? kBlockedName : store::IsAccessError(ec) ? kNoDirectoryAccess : kLocked;
     return;
   }
   int lease = -1;
-  if (const int error = store::HoldLockFile(store::WithSuffix(path_, ".lock"), lease); error != 0) {
-    message_ = store::IsAccessError(error) ? kNoDirectoryAccess : kLocked;
+  if (const int error = store::HoldLockFile(file_.Lock(), lease); error != 0) {
+    // A folder at the lock's name looks like missing rights on some systems.
+    message_ = store::FolderAt(file_.Lock())  ? kBlockedName
+               : store::IsAccessError(error) ? kNoDirectoryAccess
+                                             : kLocked;
     return;
   }
   lease_ = lease;
+  file_.RemoveLeftovers();
 }
 
 SeasonStore::~SeasonStore() { Dispose(); }
@@ -81,27 +114,32 @@ Season SeasonStore::Load() { return Load(TickSeed()); }
 
 Season SeasonStore::Load(std::int32_t seed) {
   std::error_code ec;
-  if (std::filesystem::exists(path_, ec)) {
+  if (!homeless_ && std::filesystem::exists(path_, ec)) {
     StoredSeason main = ReadStored(path_);
     if (main.season) return std::move(*main.season);
     if (main.readError != 0) {
       // Not read is not damaged: the file may hold a good season that the
       // player can still rescue, so nothing of this run replaces it.
       unreadableMain_ = true;
-      if (lease_ >= 0) message_ = SaveFailure(main.readError);
+      if (lease_ >= 0) message_ = SaveFailure(file_, main.readError);
     } else {
-      // Kept from now on: the next save must not turn this damaged file into
-      // the backup over the good one.
-      recovered_ = true;
+      // The next save must not turn this damaged file into the backup over
+      // the good one; it keeps it aside instead.
+      file_.MainRefused(main.refused);
     }
   }
-  if (auto season = Read(store::WithSuffix(path_, ".bak"))) return std::move(*season);
+  if (!homeless_) {
+    StoredSeason backup = ReadStored(file_.Backup());
+    if (backup.season) return std::move(*backup.season);
+    if (backup.refused) file_.BackupRefused();
+  }
   Season fresh = Season::New(seed);
   Save(fresh);
   return fresh;
 }
 
 std::optional<std::string> SeasonStore::StoredText(const std::filesystem::path& directory) {
+  if (directory.empty()) return std::nullopt;
   store::FileRead file = store::ReadRegularFile(directory / FileName, kMaxDocumentBytes);
   if (file.status != store::FileRead::Status::Read) return std::nullopt;
   return std::move(file.bytes);
@@ -115,7 +153,6 @@ void SeasonStore::Save(const Season& game) {
   // Without the lock, or beside a main file that could not be read, the
   // earlier problem stays in Message.
   if (lease_ < 0 || unreadableMain_) return;
-  const std::filesystem::path temp = store::WithSuffix(path_, ".tmp");
   int error = 0;
   try {
     const std::string document = store::SeasonToXml(game);
@@ -125,32 +162,23 @@ void SeasonStore::Save(const Season& game) {
       message_ = kDiskProblem;
       return;
     }
-    error = store::WriteDurably(temp, document);
+    error = file_.Save(document);
   } catch (const std::bad_alloc&) {
     error = ENOMEM;
   }
-  if (error == 0) {
-    const std::filesystem::path backup =
-        recovered_ ? std::filesystem::path{} : store::WithSuffix(path_, ".bak");
-    error = store::ReplaceFile(temp, path_, backup);
-    if (error != 0) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-    } else {
-      recovered_ = false;
-      error = store::SyncDirectory(path_.has_parent_path() ? path_.parent_path() : ".");
-    }
-  }
   if (error != 0) {
-    message_ = SaveFailure(error);
+    message_ = SaveFailure(file_, error);
     return;
   }
   message_.clear();
 }
 
 std::filesystem::path SeasonStore::WindowsDirectory() {
-  // Other desktops use the same place in the user's data folder.
-  return store::UserDataFolder() / "Lomberhal" / "Tourbrix Zorvan";
+  // Other desktops use the same place in the user's data folder. Without
+  // one there is no folder at all, never a relative one.
+  const std::filesystem::path users = store::UserDataFolder();
+  if (users.empty()) return {};
+  return users / "Lomberhal" / "Tourbrix Zorvan";
 }
 
 }  // namespace lomberhal

@@ -10,13 +10,16 @@
 #include <string_view>
 
 #include "model/season.h"
+#include "store/stored_file.h"
 
 namespace lomberhal {
 
 class SeasonStore {
  public:
   // Creates the directory if needed and takes the lock. When either fails,
-  // Message says why and the store reads but never writes.
+  // Message says why and the store reads but never writes. An empty
+  // directory is no place at all (the system gave the game no data folder):
+  // the store then reads nothing and writes nothing.
   explicit SeasonStore(std::filesystem::path directory);
   ~SeasonStore();
   SeasonStore(const SeasonStore&) = delete;
@@ -28,7 +31,8 @@ class SeasonStore {
   // The stored season, else its backup, else a new season from `seed` (the
   // millisecond tick count of the game's clock) saved at once. A main file
   // that exists but cannot be read may hold a good season: the store then
-  // never writes over it, and Message says why.
+  // never writes over it, and Message says why. A file that was read and
+  // refused is kept as "seizoen.xml.damaged" by the save that replaces it.
   Season Load(std::int32_t seed);
   // As above, seeded with the system's own millisecond tick count.
   Season Load();
@@ -52,8 +56,9 @@ class SeasonStore {
 
  private:
   std::filesystem::path path_;
+  store::StoredFile file_;  // its companions; knows whether the main file was refused (recovered)
   int lease_ = -1;
-  bool recovered_ = false;
+  bool homeless_ = false;        // no folder was given: nothing is read or written
   bool unreadableMain_ = false;  // set by Load; no save may replace that file
   std::string message_;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -89,6 +90,58 @@ TEST(Launch, AMissingAssetsFolderIsSaidOnScreenAndOnStderr) {
     const SavedFrame::Rgb corner = frame->At(2, frame->height - 3);
     const bool red = std::abs(corner.r - 150) <= 3 && std::abs(corner.g - 30) <= 3 && std::abs(corner.b - 30) <= 3;
     EXPECT_EQ(red, c.empty) << c.what << ": " << corner.r << " " << corner.g << " " << corner.b;
+  }
+}
+
+// The offscreen environment without HOME and XDG_DATA_HOME, plus `extra`.
+std::vector<std::string> WithoutHome(const std::vector<std::string>& extra) {
+  std::vector<std::string> env;
+  for (const std::string& entry : OffscreenEnvironment({"SDL_VIDEO_OFFSCREEN_SAVE_FRAMES=1"}))
+    if (!entry.starts_with("HOME=") && !entry.starts_with("XDG_DATA_HOME=")) env.push_back(entry);
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+// Started without a usable data folder, the game plays without saving and
+// says why on its error output; nothing lands in the folder it was started
+// from. Where the desktop's rule can still be followed (HOME set, only
+// XDG_DATA_HOME unusable), the season lands in HOME's data folder.
+TEST(Launch, WithoutAUsableDataFolderNothingLandsInTheWorkingFolder) {
+  TempFolder home("lomberhal-launch-home");
+  const auto file = home.Path() / "een-bestand";
+  { std::ofstream(file) << "x"; }
+  const auto share = home.Path() / ".local" / "share" / "Lomberhal" / "Tourbrix Zorvan";
+  struct Case {
+    const char* what;
+    std::vector<std::string> scene, env;
+    bool saves;
+  };
+  const Case cases[] = {
+      {"desk without HOME", {"--scene", "desk"}, {}, false},
+      {"garage without HOME", {}, {}, false},
+      {"desk, XDG_DATA_HOME a file, no HOME", {"--scene", "desk"}, {"XDG_DATA_HOME=" + file.string()}, false},
+      {"desk, XDG_DATA_HOME a file", {"--scene", "desk"},
+       {"XDG_DATA_HOME=" + file.string(), "HOME=" + home.Path().string()}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder started("lomberhal-launch-cwd");
+    GameProcess game(LOMBERHAL_GAME, c.scene, WithoutHome(c.env), started.Path());
+    ASSERT_TRUE(game.Started());
+    EXPECT_TRUE(game.RunsUntil([&] { return !SavedFramePath(started.Path(), 4).empty(); }, 60));
+    game.Terminate();
+    EXPECT_EQ(game.WaitForExit(30), 0);
+    const std::string errors = game.Errors();
+    for (const auto& entry : std::filesystem::directory_iterator(started.Path()))
+      EXPECT_EQ(entry.path().extension(), ".bmp") << entry.path().filename() << " in the working folder";
+    EXPECT_EQ(std::filesystem::exists(share / "seizoen.xml"), c.saves);
+    if (c.saves) {
+      EXPECT_EQ(errors.find("zonder opslaan"), std::string::npos) << errors;
+    } else {
+      EXPECT_NE(errors.find("zonder opslaan"), std::string::npos) << errors;
+      EXPECT_NE(errors.find(c.env.empty() ? "HOME is not set" : "HOME"), std::string::npos) << errors;
+    }
+    std::filesystem::remove_all(home.Path() / ".local");
   }
 }
 

@@ -84,6 +84,34 @@ TEST(WindowMemory, TheGameBringsAPlaceOffEveryDisplayBackAndRemembersIt) {
   EXPECT_FALSE(placement->fullscreen);
 }
 
+// The desk reads the preferences at its start, but a garage may save into
+// them while the desk runs (and quits again): the window's place at the
+// desk's end must never carry the older garage season back.
+TEST(WindowMemory, TheDesksPlaceNeverWritesBackAnOlderGarageSeason) {
+  TempFolder data("lomberhal-window-data");
+  const auto file = data.Path() / "preferences.json";
+  {
+    FilePreferences preferences(file);
+    preferences.SetString("Lomberhal.Garage.v1", "older");
+    ASSERT_TRUE(preferences.Flush());
+  }
+  GameProcess desk(LOMBERHAL_GAME, {"--scene", "desk", "--data-dir", data.Path().string()},
+                   OffscreenEnvironment());
+  ASSERT_TRUE(desk.Started());
+  EXPECT_TRUE(desk.RunsUntil([&] { return std::filesystem::exists(data.Path() / "seizoen.xml"); }, 30));
+  {
+    // A garage on the same folder saves its season and quits.
+    FilePreferences garage(file);
+    garage.SetString("Lomberhal.Garage.v1", "newer");
+    ASSERT_TRUE(garage.Flush());
+  }
+  desk.Terminate();
+  ASSERT_EQ(desk.WaitForExit(30), 0) << desk.Errors();
+  FilePreferences after(file);
+  EXPECT_EQ(after.GetString("Lomberhal.Garage.v1"), "newer");
+  EXPECT_TRUE(app::RememberedPlacement(after).has_value());
+}
+
 #endif  // LOMBERHAL_GAME
 
 }  // namespace

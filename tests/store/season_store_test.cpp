@@ -25,6 +25,7 @@ namespace {
 using testing::Child;
 using testing::FilledSeason;
 using testing::ReadBytes;
+using testing::Snapshot;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -39,13 +40,6 @@ Season Numbered(std::int32_t cash) {
   return s;
 }
 
-// The directory's files and their bytes, to prove a failure changed nothing.
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    if (!entry.is_symlink()) files[entry.path().filename().string()] = ReadBytes(entry.path());
-  return files;
-}
 
 class SeasonStoreTest : public ::testing::Test {
  protected:

@@ -22,6 +22,7 @@
 #include <optional>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +170,14 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// The directory's files and their bytes, to prove a failure changed nothing.
+inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (!entry.is_symlink()) files[entry.path().filename().string()] = ReadBytes(entry.path());
+  return files;
 }
 
 #ifndef _WIN32

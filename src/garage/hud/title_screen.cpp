@@ -63,7 +63,12 @@ void GarageHud::TitleScreen() {
   Round(left, y + 22, 36, 4, Gold, 2);
   Text("Tourbrix", left, y + 31, tw, 45, 32, Cream, true, engine::Anchor::MiddleLeft);
   Text("Zorvan", left, y + 72, tw, 49, 43, Gold, true, engine::Anchor::MiddleLeft);
-  Text(updates->StatusText(), left, y + 129, tw, 36, 13, Cream, false, engine::Anchor::MiddleLeft);
+  // A save problem (a second copy, no data folder) outranks the checker's
+  // line, made small enough for the line's height.
+  if (g.SaveWarning.empty())
+    Text(updates->StatusText(), left, y + 129, tw, 36, 13, Cream, false, engine::Anchor::MiddleLeft);
+  else
+    FitText(g.SaveWarning, left, y + 129, tw, 36, 13, Cream, false, engine::Anchor::MiddleLeft);
 
   const double progress = updates->Progress();
   if (progress >= 0.0) {

@@ -9,6 +9,13 @@
 //   store_child once DIR N       save NumberedSeason(N) without loading; print both messages
 //   store_child loop DIR         save NumberedSeason(n), n+1, ... printing each n once saved
 //   store_child prefs FILE       open preferences; print the slot's Cash or "-"; flush; print the result
+//   store_child prefs-hold FILE  take the preferences for writing, print the problem, wait for stdin to close
+//   store_child garage FILE      the garage's keeper on the preferences: load, print the message and
+//                                the season's Cash; save it with one euro more; print the message
+//   store_child slot FILE N      write NumberedSeason(N) into the slot without loading; print the result
+//   store_child slot-after-load FILE N   the garage's keeper: load, then save NumberedSeason(N);
+//                                print both messages
+//   store_child after-load DIR N load, then save NumberedSeason(N); print both messages
 //   store_child nobody MODE DIR  drop to uid/gid 65534 first (when run as root), then MODE
 #ifdef _WIN32
 #include <fcntl.h>
@@ -25,6 +32,7 @@
 
 #include "numbered_season.h"
 #include "store/garage_slot.h"
+#include "store/season_keeper.h"
 #include "store/season_store.h"
 
 namespace {
@@ -45,14 +53,46 @@ int Preferences(const char* file) {
   return 0;
 }
 
+void WaitForInputToClose() {
+  char c;
+  while (::read(0, &c, 1) > 0) {
+  }
+}
+
+int Garage(const std::string& mode, const char* file, const char* extra) {
+  lomberhal::FilePreferences prefs(file);
+  if (mode == "prefs-hold") {
+    Say(Shown(std::string(prefs.HoldForWriting())));
+    WaitForInputToClose();
+    return 0;
+  }
+  if (mode == "slot" && extra != nullptr) {
+    Say(lomberhal::WriteSlot(prefs, lomberhal::testing::NumberedSeason(std::atoi(extra))) ? "flushed" : "failed");
+    return 0;
+  }
+  lomberhal::SlotKeeper keeper(prefs);
+  lomberhal::Season s = keeper.Load(1);
+  if (mode == "slot-after-load" && extra != nullptr) {
+    Say(Shown(keeper.Message()));
+    keeper.Save(lomberhal::testing::NumberedSeason(std::atoi(extra)));
+    Say(Shown(keeper.Message()));
+    return 0;
+  }
+  Say(Shown(keeper.Message()));
+  Say(std::to_string(s.Cash));
+  s.Cash += 1;
+  keeper.Save(s);
+  Say(Shown(keeper.Message()));
+  return 0;
+}
+
 int Run(const std::string& mode, const char* dir, const char* extra) {
   if (mode == "prefs") return Preferences(dir);
+  if (mode == "prefs-hold" || mode == "garage" || mode == "slot" || mode == "slot-after-load") return Garage(mode, dir, extra);
   lomberhal::SeasonStore store(dir);
   Say(Shown(store.Message()));
   if (mode == "hold") {
-    char c;
-    while (::read(0, &c, 1) > 0) {
-    }
+    WaitForInputToClose();
     return 0;
   }
   if (mode == "save") {
@@ -67,6 +107,13 @@ int Run(const std::string& mode, const char* dir, const char* extra) {
     Say(Shown(store.Message()));
     Say(std::to_string(s.Cash));
     store.Save(s);
+    Say(Shown(store.Message()));
+    return 0;
+  }
+  if (mode == "after-load" && extra != nullptr) {
+    store.Load();
+    Say(Shown(store.Message()));
+    store.Save(lomberhal::testing::NumberedSeason(std::atoi(extra)));
     Say(Shown(store.Message()));
     return 0;
   }
