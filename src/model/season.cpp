@@ -75,6 +75,8 @@ Season& Season::operator=(const Season& other) {
     Jobs.push_back(job ? std::make_unique<Booking>(*job) : nullptr);
     if (job && job.get() == other.latestCustomerReply) latestCustomerReply = Jobs.back().get();
   }
+  // After the stored fields: the history of the closed days.
+  History = other.History;
   return *this;
 }
 
@@ -161,7 +163,9 @@ bool Identical(const Season& a, const Season& b) {
          a.CollectionBoardDay == b.CollectionBoardDay && a.SoftwareOwned == b.SoftwareOwned &&
          a.RenewLicense == b.RenewLicense && a.ConsultantHired == b.ConsultantHired &&
          a.AutoDocuments == b.AutoDocuments && a.HideGuide == b.HideGuide && a.LicenseDay == b.LicenseDay &&
-         a.Loan == b.Loan && a.Stock == b.Stock && a.Broken == b.Broken && a.Journal == b.Journal;
+         a.Loan == b.Loan && a.Stock == b.Stock && a.Broken == b.Broken && a.Journal == b.Journal &&
+         // After the stored fields: the history of the closed days.
+         a.History == b.History;
 }
 
 }  // namespace lomberhal
