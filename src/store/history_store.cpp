@@ -75,6 +75,22 @@ void KeepPlausibleHistory(Season& season, bool damaged) {
 
 void HistoryJsonReader::Unexpected() { damaged_ = true; }
 
+// The value about to start belongs to no member the history knows (or lies
+// inside such a value): it is passed over whole, whatever it holds.
+bool HistoryJsonReader::Unknown(Open top) const {
+  switch (top) {
+    case Open::Skip:
+      return true;
+    case Open::History:
+      return pendingKey_.empty();
+    case Open::Record:
+      return pendingField_ == nullptr;
+    case Open::Days:
+      return false;
+  }
+  return false;
+}
+
 bool HistoryJsonReader::StartObject() {
   if (open_.empty()) {
     if (started_) Unexpected();  // a second history member
@@ -88,11 +104,11 @@ bool HistoryJsonReader::StartObject() {
   } else if (top == Open::Days && history_.Days.size() < static_cast<std::size_t>(Season::LastDay)) {
     record_ = &history_.Days.emplace_back();
   } else {
-    // More days than a season has, or an object where none belongs.
-    if (top != Open::Skip && !(top == Open::History && pendingKey_.empty())) Unexpected();
-    if (top == Open::Days) Unexpected();
+    // More days than a season has, or an object where a number belongs.
+    if (!Unknown(top)) Unexpected();
     open_.push_back(Open::Skip);
     pendingKey_ = {};
+    pendingField_ = nullptr;
     return true;
   }
   pendingKey_ = {};
@@ -115,7 +131,7 @@ bool HistoryJsonReader::StartArray() {
     history_.Days.reserve(static_cast<std::size_t>(Season::LastDay));
     open_.push_back(Open::Days);
   } else {
-    if (top != Open::Skip) Unexpected();
+    if (!Unknown(top)) Unexpected();
     open_.push_back(Open::Skip);
   }
   pendingKey_ = {};

@@ -55,6 +55,7 @@ class HistoryJsonReader {
   enum class Open : char { History, Days, Record, Skip };
   bool Close();
   void Unexpected();
+  bool Unknown(Open top) const;
 
   SeasonHistory& history_;
   std::vector<Open> open_;

@@ -128,7 +128,7 @@ TEST(HistoryStore, AReaderThatKnowsNoHistoryPassesItOver) {
   EXPECT_TRUE(Identical(*withInner, s));
   std::string innerJson = SeasonToJson(s);
   ReplaceOnce(innerJson, "\"Today\":", "\"Weer\":{\"Zon\":[1,\"ja\"]},\"Today\":");
-  ReplaceOnce(innerJson, "\"Expired\":", "\"Humeur\":\"goed\",\"Expired\":");
+  ReplaceOnce(innerJson, "\"Expired\":", "\"Humeur\":\"goed\",\"Wolken\":[{\"a\":[]}],\"Expired\":");
   const auto withInnerJson = SeasonFromJson(innerJson);
   ASSERT_TRUE(withInnerJson);
   EXPECT_TRUE(Identical(*withInnerJson, s));
@@ -203,6 +203,10 @@ TEST(HistoryStore, AHostileHistoryIsDroppedAndTheSeasonKept) {
        }},
       {"a running day with a day number", [](std::string& t) { ReplaceOnce(t, "<Today>\n      <Day>0", "<Today>\n      <Day>3"); },
        [](std::string& t) { ReplaceOnce(t, "\"Today\":{\"Day\":0", "\"Today\":{\"Day\":3"); }},
+      {"a number that is an object", nullptr,
+       [](std::string& t) { ReplaceOnce(t, "\"Fuel\":", "\"Fuel\":{\"liters\":4},\"x\":"); }},
+      {"a running day that is a list", nullptr,
+       [](std::string& t) { ReplaceOnce(t, "\"Today\":{", "\"Today\":[{"); ReplaceOnce(t, "}}", "}]}"); }},
       {"the history as a plain value", nullptr, [](std::string& t) {
          const std::size_t from = t.find("\"History\":");
          t.replace(from, t.size() - 1 - from, "\"History\":true");
