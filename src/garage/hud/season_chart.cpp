@@ -99,7 +99,8 @@ void Figures(GarageHud& hud, const DayRecord& r, engine::Rect at, SeasonChartVie
   line += " afgerond  ·  ";
   line += std::to_string(r.Expired);
   line += " verlopen";
-  hud.Text(line, at.x + 58, at.y, at.w - 60, 20, 11, GarageHud::Cream, false, engine::Anchor::MiddleLeft);
+  // One line, set smaller on a narrow panel.
+  hud.FitLabel(line, at.x + 58, at.y, at.w - 60, 20, 11, GarageHud::Cream, false, engine::Anchor::MiddleLeft);
 
   const float q4 = (at.w - 15) / 4.0f, y = at.y + 22;
   hud.Stat(at.x, y, q4, "INKOMSTEN", Season::Money(Clamp32(r.Income())));
