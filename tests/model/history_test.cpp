@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "autoplay.h"
 #include "model/history.h"
 #include "model/season.h"
 #include "season_builders.h"
@@ -228,6 +229,28 @@ TEST(DayRecord, AFullSeasonOfDeskDaysAddsUpDayByDay) {
   EXPECT_GT(paid, 0) << "the board's jobs earned money";
   EXPECT_GT(fuel, 0);
   EXPECT_EQ(paid, s.Income - 4000) << "every payment of the season is in a record";
+}
+
+TEST(DayRecord, AWholeGarageCareerIsAccountedForDayByDay) {
+  Season s = Season::New(2026);
+  s.EnterGarageCareer();
+  const std::int32_t start = s.Cash;
+  Autoplay(s).PlayGarageSeason();
+  ASSERT_TRUE(s.Finished);
+  ASSERT_EQ(s.History.Days.size(), static_cast<std::size_t>(Season::LastDay));
+  ExpectCashAddsUp(s, start);
+  // Every euro the season counted as income or expense is on some day's lines.
+  std::int64_t paid = 0, costs = 0, service = 0;
+  for (const DayRecord& r : s.History.Days) {
+    paid += r[Ledger::Payments] + r[Ledger::CounterRent];
+    costs += r.Costs();
+    service += r[Ledger::ServiceWork];
+  }
+  EXPECT_EQ(paid, s.Income);
+  EXPECT_EQ(costs, s.Expenses);
+  EXPECT_EQ(service, s.ServiceIncome);
+  EXPECT_GT(s.History.Days.back().Completed, 0);
+  EXPECT_TRUE(PlausibleHistory(s.History, s.Day, s.Finished));
 }
 
 TEST(DayRecord, PlausibleHistoriesKeepTheirDaysInOrderAndInRange) {
