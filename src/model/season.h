@@ -16,6 +16,7 @@
 //   invoices ...................... invoices.cpp
 //   workshop, lunch, cable work ... workshop.cpp
 //   agenda ........................ agenda.cpp
+//   history of the closed days .... history.cpp (the chart's plot: history_chart.cpp)
 //
 // Rules return true when they acted and false when they refused; a refusal
 // changes nothing. No rule throws.

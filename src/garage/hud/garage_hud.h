@@ -19,6 +19,7 @@
 //   task line ............. task_line.cpp
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
+//   season chart .......... season_chart.cpp   (SeasonChart, ChartPager: the second page of season and result)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
 //   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request)
