@@ -113,6 +113,30 @@ BENCHMARK(BM_DeskTabRepaint)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The "Seizoen" tab's chart page over a season closed after fourteen days
+// with a loan taken and paid back: every day's column, bars and dots, the
+// last day's figures (nothing allocated in a steady repaint).
+void BM_DeskSeasonChartRepaint(benchmark::State& state) {
+  DeskRig rig(false);
+  Season game = BusySeason();
+  game.Income = 3000;
+  for (int day = 1; day <= Season::LastDay; ++day) {
+    if (day == 4) game.Borrow(600);
+    if (day == 10) game.Repay(game.Loan);
+    if (day % 3 == 0) game.Buy(day % 3);
+    game.EndDay();
+  }
+  game.Finished = false;  // no result dialog over the board
+  *rig.desk = Desk(std::move(game));
+  rig.Repaint(-1, -1, 1.0);
+  rig.desk->Draw(*rig.surface, 26 + 112 * 2 + 50, 760, true, 1.0);  // "Seizoen"
+  rig.desk->Draw(*rig.surface, 672, 135, true, 2.0);                // "Verloop per dag  ›"
+  if (rig.desk->Tab() != 2 || rig.desk->Game.History.Days.size() != 14)
+    state.SkipWithError("the chart of fourteen days is not shown");
+  SteadyRepaints(state, rig, 400, 300);
+}
+BENCHMARK(BM_DeskSeasonChartRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_DeskClickPass(benchmark::State& state) {
   DeskRig rig;
   engine::GuiEvent release;

@@ -636,3 +636,70 @@ BENCHMARK(BM_GaragePhoneInventoryFrame)->Unit(benchmark::kMillisecond)->Repetiti
 }  // namespace
 }  // namespace lomberhal
 // ==== end of the company apps ====
+
+// ==== The season chart ====
+#include "garage/hud/garage_hud.h"
+
+namespace lomberhal {
+namespace {
+
+// The chart page of the season overview at 1280 × 800 over the garage, the
+// season closed after fourteen days of payments, costs, a loan taken and
+// paid back: a full history, every day's column, bars and dots drawn, the
+// last day's figures below (goal under 11 ms, nothing allocated).
+Season FourteenRecordedDays() {
+  Season s = Season::New(4242);
+  s.EnterGarageCareer();
+  for (std::int32_t day = 1; day <= Season::LastDay; ++day) {
+    auto job = std::make_unique<Booking>();
+    job->Id = s.NextId++;
+    job->Title = "Kadeconcert";
+    job->Client = "Podium aan de Maas";
+    job->Kit = {2, 1, 0};
+    job->Loaded = {2, 1, 0};
+    job->Stage = Stage::Returned;
+    job->Fee = 180 + 45 * (day % 5);
+    job->InvoiceSentDay = day;
+    job->PaymentDueDay = day + 1;
+    s.Jobs.push_back(std::move(job));
+    if (day == 4) s.Borrow(std::min(400, s.CreditAvailable()));
+    if (day == 10) s.Repay(s.Loan);
+    if (day % 4 == 0) s.Buy(day % 3);
+    s.EndDay();
+  }
+  s.Finished = true;
+  return s;
+}
+
+struct ChartRig : StillPlay {
+  ChartRig() : StillPlay("lomberhal-chart-bench", FourteenRecordedDays()) {
+    shift->Show(ShiftPanel::Season);
+    run->Frames(2);
+    run->Wait(0.5);  // past the guard of the tap that opened the panel
+    // The pager, as a player taps it: the 40 × 37 button beside "Terug".
+    GarageHud& hud = *shift->Hud();
+    for (auto it = hud.Targets().rbegin(); it != hud.Targets().rend(); ++it)
+      if (it->rect.w == 40 && it->rect.h == 37) {
+        const glm::vec2 c{it->rect.x + 20, it->rect.y + 18};
+        hud.Tap(c, c);
+        break;
+      }
+    run->Frames(90);  // the camera settles; texts, styles and glass are made
+  }
+  // The chart page: one tap target per day of the season.
+  bool Shown() const {
+    std::size_t days = 0;
+    for (const GarageHud::Target& t : shift->Hud()->Targets()) days += t.rect.h > 150;
+    return shift->Panel == ShiftPanel::Season && shift->State.History.Days.size() == 14 && days == 14;
+  }
+};
+
+void BM_GarageSeasonChartFrame(benchmark::State& state) {
+  ChartRig rig;
+  if (!rig.Shown()) state.SkipWithError("the chart of fourteen days is not shown");
+  SteadyFrames(state, rig);
+}
+BENCHMARK(BM_GarageSeasonChartFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace lomberhal

@@ -1,6 +1,7 @@
 // Speed of the season storage: a season of 100 bookings and 500 journal lines
 // written and read as the season document and as the slot text, and a whole
-// file-store save with its flushes to the disk.
+// file-store save with its flushes to the disk; the writes and the save again
+// with and without a full history of closed days.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -94,6 +95,54 @@ void BM_StoreSave(benchmark::State& state) {
   std::filesystem::remove_all(pattern, ec);
 }
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same season saved with a full history of fourteen closed days beside
+// the one without any (history:0), in both stored forms and as a whole
+// file-store save.
+Season WithHistory(bool full) {
+  Season s = BusySeason();
+  if (!full) return s;
+  s.Day = Season::LastDay;
+  s.Finished = true;
+  for (std::int32_t day = 1; day <= Season::LastDay; ++day) {
+    DayRecord r{.Day = day, .Cash = 1450 + 137 * day, .Loan = day > 3 ? 400 : 0, .Reputation = 45 + day,
+                .Completed = day / 2, .Expired = day % 3};
+    for (std::size_t k = 0; k < LedgerCount; ++k) r.Amount[k] = static_cast<std::int32_t>(17 * (k + 1) + day);
+    s.History.Days.push_back(r);
+  }
+  return s;
+}
+
+void BM_WriteDocumentHistory(benchmark::State& state) {
+  const Season s = WithHistory(state.range(0) != 0);
+  for (auto _ : state) benchmark::DoNotOptimize(store::SeasonToXml(s));
+  state.counters["bytes"] = static_cast<double>(store::SeasonToXml(s).size());
+}
+BENCHMARK(BM_WriteDocumentHistory)->ArgName("history")->Arg(0)->Arg(1);
+
+void BM_WriteSlotTextHistory(benchmark::State& state) {
+  const Season s = WithHistory(state.range(0) != 0);
+  for (auto _ : state) benchmark::DoNotOptimize(store::SeasonToJson(s));
+  state.counters["bytes"] = static_cast<double>(store::SeasonToJson(s).size());
+}
+BENCHMARK(BM_WriteSlotTextHistory)->ArgName("history")->Arg(0)->Arg(1);
+
+void BM_StoreSaveHistory(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  const Season s = WithHistory(state.range(0) != 0);
+  {
+    SeasonStore store(pattern);
+    for (auto _ : state) store.Save(s);
+    if (!store.Message().empty()) state.SkipWithError(store.Message().c_str());
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(pattern, ec);
+}
+BENCHMARK(BM_StoreSaveHistory)->ArgName("history")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lomberhal

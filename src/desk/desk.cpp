@@ -65,13 +65,14 @@ void Desk::Draw(Surface& surface, float mouseX, float mouseY, bool click, double
 
 Desk::View Desk::Showing() const {
   const Booking* job = Game.Find(selected);
-  return {modal, tab, Game.Day, selected, job ? job->Stage : Stage::Offer};
+  return {modal, tab, Game.Day, selected, job ? job->Stage : Stage::Offer, seasonChart};
 }
 
 // Choosing another booking is no change under the pointer: the list rows lie
 // clear of the work order's button. Its own booking moving on is one.
 bool Desk::Changed(const View& before, const View& after) {
   return before.modal != after.modal || before.tab != after.tab || before.day != after.day ||
+         before.chart != after.chart ||
          (before.job == after.job && before.stage != after.stage);
 }
 
@@ -320,7 +321,9 @@ void Desk::UpgradeTile(int x, bool van) {
 // ---- Tab "Seizoen" -------------------------------------------------------------
 
 void Desk::SeasonTab() {
+  if (seasonChart) return SeasonChart();
   Heading("SEIZOENSDOEL   /   DAG 10–13", "Festival Kade");
+  Button("Verloop per dag  ›", 566, 116, 212, 38, [this] { seasonChart = true; }, true, false);
   s->Fill(26, 171, 752, 268, p::Picture);
   s->Art("Festival", 26, 171, 752, 268);
   s->Fill(26, 439, 752, 107, p::Ink);

@@ -109,6 +109,8 @@ class Desk {
   void EquipmentTab();
   void UpgradeTile(int x, bool van);
   void SeasonTab();
+  // The "Seizoen" tab's second page: the chart of the closed days (desk_chart.cpp).
+  void SeasonChart();
 
   // ---- Bookings and dialogs (desk_bookings.cpp) ----
   void BookingsPanel();
@@ -128,6 +130,7 @@ class Desk {
     std::int32_t day = 0;
     int job = 0;
     Stage stage = Stage::Offer;
+    bool chart = false;
   };
   View Showing() const;
   static bool Changed(const View& before, const View& after);
@@ -136,6 +139,8 @@ class Desk {
   int page = 0;
   int selected = 0;
   int logPage = 0;
+  bool seasonChart = false;    // the "Seizoen" tab shows its chart page
+  std::int32_t chartDay = 0;   // the day the chart's figures are of; 0: the newest
   std::string modal;
   std::string notice;
   double noticeUntil = 0.0;

@@ -26,8 +26,8 @@ std::int32_t SumOver(const Season& s, Pick pick) {
 
 }  // namespace
 
-void Season::Spend(std::int32_t amount) {
-  Cash = Clamp32(std::int64_t{Cash} - amount);
+void Season::Spend(std::int32_t amount, Ledger line) {
+  BookCash(line, -std::int64_t{amount});
   Expenses = Clamp32(std::int64_t{Expenses} + amount);
 }
 
@@ -37,7 +37,8 @@ void Season::Pay(Booking* j) {
   j->PaidDay = Day;
   // A fuel code the client advanced is already settled.
   const std::int32_t amount = j->InvoiceAmount();
-  Cash = Clamp32(std::int64_t{Cash} + amount);
+  // Rent handed over at the counter has no invoice; everything else does.
+  BookCash(j->IsPickup && j->InvoiceSentDay <= 0 ? Ledger::CounterRent : Ledger::Payments, amount);
   Income = Clamp32(std::int64_t{Income} + amount);
 }
 
@@ -86,7 +87,7 @@ std::int32_t Season::CreditAvailable() const {
 bool Season::Borrow(std::int32_t amount) {
   if (amount <= 0 || Finished || CreditAvailable() < amount) return false;
   Loan = Clamp32(std::int64_t{Loan} + amount);
-  Cash = Clamp32(std::int64_t{Cash} + amount);
+  BookCash(Ledger::Borrowed, amount);
   Log(Money(amount) + " geleend bij de bank.");
   return true;
 }
@@ -94,7 +95,7 @@ bool Season::Borrow(std::int32_t amount) {
 bool Season::Repay(std::int32_t amount) {
   if (amount <= 0 || Finished || Cash < amount || Loan < amount) return false;
   Loan -= amount;
-  Cash -= amount;
+  BookCash(Ledger::Repaid, -std::int64_t{amount});
   Log(Money(amount) + " afgelost.");
   return true;
 }

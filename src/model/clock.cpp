@@ -112,8 +112,10 @@ void Season::AdvanceTime(float realSeconds) {
           WorkMinutes >= static_cast<float>(j->DeadlineMinute)) {
         if (j->Stage == Stage::Booked || j->Stage == Stage::Packed || j->Stage == Stage::Scheduled)
           Miss(j);
-        else if (j->Stage == Stage::Offer)
+        else if (j->Stage == Stage::Offer) {
           j->Stage = Stage::Missed;
+          Bump(History.Today.Expired);
+        }
       }
     }
 
@@ -137,7 +139,13 @@ void Season::EndDay() {
       return;
     }
   }
+  // The record covers everything this close books, the new morning included.
+  const std::int32_t closedDay = Day;
+  SettleDay();
+  CloseRecord(closedDay);
+}
 
+void Season::SettleDay() {
   for (auto& job : Jobs) {
     Booking* j = job.get();
     if (j == nullptr) continue;
@@ -152,8 +160,10 @@ void Season::EndDay() {
   }
   for (auto& job : Jobs) {
     Booking* j = job.get();
-    if (j != nullptr && j->QuoteDay > 0 && j->Stage == Stage::Offer && j->WorkDay() <= Day)
+    if (j != nullptr && j->QuoteDay > 0 && j->Stage == Stage::Offer && j->WorkDay() <= Day) {
       j->Stage = Stage::Missed;
+      Bump(History.Today.Expired);
+    }
   }
   // Unquoted requests vanish after their last day (desk) or the day before
   // their work day (garage career).
@@ -164,6 +174,8 @@ void Season::EndDay() {
     const bool gone = (j->Stage == Stage::Missed && j->DeadlineMinute >= 1 && j->Created < Day) ||
                       (j->Stage == Stage::Offer && j->WorkDay() <= lastOfferDay);
     if (gone && j == latestCustomerReply) latestCustomerReply = nullptr;
+    // A missed request was counted when it ran out; an open one runs out now.
+    if (gone && j->Stage == Stage::Offer) Bump(History.Today.Expired);
     return gone;
   });
 
@@ -173,9 +185,10 @@ void Season::EndDay() {
   CarriedItemPlusOne = 0;
   CarriedForBooking = 0;
 
-  Spend(Overhead());
+  Spend(Clamp32(std::int64_t{Overhead()} - Payroll()), Ledger::FixedCosts);
+  Spend(Payroll(), Ledger::Wages);
   if (const std::int32_t interest = Interest(); interest >= 1) {
-    Spend(interest);
+    Spend(interest, Ledger::Interest);
     Log("Dagrente bank " + Money(interest) + ".");
   }
 
@@ -218,7 +231,7 @@ void Season::EndDay() {
 
   if (RenewLicense) {
     if (SoftwareOwned && Cash >= LicensePrice) {
-      Spend(LicensePrice);
+      Spend(LicensePrice, Ledger::Purchases);
       LicenseDay = Day;
       AutomateDocuments();
     } else {

@@ -207,7 +207,7 @@ bool Season::Repair(std::int32_t i) {
   if (Cash < price) return false;
   Broken[k] -= 1;
   Crew += 1;
-  Spend(price);
+  Spend(price, Ledger::Repairs);
   Log(Items[k] + " gerepareerd en terug in de voorraad.");
   return true;
 }

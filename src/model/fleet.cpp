@@ -87,7 +87,7 @@ bool Season::AssignWorker(std::int32_t role, bool permanent) {
     price = FreelanceFee[index];
   }
   if (std::int64_t{Cash} - Reserve(extraDaily, false) < price) return false;
-  Spend(price);
+  Spend(price, Ledger::Wages);
   if (permanent) {
     Employees |= bit;
     Log(RoleNames[index] + " in dienst. Dagloon " + Money(Salary[index]) + ".");

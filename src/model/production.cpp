@@ -101,6 +101,7 @@ bool Season::Transition(Booking* j, bool processDocuments) {
         const bool invoiced = j->ReferenceFee > 0 && j->IsBusiness;
         if (!invoiced) Pay(j);
         j->DepositReceived = j->QuotedDeposit();
+        Book(Ledger::DepositsHeld, j->DepositReceived);
         Log(j->Client +
             (invoiced ? std::string(" huurt op factuur en betaalt ")
                       : " betaalt " + Money(j->Fee) + " huur en ") +
@@ -113,7 +114,7 @@ bool Season::Transition(Booking* j, bool processDocuments) {
         } else {
           Bump(Trips);
         }
-        if (j->FuelCode == 0) Spend(j->Travel());
+        if (j->FuelCode == 0) Spend(j->Travel(), Ledger::Fuel);
         if (drives) {
           Log(VehicleName(j->Transport) + " vertrokken naar " + j->Place + ".");
         } else {

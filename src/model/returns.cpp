@@ -95,7 +95,8 @@ bool Season::SettleDeposit(Booking* job, bool deductRepairs) {
   if (job->DepositReceived <= 0 || job->InspectionItem() >= 0) return false;
   // Only the kept part is ours; the deposit itself never counted as cash.
   job->DepositDeducted = deductRepairs ? std::max(0, job->RecoverableDamage()) : 0;
-  Cash = Clamp32(std::int64_t{Cash} + job->DepositDeducted);
+  BookCash(Ledger::RepairsRecovered, job->DepositDeducted);
+  Book(Ledger::DepositsRefunded, std::int64_t{job->DepositReceived} - job->DepositDeducted);
   Log(job->Client + " krijgt " + Money(job->DepositReceived - job->DepositDeducted) +
       " borg terug. Verrekend met reparaties: " + Money(job->DepositDeducted) + ".");
   CloseReturn(job);
@@ -110,6 +111,7 @@ void Season::CloseReturn(Booking* job) {
     // released in full.
     job->InspectedCount = job->CaseCount();
     job->ConditionTested = false;
+    Book(Ledger::DepositsRefunded, job->DepositReceived);
   } else if (job->Stage != Stage::Inspection) {
     return;  // closing twice would give the reputation twice
   }

@@ -33,6 +33,8 @@ Season& Season::operator=(const Season& other) {
   for (std::size_t i = 0; i < other.Jobs.size(); ++i)
     if (other.Jobs[i] && other.Jobs[i].get() == other.latestCustomerReply)
       latestCustomerReply = Jobs[i].get();
+  // After the stored fields: the history of the closed days.
+  History = other.History;
   return *this;
 }
 
@@ -96,6 +98,9 @@ bool SameFields(const Record& a, const Record& b, const Fields& fields) {
 
 bool Identical(const Booking& a, const Booking& b) { return SameFields(a, b, BookingFields); }
 
-bool Identical(const Season& a, const Season& b) { return SameFields(a, b, SeasonFields); }
+// After the stored fields: the history of the closed days, stored apart.
+bool Identical(const Season& a, const Season& b) {
+  return SameFields(a, b, SeasonFields) && a.History == b.History;
+}
 
 }  // namespace lomberhal

@@ -16,6 +16,7 @@
 //   invoices ...................... invoices.cpp
 //   workshop, lunch, cable work ... workshop.cpp
 //   agenda ........................ agenda.cpp
+//   history of the closed days .... history.cpp (the chart's plot: history_chart.cpp)
 //
 // Rules return true when they acted and false when they refused; a refusal
 // changes nothing. No rule throws.
@@ -30,6 +31,7 @@
 
 #include "model/booking.h"
 #include "model/enums.h"
+#include "model/history.h"
 
 namespace lomberhal {
 
@@ -132,6 +134,10 @@ class Season {
   std::vector<std::int32_t> Broken{0, 0, 0};
   std::vector<std::unique_ptr<Booking>> Jobs;
   std::vector<std::string> Journal;
+  // What each closed day did (history.cpp); stored after the fields above in
+  // an element of its own, so it is not in SeasonFields: the copy and
+  // Identical name it after them.
+  SeasonHistory History;
 
   // ---- Creation (season.cpp) -----------------------------------------------
   Season() = default;
@@ -162,7 +168,8 @@ class Season {
   bool Won() const;
 
   // ---- Cash, bank and office services (cash.cpp) -----------------------------
-  void Spend(std::int32_t amount);
+  // Every cost goes through Spend, booked on its ledger line of the day.
+  void Spend(std::int32_t amount, Ledger line = Ledger::Purchases);
   void Pay(Booking* j);
   std::int32_t Payroll() const;
   std::int32_t Overhead() const;
@@ -305,6 +312,12 @@ class Season {
   // ---- Agenda (agenda.cpp) ---------------------------------------------------
   std::vector<AgendaEntry> Agenda() const;
 
+  // ---- History of the days (history.cpp) -------------------------------------
+  // Adds a non-negative amount to the running day's ledger line.
+  void Book(Ledger line, std::int64_t amount);
+  // Moves the cash by `change` and books what moved on `line`.
+  void BookCash(Ledger line, std::int64_t change);
+
  private:
   // The eight event requests of the morning arrivals: title, place, client,
   // brief; and the kit [PA, LED, POD] of each.
@@ -328,6 +341,10 @@ class Season {
   }};
   static constexpr std::array<std::array<std::int32_t, 3>, 8> Kits{{
       {2, 1, 0}, {0, 3, 1}, {1, 1, 0}, {2, 3, 0}, {2, 0, 1}, {1, 0, 2}, {2, 2, 1}, {0, 4, 1}}};
+
+  // Turns the running tally into the record of the day just closed.
+  void CloseRecord(std::int32_t closedDay);
+  void SettleDay();
 
   // The booking whose quote reply came in last; not stored.
   Booking* latestCustomerReply = nullptr;

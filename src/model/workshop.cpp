@@ -204,7 +204,7 @@ bool Season::DoCableWork() {
   constexpr std::int32_t earned = 75;
   CableWorkDay = Day;
   ServiceIncome = AddClamped(ServiceIncome, earned);
-  Cash = AddClamped(Cash, earned);
+  BookCash(Ledger::ServiceWork, earned);
   // Twenty game minutes pass through the normal clock, so replies, staff work
   // and deadlines of those minutes all happen.
   AdvanceTime(FastClock ? 4800.0f / 1800.0f : 4800.0f / 600.0f);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "store/history_store.h"
 #include "store/season_check.h"
 #include "store/season_fields.h"
 #include "store/value_text.h"
@@ -176,6 +177,27 @@ void WriteRecord(std::string& out, int depth, const Record& record, std::span<co
   for (const auto& f : table) WriteField(out, depth, f, record);
 }
 
+// The day records after the season's fields; nothing when there are none.
+void WriteHistory(std::string& out, int depth, const SeasonHistory& history) {
+  if (history.Empty()) return;
+  OpenTag(out, depth, kHistoryName);
+  out += '\n';
+  WriteList(out, depth + 1, kHistoryDays, history.Days, [&](const DayRecord& r) {
+    OpenTag(out, depth + 2, kHistoryDay);
+    out += '\n';
+    WriteRecord(out, depth + 3, r, DayRecordFieldTable());
+    Indent(out, depth + 2);
+    CloseTag(out, kHistoryDay);
+  });
+  OpenTag(out, depth + 1, kHistoryToday);
+  out += '\n';
+  WriteRecord(out, depth + 2, history.Today, DayRecordFieldTable());
+  Indent(out, depth + 1);
+  CloseTag(out, kHistoryToday);
+  Indent(out, depth);
+  CloseTag(out, kHistoryName);
+}
+
 // ---- Reading -----------------------------------------------------------------
 
 // Decodes the five predefined entities and character references; any other
@@ -240,6 +262,10 @@ class Reader {
     return ReadRecord(season, SeasonFieldTable()) && xml_.Next() == XmlEvent::Done;
   }
 
+  // The day records were unreadable (a number that is none, a second
+  // history, more days than a season has); the season stands without them.
+  bool HistoryDamaged() const { return historyDamaged_; }
+
  private:
   // The child elements of the element just started, up to its end tag: each
   // is handed to `start` (which reads it whole); text between them is passed
@@ -270,8 +296,35 @@ class Reader {
       const Field<Record>* f =
           hint < table.size() && table[hint].name == name ? &table[hint++] : FindField(table, name, hint);
       expected = hint < table.size() ? table[hint].name : std::string_view{};
-      return f ? ReadValue(f->kind, f->at(record)) : SkipElement();
+      return f ? ReadValue(f->kind, f->at(record)) : Unknown(record, name);
     });
+  }
+
+  // An element that is no field: the season's day records, or passed over.
+  bool Unknown(Season& season, std::string_view name) {
+    return name == kHistoryName ? ReadHistory(season.History) : SkipElement();
+  }
+  bool Unknown(Booking&, std::string_view) { return SkipElement(); }
+  bool Unknown(DayRecord&, std::string_view) { return SkipElement(); }
+
+  bool ReadHistory(SeasonHistory& history) {
+    if (historyRead_) historyDamaged_ = true;
+    historyRead_ = true;
+    history = {};
+    lenient_ = true;
+    const bool ok = Children(kHistoryDays, [&](std::string_view name) {
+      if (name == kHistoryToday) return ReadRecord(history.Today, DayRecordFieldTable());
+      if (name != kHistoryDays) return SkipElement();
+      return ReadItems(kHistoryDay, [&] {
+        if (history.Days.size() >= static_cast<std::size_t>(Season::LastDay)) {
+          historyDamaged_ = true;
+          return SkipElement();
+        }
+        return ReadRecord(history.Days.emplace_back(), DayRecordFieldTable());
+      });
+    });
+    lenient_ = false;
+    return ok;
   }
 
   bool SkipElement() {
@@ -332,7 +385,11 @@ class Reader {
   template <class T, class Parse>
   bool ReadScalar(void* p, Parse parse) {
     std::string_view text;
-    return Content(text) && parse(text, *static_cast<T*>(p));
+    if (!Content(text)) return false;
+    if (parse(text, *static_cast<T*>(p))) return true;
+    // In the day records a bad number costs the history, not the season.
+    if (lenient_) historyDamaged_ = true;
+    return lenient_;
   }
 
   // Each element named `item` is one entry; other content is passed over.
@@ -406,6 +463,9 @@ class Reader {
 
   XmlReader xml_;
   std::string scratch_;
+  bool lenient_ = false;
+  bool historyRead_ = false;
+  bool historyDamaged_ = false;
 };
 
 // Rewrites CR LF and lone CR as LF in place; the shortened text.
@@ -519,6 +579,7 @@ std::string SeasonToXml(const Season& season) {
   out += kBom;
   out += kHead;
   WriteRecord(out, 1, season, SeasonFieldTable());
+  WriteHistory(out, 1, season.History);
   out += "</Season>\n";
   return out;
 }
@@ -542,6 +603,7 @@ std::optional<Season> SeasonFromXml(std::string document) {
   Season season;
   Reader reader(body);
   if (!reader.ReadDocument(season) || !ValidSeason(season)) return std::nullopt;
+  KeepPlausibleHistory(season, reader.HistoryDamaged());
   return season;
 }
 

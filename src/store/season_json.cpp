@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "store/history_store.h"
 #include "store/json_reader.h"
 #include "store/season_check.h"
 #include "store/season_fields.h"
@@ -288,18 +289,24 @@ bool IsList(FieldKind kind) {
 class SlotReader {
  public:
   explicit SlotReader(Season& season)
-      : season_(season), seasonFields_(SeasonFieldTable()), bookingFields_(BookingFieldTable()) {
+      : season_(season), seasonFields_(SeasonFieldTable()), bookingFields_(BookingFieldTable()),
+        history_(season.History) {
     stack_.reserve(8);
   }
 
-  bool Null() { return Scalar(Value{}); }
+  bool Null() {
+    if (Delegating()) return Forward([&] { return history_.Other(); });
+    return Scalar(Value{});
+  }
   bool Bool(bool b) {
+    if (Delegating()) return Forward([&] { return history_.Other(); });
     Value v;
     v.type = Value::Bool;
     v.flag = b;
     return Scalar(v);
   }
   bool Number(const JsonNumber& n) {
+    if (Delegating()) return Forward([&] { return history_.Number(n); });
     Value v;
     switch (n.kind) {
       case JsonNumber::Signed:
@@ -317,9 +324,13 @@ class SlotReader {
     }
     return Scalar(v);
   }
-  bool String(std::string_view s) { return Scalar(Text(Value::String, s)); }
+  bool String(std::string_view s) {
+    if (Delegating()) return Forward([&] { return history_.Other(); });
+    return Scalar(Text(Value::String, s));
+  }
 
   bool StartObject() {
+    if (Delegating()) return Forward([&] { return history_.StartObject(); });
     if (stack_.empty()) {
       if (done_) return false;
       stack_.push_back({.type = Frame::SeasonObject, .record = &season_});
@@ -344,6 +355,7 @@ class SlotReader {
   }
 
   bool EndObject() {
+    if (Delegating()) return Forward([&] { return history_.EndObject(); });
     Frame& top = stack_.back();
     if (top.type == Frame::Skip) return Leave();
     const Frame done = top;
@@ -354,6 +366,7 @@ class SlotReader {
   }
 
   bool StartArray() {
+    if (Delegating()) return Forward([&] { return history_.StartArray(); });
     if (stack_.empty()) return false;
     Frame& top = stack_.back();
     switch (top.type) {
@@ -377,15 +390,19 @@ class SlotReader {
   }
 
   bool EndArray() {
+    if (Delegating()) return Forward([&] { return history_.EndArray(); });
     if (stack_.back().type == Frame::Skip) return Leave();
     stack_.pop_back();
     return true;
   }
 
   bool Key(std::string_view name) {
+    if (Delegating()) return Forward([&] { return history_.Key(name); });
     Frame& top = stack_.back();
     if (top.type == Frame::Skip) return true;
     top.target = nullptr;
+    // The day records follow the fields; their reader takes the whole member.
+    historyNext_ = top.type == Frame::SeasonObject && name == kHistoryName;
     if (top.type == Frame::SeasonObject)
       Aim(top, FindField(seasonFields_, name, top.hint), *static_cast<Season*>(top.record));
     else
@@ -394,6 +411,7 @@ class SlotReader {
   }
 
   bool ExpectedKeyTaken() {
+    if (Delegating()) return Forward([&] { return history_.Key(history_.ExpectedKey()); });
     Frame& top = stack_.back();
     const std::size_t at = top.hint++;
     if (top.type == Frame::SeasonObject)
@@ -405,6 +423,7 @@ class SlotReader {
 
   // Stored texts keep the record's order: the field after the last one read.
   std::string_view ExpectedKey() const {
+    if (delegating_) return history_.ExpectedKey();
     const Frame& top = stack_.back();
     if (top.type == Frame::SeasonObject) return NameAt(seasonFields_, top.hint);
     if (top.type == Frame::BookingObject) return NameAt(bookingFields_, top.hint);
@@ -412,6 +431,7 @@ class SlotReader {
   }
 
   bool Complete() const { return done_ && stack_.empty(); }
+  bool HistoryDamaged() const { return history_.Damaged(); }
 
  private:
   template <class Record>
@@ -479,11 +499,29 @@ class SlotReader {
     }
   }
 
+  // ---- The history member: its value goes to the history reader whole. ----
+  bool Delegating() {
+    if (historyNext_) {
+      historyNext_ = false;
+      delegating_ = true;
+    }
+    return delegating_;
+  }
+  template <class Event>
+  bool Forward(Event event) {
+    const bool ok = event();
+    if (history_.Finished()) delegating_ = false;
+    return ok;
+  }
+
   Season& season_;
   const std::span<const Field<Season>> seasonFields_;
   const std::span<const Field<Booking>> bookingFields_;
   std::vector<Frame> stack_;
   bool done_ = false;
+  HistoryJsonReader history_;
+  bool historyNext_ = false;
+  bool delegating_ = false;
 };
 
 }  // namespace
@@ -492,6 +530,11 @@ std::string SeasonToJson(const Season& season) {
   std::string out;
   out.reserve(2048 + season.Jobs.size() * 1800 + season.Journal.size() * 80);
   WriteObject(out, season, SeasonFieldTable());
+  if (!season.History.Empty()) {
+    out.pop_back();  // the closing brace: the day records follow the fields
+    AppendHistoryJson(out, season.History);
+    out += '}';
+  }
   return out;
 }
 
@@ -504,6 +547,7 @@ std::optional<Season> SeasonFromJson(std::string_view text) {
     return std::nullopt;
   }
   if (!ValidSeason(season)) return std::nullopt;
+  KeepPlausibleHistory(season, reader.HistoryDamaged());
   return season;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "garage/hud/garage_hud.h"
+#include "garage/hud/season_chart.h"
 #include "garage/world/garage_shift.h"
 
 namespace lomberhal {
@@ -76,7 +77,11 @@ void GarageHud::Panel() {
     const Booking* counter = g.ReturnAtCounter();
     if (counter != nullptr && counter->AwaitingRefund()) title = "Borgafrekening";
   }
-  FitText(title, u + 64, v + 23, F - 155, 29, 24, Cream, true, engine::Anchor::MiddleLeft);
+  // The overview and the result turn to their chart; a narrow title yields to the pager.
+  const bool paged = shown == ShiftPanel::Season || shown == ShiftPanel::Result;
+  const bool chart = ShowsChart(seasonChart, static_cast<int>(shown)) && paged;
+  FitText(title, u + 64, v + 23, paged && F < 480 ? F - 201 : F - 155, 29, 24, Cream, true, engine::Anchor::MiddleLeft);
+  if (paged) ChartPager(*this, u + F - 129, v + 12, seasonChart);
 
   // From the season overview back to the phone it was opened from.
   if (shown == ShiftPanel::Season)
@@ -85,6 +90,7 @@ void GarageHud::Panel() {
     Button("Terug", u + F - 83, v + 12, 69, 37, Act([s = &g] { s->Show(ShiftPanel::Street); }), true, false);
 
   const float l = u + 14, c = F - 28, b = v + G - 53;
+  if (chart) return SeasonChart(*this, g.State, {l, v + 58, c, G - 70}, seasonChart);
   switch (shown) {
     case ShiftPanel::Season:
       SeasonPanel(l, v, c, b);

@@ -19,6 +19,7 @@
 //   task line ............. task_line.cpp
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
+//   season chart .......... season_chart.cpp   (SeasonChart, ChartPager: the second page of season and result)
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
 //   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request)
@@ -52,6 +53,7 @@
 #include "engine/geometry.h"
 #include "engine/text_style.h"
 #include "garage/hud/hud_drawing.h"
+#include "garage/hud/season_chart.h"
 #include "garage/hud/task_line.h"
 #include "model/booking.h"
 
@@ -157,6 +159,8 @@ class GarageHud {
   // ---- Shared widgets ---------------------------------------------------------
   void Stat(float x, float y, float width, std::string_view label, std::string_view value);
   void Tab(std::string_view label, float x, float y, float width, Action select, bool chosen);
+  // A tap target with no control of its own drawn (a day of the season chart).
+  void Hit(engine::Rect rect, Action action) { targets.push_back({rect, std::move(action)}); }
   // Why the job cannot be booked now; empty when it can.
   std::string BookingBlock(Booking* job) const;
 
@@ -444,6 +448,7 @@ class GarageHud {
   void RestartPanel(float l, float v, float c, float b);
   // A reused text buffer, emptied: the panels format into these.
   std::string& Line(std::size_t i);
+  SeasonChartView seasonChart;            // the chart page of the overview and the result
   TaskLine taskLine;                      // the cached task line and guide target
   TaskLineInputs taskInputs;              // what it was made from
   bool taskMade = false;
