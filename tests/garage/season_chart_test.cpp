@@ -72,8 +72,12 @@ TEST(SeasonChart, TheOverviewTurnsToTheChartOfTheRecordedDays) {
   ASSERT_EQ(dots.size(), h.Days.size());
   for (std::size_t i = 1; i < dots.size(); ++i) {
     EXPECT_GT(dots[i].x, dots[i - 1].x);
-    if (h.Days[i].Cash > h.Days[i - 1].Cash) EXPECT_LT(dots[i].y, dots[i - 1].y) << "day " << h.Days[i].Day;
-    if (h.Days[i].Cash < h.Days[i - 1].Cash) EXPECT_GT(dots[i].y, dots[i - 1].y) << "day " << h.Days[i].Day;
+    if (h.Days[i].Cash > h.Days[i - 1].Cash) {
+      EXPECT_LT(dots[i].y, dots[i - 1].y) << "day " << h.Days[i].Day;
+    }
+    if (h.Days[i].Cash < h.Days[i - 1].Cash) {
+      EXPECT_GT(dots[i].y, dots[i - 1].y) << "day " << h.Days[i].Day;
+    }
   }
 
   // The newest day's figures until a day is tapped.
