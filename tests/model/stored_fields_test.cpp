@@ -49,11 +49,17 @@ TEST(StoredFields, NameEveryMemberOnceInDeclarationOrder) {
   EXPECT_EQ(RoundUp(bookingEnd, alignof(Booking)), sizeof(Booking)) << "a member after the last listed field";
   EXPECT_EQ(Names(BookingFields).size(), FieldCount<decltype(BookingFields)>);
 
-  // The season keeps one member that is not stored: the last customer reply.
+  // After the listed fields the season keeps two members: the history of the
+  // closed days (stored in an element of its own) and the last customer
+  // reply (not stored).
   const Season s;
   const std::size_t seasonEnd = ExpectEndToEnd(s, SeasonFields);
-  EXPECT_EQ(RoundUp(seasonEnd, alignof(Booking*)) + sizeof(Booking*), sizeof(Season))
-      << "a member after the last listed field";
+  EXPECT_EQ(reinterpret_cast<const char*>(&s.History) - reinterpret_cast<const char*>(&s),
+            static_cast<std::ptrdiff_t>(RoundUp(seasonEnd, alignof(SeasonHistory))))
+      << "a member between the last listed field and the history";
+  const std::size_t historyEnd = RoundUp(seasonEnd, alignof(SeasonHistory)) + sizeof(SeasonHistory);
+  EXPECT_EQ(RoundUp(historyEnd, alignof(Booking*)) + sizeof(Booking*), sizeof(Season))
+      << "a member after the history";
   EXPECT_EQ(Names(SeasonFields).size(), FieldCount<decltype(SeasonFields)>);
 }
 
