@@ -19,6 +19,9 @@ struct CareerTally {
   int quotes = 0, bookings = 0, productions = 0, handovers = 0, returns = 0;
   int invoices = 0, hires = 0, purchases = 0, expansions = 0, days = 0;
   int failedMoves = 0;
+
+  CareerTally& operator+=(const CareerTally& o);
+  bool operator==(const CareerTally&) const = default;
 };
 
 class Career {
