@@ -1,8 +1,9 @@
 // The whole garage career played by input: what a sensible player does each
 // day, put into the moves of the phone, the depot, the counter and the day.
-// The policy follows the rules-level player in tools/autoplay (which wins
-// careers by calling the season directly); here every step goes through the
-// screen, and every decision is taken on the season file the game wrote.
+// The decisions are the season policy's (tools/season_policy), which the
+// rules-level player in tools/autoplay follows as well (it wins careers by
+// calling the season directly); here every step goes through the screen, and
+// every decision is taken on the season file the game wrote.
 #pragma once
 
 #include <cstdint>
