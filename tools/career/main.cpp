@@ -67,7 +67,10 @@ int WriteDays(lomberhal::career::PlayerOptions options, const std::filesystem::p
       start = *stored;
     }
     const std::optional<std::filesystem::path> data = FreshFolder();
-    if (!data) return 1;
+    if (!data) {
+      std::fprintf(stderr, "lomberhal_career_player: no temporary folder\n");
+      return 1;
+    }
     options.dataDir = *data;
     const auto dayStarted = std::chrono::steady_clock::now();
     const DayRun run = PlayCareerDay(options, day, start, PrintClosed, [day](const Player& player, const Career&) {
@@ -78,6 +81,7 @@ int WriteDays(lomberhal::career::PlayerOptions options, const std::filesystem::p
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - dayStarted).count();
     std::printf("day %d: %s in %.1f s, from %s to %s\n%s", day, run.played ? "played" : "not played", seconds,
                 day > 1 ? SlotHash(start).c_str() : "a new season", SlotHash(run.endSlot).c_str(), run.log.c_str());
+    std::fflush(stdout);  // a day's line as soon as it is played
     if (!run.played || run.endSlot.empty()) return 1;
     if (!WriteText(DayStartFile(folder, day + 1), run.endSlot)) return 1;
     CareerTally sum = day > 1 ? tallies[day - 1] : CareerTally{};
@@ -126,12 +130,12 @@ int main(int argc, char** argv) {
   if (fromDay < 1 || fromDay > career::SeasonDays || (fromDay > 1 && daysFolder.empty())) return Usage();
   if (!daysFolder.empty()) return WriteDays(options, daysFolder, fromDay);
   // A folder of its own, so that two runs never share a season.
-  std::string pattern = (std::filesystem::temp_directory_path() / "lomberhal-career-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  const std::optional<std::filesystem::path> fresh = FreshFolder();
+  if (!fresh) {
     std::fprintf(stderr, "lomberhal_career_player: no temporary folder\n");
     return 1;
   }
-  const std::filesystem::path data = pattern;
+  const std::filesystem::path data = *fresh;
   options.dataDir = data;
 
   const auto started = std::chrono::steady_clock::now();
