@@ -9,7 +9,7 @@
 // chained the same way (tally.txt).
 //
 // After a change that makes the career play differently, write the stored
-// starts again (about ten minutes) and commit them with the change:
+// starts again (about eight minutes) and commit them with the change:
 //   build/tools/career/lomberhal_career_player --seed 10 --write-days tests/career/career_days
 // (add --from-day D to play on from a stored day D when the days before it
 // are unchanged).
