@@ -117,8 +117,8 @@ bool Career::BuyOnCredit(const Season& s, std::int32_t kind) {
 
 bool Career::RepairOrCare(const Season& s) {
   // A broken piece is mended while a crew hour and the cash allow it (the
-  // tool board chooses the piece, so the cash kept is one margin for all);
-  // one clean or service a day in the quiet afternoon.
+  // tool board's move picks the piece, so one cash margin serves every
+  // article); one clean or service a day in the quiet afternoon.
   const bool broken = std::any_of(s.Broken.begin(), s.Broken.end(), [](std::int32_t n) { return n > 0; });
   const bool repairable = broken && policy::CrewHourFree(s) && s.FreeCash() > 250;
   const bool quiet = !caredToday_ && policy::CareTime(s) && s.NextCare() > 0;
