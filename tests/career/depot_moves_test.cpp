@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "career_player.h"
 #include "player_fixture.h"
@@ -124,47 +126,56 @@ TEST(DepotMoves, LoadProductionCarriesEveryCaseAndSeals) {
 }
 
 struct RunCase {
-  const char* name;
+  const char* name;  // also the test's name
   Screen screen;
   bool expanded;
   std::int32_t nights;
   std::int32_t freelancers = 0;  // hired for this job, one bit per crew role
 };
 
-TEST(DepotMoves, RunProductionFromTheDockToTheCheckedInCases) {
-  const RunCase cases[] = {
-      {"one night", Wide, false, 1},
-      {"one night, tall", Tall, false, 1},
-      {"two nights from the long racks", Wide, true, 2},
-      {"a hired driver and stagehand work alongside", Wide, false, 1,
-       (1 << static_cast<int>(CrewRole::Chauffeur)) | (1 << static_cast<int>(CrewRole::Stagehand))},
-  };
-  for (const RunCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Season s = Morning();
-    s.HasWarehouse = c.expanded;
-    const std::vector<std::int32_t> kit{1, 2, 1};
-    Booking& booked = AddProduction(s, kit, true, c.nights);
-    booked.Freelancers = c.freelancers;
-    const std::int32_t id = booked.Id;
-    const std::int32_t cash = s.Cash;
-    Depot d(s, c.screen);
-    ASSERT_TRUE(career::RunProduction(*d.player, id));
-    const Season saved = d.Saved();
-    const std::optional<Booking> job = career::SavedJob(*d.player, id);
-    ASSERT_TRUE(job.has_value());
-    EXPECT_EQ(job->Production, ProductionStep::Complete);
-    EXPECT_EQ(job->Stage, Stage::Returned);
-    EXPECT_EQ(job->Performances, c.nights);
-    EXPECT_EQ(job->InspectedCount, 4);
-    EXPECT_EQ(saved.Day, s.Day + c.nights - 1) << "a later show is played the next morning";
-    EXPECT_GT(saved.Cash, cash - job->Travel()) << "the fee is paid on the return";
-    EXPECT_FALSE(saved.FastClock) << "the clock is put back as it was";
-    EXPECT_EQ(d.Game().State.ActiveProduction(), nullptr);
-    EXPECT_FALSE(d.Game().AtVenue());
-    d.ExpectOnTheStreet();
-  }
+// A whole production takes some seconds of play: each case is a test of its
+// own, so that they run side by side.
+const RunCase RunCases[] = {
+    {"OneNight", Wide, false, 1},
+    {"OneNightTall", Tall, false, 1},
+    {"TwoNightsFromTheLongRacks", Wide, true, 2},
+    {"AHiredDriverAndStagehandWorkAlongside", Wide, false, 1,
+     (1 << static_cast<int>(CrewRole::Chauffeur)) | (1 << static_cast<int>(CrewRole::Stagehand))},
+};
+
+// A case by its name, in the test's listing.
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class DepotMovesRun : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(DepotMovesRun, RunProductionFromTheDockToTheCheckedInCases) {
+  const RunCase& c = GetParam();
+  Season s = Morning();
+  s.HasWarehouse = c.expanded;
+  const std::vector<std::int32_t> kit{1, 2, 1};
+  Booking& booked = AddProduction(s, kit, true, c.nights);
+  booked.Freelancers = c.freelancers;
+  const std::int32_t id = booked.Id;
+  const std::int32_t cash = s.Cash;
+  Depot d(s, c.screen);
+  ASSERT_TRUE(career::RunProduction(*d.player, id));
+  const Season saved = d.Saved();
+  const std::optional<Booking> job = career::SavedJob(*d.player, id);
+  ASSERT_TRUE(job.has_value());
+  EXPECT_EQ(job->Production, ProductionStep::Complete);
+  EXPECT_EQ(job->Stage, Stage::Returned);
+  EXPECT_EQ(job->Performances, c.nights);
+  EXPECT_EQ(job->InspectedCount, 4);
+  EXPECT_EQ(saved.Day, s.Day + c.nights - 1) << "a later show is played the next morning";
+  EXPECT_GT(saved.Cash, cash - job->Travel()) << "the fee is paid on the return";
+  EXPECT_FALSE(saved.FastClock) << "the clock is put back as it was";
+  EXPECT_EQ(d.Game().State.ActiveProduction(), nullptr);
+  EXPECT_FALSE(d.Game().AtVenue());
+  d.ExpectOnTheStreet();
 }
+
+INSTANTIATE_TEST_SUITE_P(DepotMoves, DepotMovesRun, ::testing::ValuesIn(RunCases),
+                         [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST(DepotMoves, CareForOneRepairsWhatIsBroken) {
   for (const Screen screen : {Wide, Tall}) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "season_policy.h"
+
 namespace lomberhal {
 namespace {
 
@@ -23,15 +25,7 @@ bool KitLoaded(const Booking& j) {
     if (j.KitCount(i) != (i < static_cast<int>(j.Loaded.size()) ? j.Loaded[i] : 0)) return false;
   return true;
 }
-
-// The highest price change the customer still accepts: private pickups up to
-// 0, 5 or 10 percent above list, everyone else 5 more.
 }  // namespace
-
-std::int32_t AcceptedPercent(const Booking& j) {
-  const std::int32_t base = (j.IsPickup && !j.IsBusiness) ? 0 : 5;
-  return base + (j.Id % 3) * 5;
-}
 
 // ---- SeasonHand --------------------------------------------------------------
 
@@ -184,36 +178,19 @@ bool SeasonHand::CareForOne() {
 }
 
 // ---- Autoplay: the garage career ---------------------------------------------
+// The decisions are the season policy's (season_policy.h); here they are
+// carried out by the season's own operations, as many as the moment allows.
 
 void Autoplay::QuoteOpenRequests() {
   Season& s = hand_.season();
-  for (Booking* j : JobsOf(s)) {
-    if (j->Stage != Stage::Offer || !s.CanOffer(j)) continue;
-    if (j->QuoteDay == 0)
-      hand_.Quote(j, AcceptedPercent(*j));
-    else if (j->Reply == QuoteReply::Revise)
-      hand_.Quote(j, j->PricePercent - 5);
-  }
+  for (Booking* j : JobsOf(s))
+    if (const std::optional<std::int32_t> percent = policy::QuotePercent(s, *j)) hand_.Quote(j, *percent);
 }
 
 void Autoplay::BookAcceptedOffers() {
   Season& s = hand_.season();
-  const bool festivalTaken = std::any_of(s.Jobs.begin(), s.Jobs.end(), [](const auto& j) {
-    return j->Headliner && (Season::HoldsReservation(j.get()) || j->Stage == Stage::Returned);
-  });
-  std::vector<Booking*> offers;
-  for (Booking* j : JobsOf(s))
-    if (j->Stage == Stage::Offer && j->QuoteDay > 0 && j->Reply == QuoteReply::Accepted) offers.push_back(j);
-  // The festival first, then the best paid jobs.
-  std::stable_sort(offers.begin(), offers.end(), [](const Booking* a, const Booking* b) {
-    if (a->Headliner != b->Headliner) return a->Headliner;
-    return a->Fee > b->Fee;
-  });
-  for (Booking* j : offers) {
-    // Keep the crew and the gear free for the festival (offered from day 10,
-    // played from day 11) until it is booked.
-    const std::int32_t lastDay = j->WorkDay() + j->Nights - 1;
-    if (!j->Headliner && !j->IsPickup && !festivalTaken && s.Day >= 7 && lastDay >= 11) continue;
+  for (const Booking* offer : policy::OffersToBook(s)) {
+    Booking* j = s.Find(offer->Id);
     if (j->Headliner) MakeRoomForFestival(j);
     if (s.Block(j).empty()) hand_.Book(j);
   }
@@ -221,18 +198,14 @@ void Autoplay::BookAcceptedOffers() {
 
 void Autoplay::HireCrew() {
   Season& s = hand_.season();
-  if (!s.StaffUnlocked()) return;
-  for (std::int32_t role : {1, 0}) {  // a chauffeur first, then a stagehand
-    if (s.Employees & (1 << role)) continue;
-    const std::int32_t price = 3 * Season::Salary[role];
-    if (s.FreeCash() > 1200 + price && s.AssignWorker(role, true)) ++hand_.tally.crewHired;
-  }
+  for (std::int32_t role : policy::HireOrder)
+    if (policy::WantsToHire(s, role) && s.AssignWorker(role, true)) ++hand_.tally.crewHired;
 }
 
 void Autoplay::RepairBroken() {
   Season& s = hand_.season();
   for (std::int32_t i = 0; i < 3; ++i)
-    while (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.FreeCash() > Season::RepairPrices[i] + 200 &&
+    while (s.Broken[i] > 0 && policy::CrewHourFree(s) && s.FreeCash() > Season::RepairPrices[i] + 200 &&
            s.Repair(i))
       ++hand_.tally.purchases;
 }
@@ -241,9 +214,8 @@ void Autoplay::MakeRoomForFestival(Booking* festival) {
   Season& s = hand_.season();
   // Short of a piece on the festival day: repair one, or buy one.
   for (std::int32_t i = 0; i < 3; ++i) {
-    const std::string shortage = "Onvoldoende " + Season::Items[i] + " ";
-    for (int tries = 0; tries < 4 && s.Block(festival).rfind(shortage, 0) == 0; ++tries) {
-      if (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.Repair(i)) continue;
+    for (int tries = 0; tries < 4 && policy::FestivalShortOf(s, *festival, i); ++tries) {
+      if (s.Broken[i] > 0 && policy::CrewHourFree(s) && s.Repair(i)) continue;
       if (s.FreeCash() < Season::Prices[i] && s.CreditAvailable() >= Season::Prices[i])
         s.Borrow(Season::Prices[i]);
       if (!s.Buy(i)) break;
@@ -254,14 +226,13 @@ void Autoplay::MakeRoomForFestival(Booking* festival) {
 
 void Autoplay::SecureTodaysKit() {
   Season& s = hand_.season();
-  const auto scheduled = std::find_if(s.Jobs.begin(), s.Jobs.end(), [&s](const auto& j) {
-    return j->Stage == Stage::Scheduled && j->WorkDay() == s.Day;
-  });
+  const auto scheduled =
+      std::find_if(s.Jobs.begin(), s.Jobs.end(), [&s](const auto& j) { return policy::PlaysToday(s, *j); });
   if (scheduled == s.Jobs.end()) return;
   // Repair what is broken first; buy what repairs cannot bring back in time.
   for (std::int32_t i = 0; i < 3; ++i) {
     while (s.Free(i) < (*scheduled)->KitCount(i)) {
-      if (s.Broken[i] > 0 && s.Crew + 1 < s.CrewLimit && s.Repair(i)) continue;
+      if (s.Broken[i] > 0 && policy::CrewHourFree(s) && s.Repair(i)) continue;
       if (s.FreeCash() < Season::Prices[i] && s.CreditAvailable() >= Season::Prices[i])
         s.Borrow(Season::Prices[i]);
       if (!s.Buy(i)) break;
@@ -274,23 +245,17 @@ void Autoplay::PrepareForFestival() {
   Season& s = hand_.season();
   // Vehicles can only be changed while no production runs.
   if (s.ActiveProduction() != nullptr) return;
-  // Every event kit fits a car with a trailer; the festival needs a lorry,
-  // bought on credit if need be: the festival pays it back.
-  if (!(s.FleetMask & (1 << 1)) && s.FreeCash() > 520 + 300 && s.ChooseVehicle(1)) ++hand_.tally.purchases;
-  constexpr std::int32_t kLorry = 3;
-  if (s.Day >= 8 && !(s.FleetMask & (1 << kLorry))) {
-    const std::int32_t wanted = Season::VehiclePrice[kLorry] + 300 - s.FreeCash();
+  if (policy::WantsCarWithTrailer(s) && s.ChooseVehicle(policy::CarWithTrailer)) ++hand_.tally.purchases;
+  if (policy::WantsLorry(s)) {
+    const std::int32_t wanted = policy::LorryShortfall(s);
     if (wanted > 0 && s.CreditAvailable() >= wanted) s.Borrow(wanted);
-    if (s.FreeCash() >= Season::VehiclePrice[kLorry] && s.ChooseVehicle(kLorry)) ++hand_.tally.purchases;
+    if (policy::CanPayLorry(s) && s.ChooseVehicle(policy::Lorry)) ++hand_.tally.purchases;
   }
-  if (s.Day >= 6) {
-    static constexpr std::int32_t kFestivalKit[3] = {4, 4, 2};
-    for (std::int32_t i = 0; i < 3; ++i)
-      while (s.Stock[i] < kFestivalKit[i] && s.FreeCash() > Season::Prices[i] + 400 && s.Buy(i))
-        ++hand_.tally.purchases;
-  }
-  // Pay the bank back as soon as the cash allows, to stop the interest.
-  if (s.Loan > 0 && s.FreeCash() > 300) s.Repay(std::min(s.Loan, s.FreeCash() - 300));
+  for (std::int32_t i = 0; i < 3; ++i)
+    while (policy::WantsFestivalStock(s, i) && s.Buy(i)) ++hand_.tally.purchases;
+  // Pay the bank back as soon as the cash allows, to stop the interest: any
+  // amount, as the season takes it.
+  if (s.Loan > 0 && policy::CashToSpare(s) > 0) s.Repay(std::min(s.Loan, policy::CashToSpare(s)));
 }
 
 bool Autoplay::RunTodaysProduction() {
@@ -299,23 +264,24 @@ bool Autoplay::RunTodaysProduction() {
   if (j == nullptr) return false;
   if (j->Stage == Stage::Booked) return hand_.LoadAndPack(j);
   if (j->Stage == Stage::Packed) {
-    if (j->PlannedDay == s.Day && s.WorkMinutes < j->PlannedMinute) return false;
+    if (policy::BeforeDeparture(s, *j, 0.0f)) return false;
     return hand_.Depart(j);
   }
-  if (j->Production == ProductionStep::Show && s.BetweenShows(j)) return false;
+  if (policy::WaitsForNextShow(s, *j)) return false;
   return hand_.RunOnSite(j) || j->Production != ProductionStep::Show;
 }
 
 bool Autoplay::ServeCounter() {
   Season& s = hand_.season();
+  // The season serves every customer at once: the pickups first (the player
+  // made of input, one visitor at a time, takes a due return first).
   for (Booking* j : JobsOf(s)) {
     if (!j->IsPickup) continue;
     if (j->Stage == Stage::Booked) return hand_.LoadAndPack(j);
-    if (j->Stage == Stage::Packed && s.WorkMinutes >= j->PickupMinute) return hand_.HandOver(j);
+    if (policy::PickupCustomerCame(s, *j)) return hand_.HandOver(j);
   }
   Booking* r = s.NextReturn();
-  if (r != nullptr && (r->Stage == Stage::Inspection || s.WorkMinutes >= s.ReturnAppointment(r)))
-    return hand_.ServeReturn();
+  if (r != nullptr && policy::ReturnDue(s, *r)) return hand_.ServeReturn();
   return false;
 }
 
@@ -344,8 +310,7 @@ void Autoplay::PlayGarageDay() {
     if (ServeCounter()) continue;
     if (RunTodaysProduction()) continue;
     hand_.SendInvoices();
-    if (!cared && s.WorkMinutes > 320 && s.WorkMinutes < 500 && s.ActiveProduction() == nullptr)
-      cared = hand_.CareForOne();
+    if (!cared && policy::CareTime(s)) cared = hand_.CareForOne();
     if (s.CanDoCableWork()) s.DoCableWork();
     hand_.Wait(5.0f);
   }

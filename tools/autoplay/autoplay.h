@@ -12,9 +12,6 @@
 
 namespace lomberhal {
 
-// The price the player asks above the list price: a customer says yes to it.
-std::int32_t AcceptedPercent(const Booking& j);
-
 // What the player did, counted for tests and the demo's summary.
 struct PlayTally {
   int quotes = 0;

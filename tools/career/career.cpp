@@ -1,17 +1,20 @@
-// The career's policy. Each pass of a day looks at the saved season, does
-// the most pressing thing it can and looks again; when nothing needs doing
-// it lets the clock run a little, and closes the day at its end.
+// The career's moves in the order of a day. Each pass of a day looks at the
+// saved season, does the most pressing thing it can and looks again; when
+// nothing needs doing it lets the clock run a little, and closes the day at
+// its end. What to do is the season policy's (season_policy.h), which the
+// rules-level player follows too; here it is carried out one move at a time
+// through the screen.
 #include "career.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "autoplay.h"
 #include "counter_moves.h"
 #include "day_moves.h"
 #include "garage_map.h"
 #include "depot_moves.h"
 #include "phone_moves.h"
+#include "season_policy.h"
 
 namespace lomberhal::career {
 
@@ -24,8 +27,6 @@ constexpr int MostPassesPerDay = 400;
 constexpr int MostTriesPerDay = 2;
 // Game minutes before a planned departure the player goes to the dock.
 constexpr float DockLead = 30.0f;
-constexpr std::int32_t Lorry = 3, CarWithTrailer = 1;
-constexpr std::array<std::int32_t, 3> FestivalKit{4, 4, 2};
 
 std::vector<const Booking*> JobsOf(const Season& s) {
   std::vector<const Booking*> out;
@@ -74,35 +75,21 @@ bool Career::Start() {
 
 bool Career::QuoteOpenRequests(const Season& s) {
   for (const Booking* j : JobsOf(s)) {
-    if (j->Stage != Stage::Offer || !s.CanOffer(j) || GaveUp("quote", j->Id) || GaveUp("revised quote", j->Id))
-      continue;
-    if (j->QuoteDay == 0)
-      return Did(SendQuote(p_, j->Id, AcceptedPercent(*j)), "quote", j->Id) && ++tally_.quotes;
-    if (j->Reply == QuoteReply::Revise)
-      return Did(SendQuote(p_, j->Id, j->PricePercent - 5), "revised quote", j->Id) && ++tally_.quotes;
+    const std::optional<std::int32_t> percent = policy::QuotePercent(s, *j);
+    if (!percent || GaveUp("quote", j->Id) || GaveUp("revised quote", j->Id)) continue;
+    return Did(SendQuote(p_, j->Id, *percent), j->QuoteDay == 0 ? "quote" : "revised quote", j->Id) &&
+           ++tally_.quotes;
   }
   return false;
 }
 
 bool Career::BookAcceptedOffers(const Season& s) {
-  const bool festivalTaken = std::any_of(s.Jobs.begin(), s.Jobs.end(), [](const auto& j) {
-    return j->Headliner && (Season::HoldsReservation(j.get()) || j->Stage == Stage::Returned);
-  });
-  std::vector<const Booking*> offers;
-  for (const Booking* j : JobsOf(s))
-    if (j->Stage == Stage::Offer && j->QuoteDay > 0 && j->Reply == QuoteReply::Accepted) offers.push_back(j);
-  std::stable_sort(offers.begin(), offers.end(), [](const Booking* a, const Booking* b) {
-    if (a->Headliner != b->Headliner) return a->Headliner;
-    return a->Fee > b->Fee;
-  });
-  for (const Booking* j : offers) {
-    // The crew and the gear stay free for the festival until it is booked.
-    const std::int32_t lastDay = j->WorkDay() + j->Nights - 1;
-    if (!j->Headliner && !j->IsPickup && !festivalTaken && s.Day >= 7 && lastDay >= 11) continue;
+  for (const Booking* j : policy::OffersToBook(s)) {
     if (j->Headliner) {
-      // Short of a piece on the festival day: buy it, on credit if need be.
+      // Short of a piece on the festival day: buy it, on credit if need be
+      // (a broken one is mended at the tool board in its own time).
       for (std::int32_t i = 0; i < 3; ++i)
-        if (s.Block(j).rfind("Onvoldoende " + Season::Items[i] + " ", 0) == 0) return BuyOnCredit(s, i);
+        if (policy::FestivalShortOf(s, *j, i)) return BuyOnCredit(s, i);
     }
     if (s.Block(j).empty() && !GaveUp("booking", j->Id))
       return Did(BookOffer(p_, j->Id), "booking", j->Id) && ++tally_.bookings;
@@ -111,12 +98,8 @@ bool Career::BookAcceptedOffers(const Season& s) {
 }
 
 bool Career::HireCrew(const Season& s) {
-  if (!s.StaffUnlocked()) return false;
-  for (std::int32_t role : {1, 0}) {  // a chauffeur first, then a stagehand
-    if (s.Employees & (1 << role)) continue;
-    if (s.FreeCash() > 1200 + 3 * Season::Salary[static_cast<std::size_t>(role)])
-      return Did(HireStaff(p_, role), "hire") && ++tally_.hires;
-  }
+  for (std::int32_t role : policy::HireOrder)
+    if (policy::WantsToHire(s, role)) return Did(HireStaff(p_, role), "hire") && ++tally_.hires;
   return false;
 }
 
@@ -132,11 +115,12 @@ bool Career::BuyOnCredit(const Season& s, std::int32_t kind) {
 }
 
 bool Career::RepairOrCare(const Season& s) {
-  // A broken piece is mended while a crew hour and the cash allow it; one
-  // clean or service a day in the quiet afternoon.
+  // A broken piece is mended while a crew hour and the cash allow it (the
+  // tool board's move picks the piece, so one cash margin serves every
+  // article); one clean or service a day in the quiet afternoon.
   const bool broken = std::any_of(s.Broken.begin(), s.Broken.end(), [](std::int32_t n) { return n > 0; });
-  const bool repairable = broken && s.Crew + 1 < s.CrewLimit && s.FreeCash() > 250;
-  const bool quiet = !caredToday_ && s.WorkMinutes > 320 && s.WorkMinutes < 500 && s.NextCare() > 0;
+  const bool repairable = broken && policy::CrewHourFree(s) && s.FreeCash() > 250;
+  const bool quiet = !caredToday_ && policy::CareTime(s) && s.NextCare() > 0;
   if (s.ActiveProduction() != nullptr || !(repairable || quiet)) return false;
   if (!repairable) caredToday_ = true;
   return Did(CareForOne(p_), "the tool board");
@@ -144,7 +128,7 @@ bool Career::RepairOrCare(const Season& s) {
 
 bool Career::SecureTodaysKit(const Season& s) {
   for (const Booking* j : JobsOf(s)) {
-    if (j->Stage != Stage::Scheduled || j->WorkDay() != s.Day) continue;
+    if (!policy::PlaysToday(s, *j)) continue;
     for (std::int32_t i = 0; i < 3; ++i)
       if (s.Free(i) < j->KitCount(i)) return BuyOnCredit(s, i);
   }
@@ -153,42 +137,34 @@ bool Career::SecureTodaysKit(const Season& s) {
 
 bool Career::PrepareForFestival(const Season& s) {
   if (s.ActiveProduction() != nullptr) return false;
-  if (!(s.FleetMask & (1 << CarWithTrailer)) && s.FreeCash() > Season::VehiclePrice[CarWithTrailer] + 300)
-    return Did(ChooseVehicle(p_, CarWithTrailer), "car with trailer") && ++tally_.purchases;
-  if (s.Day >= 8 && !(s.FleetMask & (1 << Lorry))) {
-    const std::int32_t wanted = Season::VehiclePrice[Lorry] + 300 - s.FreeCash();
+  if (policy::WantsCarWithTrailer(s))
+    return Did(ChooseVehicle(p_, policy::CarWithTrailer), "car with trailer") && ++tally_.purchases;
+  if (policy::WantsLorry(s)) {
+    const std::int32_t wanted = policy::LorryShortfall(s);
     if (wanted > 0 && s.CreditAvailable() >= wanted) return Did(Borrow(p_, wanted), "borrow for the lorry");
-    if (s.FreeCash() >= Season::VehiclePrice[Lorry]) return Did(ChooseVehicle(p_, Lorry), "lorry") && ++tally_.purchases;
+    if (policy::CanPayLorry(s)) return Did(ChooseVehicle(p_, policy::Lorry), "lorry") && ++tally_.purchases;
   }
-  if (s.Day >= 6)
-    for (std::int32_t i = 0; i < 3; ++i)
-      if (s.Stock[static_cast<std::size_t>(i)] < FestivalKit[static_cast<std::size_t>(i)] &&
-          s.FreeCash() > Season::Prices[static_cast<std::size_t>(i)] + 400)
-        return Did(BuyArticle(p_, i), "festival stock") && ++tally_.purchases;
-  // Pay the bank back as soon as the cash allows, in the bank's hundreds.
-  const std::int32_t repay = std::min(s.Loan, (s.FreeCash() - 300) / 100 * 100);
+  for (std::int32_t i = 0; i < 3; ++i)
+    if (policy::WantsFestivalStock(s, i)) return Did(BuyArticle(p_, i), "festival stock") && ++tally_.purchases;
+  // Pay the bank back as soon as the cash allows, in the bank app's hundreds.
+  const std::int32_t repay = std::min(s.Loan, policy::CashToSpare(s) / 100 * 100);
   if (s.Loan > 0 && (repay >= 100 || (repay > 0 && repay == s.Loan))) return Did(Repay(p_, repay), "repay");
   return false;
 }
 
 bool Career::Expand(const Season& s) {
-  // The expansion once the cash, less what the bank lent, comfortably allows it.
-  if (s.HasWarehouse || s.ActiveProduction() != nullptr ||
-      std::int64_t{s.FreeCash()} - s.Loan < Season::WarehousePrice + 900)
-    return false;
+  if (!policy::WantsExpansion(s)) return false;
   return Did(ExpandGarage(p_), "expansion") && ++tally_.expansions;
 }
 
 bool Career::ServeCounter(const Season& s) {
   // One visitor at the counter at a time: a return that is due comes first.
   const Booking* r = s.NextReturn();
-  if (r != nullptr && (r->Stage == Stage::Inspection || s.WorkMinutes >= s.ReturnAppointment(r)))
-    return Did(ServeReturn(p_), "return", r->Id) && ++tally_.returns;
+  if (r != nullptr && policy::ReturnDue(s, *r)) return Did(ServeReturn(p_), "return", r->Id) && ++tally_.returns;
   for (const Booking* j : JobsOf(s)) {
     if (!j->IsPickup) continue;
     if (j->Stage == Stage::Booked) return Did(PackPickup(p_, j->Id), "pack pickup", j->Id);
-    if (j->Stage == Stage::Packed && s.WorkMinutes >= j->PickupMinute)
-      return Did(HandOver(p_, j->Id), "handover", j->Id) && ++tally_.handovers;
+    if (policy::PickupCustomerCame(s, *j)) return Did(HandOver(p_, j->Id), "handover", j->Id) && ++tally_.handovers;
   }
   return false;
 }
@@ -200,14 +176,14 @@ bool Career::RunTodaysProduction(const Season& s) {
   // Packed early, the player does other work until shortly before the
   // planned departure, then waits at the dock: a hired chauffeur leaves on
   // time, with or without the player.
-  if (j->Stage == Stage::Packed && j->PlannedDay == s.Day && s.WorkMinutes + DockLead < j->PlannedMinute) return false;
+  if (policy::BeforeDeparture(s, *j, DockLead)) return false;
   // The trip's fuel is paid at the dock: short of it, the bank lends first.
   if (j->Stage == Stage::Packed && j->FuelCode == 0 && s.Cash < j->Travel() + 50) {
     const std::int32_t wanted = (j->Travel() + 50 - s.Cash + 99) / 100 * 100;
     if (s.CreditAvailable() >= wanted) return Did(Borrow(p_, wanted), "borrow for the fuel");
   }
   // Between two shows the next one waits for its evening.
-  if (j->Production == ProductionStep::Show && s.BetweenShows(j)) return false;
+  if (policy::WaitsForNextShow(s, *j)) return false;
   return Did(RunProduction(p_, j->Id), "production", j->Id) && ++tally_.productions;
 }
 

@@ -1,8 +1,9 @@
 // The whole garage career played by input: what a sensible player does each
 // day, put into the moves of the phone, the depot, the counter and the day.
-// The policy follows the rules-level player in tools/autoplay (which wins
-// careers by calling the season directly); here every step goes through the
-// screen, and every decision is taken on the season file the game wrote.
+// The decisions are the season policy's (tools/season_policy), which the
+// rules-level player in tools/autoplay follows as well (it wins careers by
+// calling the season directly); here every step goes through the screen, and
+// every decision is taken on the season file the game wrote.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct CareerTally {
   int quotes = 0, bookings = 0, productions = 0, handovers = 0, returns = 0;
   int invoices = 0, hires = 0, purchases = 0, expansions = 0, days = 0;
   int failedMoves = 0;
+
+  CareerTally& operator+=(const CareerTally& o);
+  bool operator==(const CareerTally&) const = default;
 };
 
 class Career {
