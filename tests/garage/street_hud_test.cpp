@@ -165,7 +165,7 @@ TEST(TaskLine, TheFirstRuleThatAppliesThenTripAgendaCareAndLunch) {
     StreetRig street(s);
     street.shift->Carry = c.carry;
     TaskLine line;
-    ComposeTaskLine(*street.shift, line);
+    ComposeTaskLine(street.shift->View(), line);
     EXPECT_EQ(line.text, c.expected(street.shift->State)) << c.name;
     EXPECT_EQ(line.target, c.target) << c.name;
   }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -19,7 +18,7 @@ void GarageHud::RefreshAgenda() { agendaStale = true; }
 // The agenda reads the clock (a return is ready from its minute on), so it
 // is made again when the minute turns; between saves and minutes it stands.
 const std::vector<AgendaEntry>& GarageHud::CurrentAgenda() {
-  const Season& s = g.State;
+  const Season& s = view.State();
   const float minute = std::isfinite(s.WorkMinutes) ? std::floor(s.WorkMinutes) : 0.0f;
   if (agendaStale || agendaDay != s.Day || agendaMinute != minute) {
     agendaRows = s.Agenda();
@@ -34,38 +33,38 @@ const std::vector<AgendaEntry>& GarageHud::CurrentAgenda() {
 // ---- Rows --------------------------------------------------------------------------------
 
 void GarageHud::OpenAgendaEntry(const AgendaEntry& entry) {
-  Season& s = g.State;
+  Season& s = cmd.Edit();
   Booking* j = entry.Job;
   if (!s.Owns(j)) return;
   switch (entry.Action) {
     case AgendaAction::Return:
       // Fenne's return can still move to 13:15 until she is due at the counter.
       if (s.CanMoveFenne(j) && !(s.Day >= j->Due && s.WorkMinutes >= static_cast<float>(s.ReturnAppointment(j)))) {
-        if (s.MoveFenne(j)) g.Save();
+        if (s.MoveFenne(j)) cmd.Save();
       } else {
-        g.Show(ShiftPanel::Street);
+        cmd.Show(ShiftPanel::Street);
       }
       return;
     case AgendaAction::Pack:
     case AgendaAction::Scheduled:
-      g.Show(ShiftPanel::Street);
+      cmd.Show(ShiftPanel::Street);
       return;
     case AgendaAction::Fuel: {
       if (!s.RequestFuelCode(j)) return;
-      g.Save();
-      g.Show(ShiftPanel::Street);
+      cmd.Save();
+      cmd.Show(ShiftPanel::Street);
       std::string& told = HouseLine(0);
       told += "Tankcode ontvangen. Resterend ";
       told += Season::Money(j->InvoiceAmount());
       told += '.';
-      g.Tell(told);
+      cmd.Tell(told);
       return;
     }
     default:
       break;
   }
   // Everything else is answered in the booking's own conversation.
-  g.Show(ShiftPanel::Phone);
+  cmd.Show(ShiftPanel::Phone);
   app = j->ByMail() ? App::Mail : App::Calls;
   ResetApp();
   opened = j->Id;

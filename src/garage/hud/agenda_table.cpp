@@ -10,7 +10,6 @@
 
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/office_rules.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -46,7 +45,7 @@ std::string_view LabelOf(AgendaAction action) {
 }  // namespace
 
 void GarageHud::TableAgenda(float l, float y, float width, float bottom) {
-  Season& s = g.State;
+  const Season& s = view.State();
   const std::vector<AgendaEntry>& rows = CurrentAgenda();
   Round(l, y + 62, width, bottom - y - 70, Paper, 16);
   if (rows.empty()) {
@@ -72,10 +71,10 @@ void GarageHud::TableAgenda(float l, float y, float width, float bottom) {
   Text(head, l + 14, y + 69, width - 130, 21, 12, PaperInk, true, engine::Anchor::MiddleLeft);
   const bool pinned = s.PinnedJob != 0 && s.PinnedJob == job.Id;
   Button(pinned ? "Gevolgd" : "Volg klus", l + width - 105, y + 66, 95, 29, Act([hud = this, id = job.Id] {
-           Season& t = hud->g.State;
+           Season& t = hud->cmd.Edit();
            t.PinnedJob = t.PinnedJob == id ? 0 : id;
            hud->coasterPage = 0;
-           hud->g.Save();
+           hud->cmd.Save();
            hud->Clear();
          }),
          true, false);

@@ -3,7 +3,6 @@
 // in steps of at most 100 euros with one tap for the rest.
 #include "garage/hud/company_offers.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -33,15 +32,15 @@ void GarageHud::Bank() {
   std::string& draw = PhoneLine(4);
   draw += "Leen ";
   draw += Season::Money(o.draw);
-  Pair(draw, "Leen maximum", 269, Act([hud = this, a = o.draw] { hud->Change(hud->S().Borrow(a)); }),
-       Act([hud = this, a = s.CreditAvailable()] { hud->Change(hud->S().Borrow(a)); }), o.borrowStep,
+  Pair(draw, "Leen maximum", 269, Act([hud = this, a = o.draw] { hud->Change(hud->Edit().Borrow(a)); }),
+       Act([hud = this, a = s.CreditAvailable()] { hud->Change(hud->Edit().Borrow(a)); }), o.borrowStep,
        o.borrowAll);
   std::string& repay = PhoneLine(4);
   repay += "Los ";
   repay += Season::Money(o.repay);
   repay += " af";
-  Pair(repay, "Los alles af", 318, Act([hud = this, a = o.repay] { hud->Change(hud->S().Repay(a)); }),
-       Act([hud = this, a = s.Loan] { hud->Change(hud->S().Repay(a)); }), o.repayStep, o.repayAll);
+  Pair(repay, "Los alles af", 318, Act([hud = this, a = o.repay] { hud->Change(hud->Edit().Repay(a)); }),
+       Act([hud = this, a = s.Loan] { hud->Change(hud->Edit().Repay(a)); }), o.repayStep, o.repayAll);
 }
 
 }  // namespace lomberhal

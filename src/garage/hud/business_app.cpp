@@ -9,7 +9,6 @@
 
 #include "garage/hud/company_offers.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -46,10 +45,10 @@ void GarageHud::StaffPage(int role) {
   const StaffOffer o = StaffOfferOf(s, role);
   std::string& label = PhoneLine(4);
   FreelanceLabel(role, label);
-  Act(label, 230, Act([hud = this, role] { hud->Change(hud->S().AssignWorker(role, false)); }), o.freelance,
+  Act(label, 230, Act([hud = this, role] { hud->Change(hud->Edit().AssignWorker(role, false)); }), o.freelance,
       false);
   PermanentLabel(role, label);
-  Act(label, 271, Act([hud = this, role] { hud->Change(hud->S().AssignWorker(role, true)); }), o.permanent,
+  Act(label, 271, Act([hud = this, role] { hud->Change(hud->Edit().AssignWorker(role, true)); }), o.permanent,
       false);
 }
 
@@ -60,7 +59,7 @@ void GarageHud::FleetPage(int vehicle) {
   FittedCopy(copy, 203, 46);
   std::string& label = PhoneLine(4);
   VehicleActionLabel(s, vehicle, label);
-  Act(label, 258, Act([hud = this, vehicle] { hud->Change(hud->S().ChooseVehicle(vehicle)); }),
+  Act(label, 258, Act([hud = this, vehicle] { hud->Change(hud->Edit().ChooseVehicle(vehicle)); }),
       VehicleOfferOf(s, vehicle).enabled, true);
 }
 

@@ -4,7 +4,6 @@
 
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/office_rules.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -16,7 +15,7 @@ constexpr engine::Color PaperRule{0.36f, 0.29f, 0.18f, 0.35f};
 }  // namespace
 
 void GarageHud::Coaster(Booking& job) {
-  Season& s = g.State;
+  const Season& s = view.State();
   const std::int32_t first = s.FirstSlotForOffer(&job);
   slotOffset = std::max(slotOffset, first);
   const std::int32_t last = job.LastSlot();
@@ -60,7 +59,7 @@ void GarageHud::Coaster(Booking& job) {
   }
   const std::int32_t id = job.Id, minute = slotOffset;
   Button("Boek op bierviltje", px, py + 318 + (phoneWide ? -8.0f : 86.0f), pw, 38,
-         Act([this, id, minute] { g.Book(g.State.Find(id), minute, true); }), problem.empty(), true);
+         Act([this, id, minute] { cmd.Book(view.State().Find(id), minute, true); }), problem.empty(), true);
 }
 
 }  // namespace lomberhal

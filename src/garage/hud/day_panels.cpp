@@ -8,7 +8,6 @@
 #include <array>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -54,7 +53,7 @@ void AppendTwoDigits(std::string& out, std::int32_t v) {
 // ---- Frame ------------------------------------------------------------------------------
 
 void GarageHud::Panel() {
-  const ShiftPanel shown = g.Panel;
+  const ShiftPanel shown = view.Panel();
   Fill(0, 0, w, h, Dim);
   const float F = std::min(w - 18.0f, 550.0f), G = std::min(h - 12.0f, 383.0f);
   const float u = (w - F) / 2.0f, v = (h - G) / 2.0f;
@@ -69,11 +68,11 @@ void GarageHud::Panel() {
 
   std::string& kicker = Line(2);
   kicker += "LOMBERHAL  /  DAG ";
-  AppendTwoDigits(kicker, g.State.Day);
+  AppendTwoDigits(kicker, view.State().Day);
   FitText(kicker, u + 65, v + 8, F - 170, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
   std::string_view title = TitleOf(shown);
   if (shown == ShiftPanel::Inspection) {
-    const Booking* counter = g.ReturnAtCounter();
+    const Booking* counter = view.ReturnAtCounter();
     if (counter != nullptr && counter->AwaitingRefund()) title = "Borgafrekening";
   }
   FitText(title, u + 64, v + 23, F - 155, 29, 24, Cream, true, engine::Anchor::MiddleLeft);
@@ -82,7 +81,7 @@ void GarageHud::Panel() {
   if (shown == ShiftPanel::Season)
     Button("Terug", u + F - 83, v + 12, 69, 37, Act([hud = this] { hud->OpenPhone(); }), true, false);
   else
-    Button("Terug", u + F - 83, v + 12, 69, 37, Act([s = &g] { s->Show(ShiftPanel::Street); }), true, false);
+    Button("Terug", u + F - 83, v + 12, 69, 37, Act([s = &cmd] { s->Show(ShiftPanel::Street); }), true, false);
 
   const float l = u + 14, c = F - 28, b = v + G - 53;
   switch (shown) {
@@ -109,7 +108,7 @@ void GarageHud::Panel() {
       break;
     case ShiftPanel::Repairs:
       // With a unit from the shelf in hand, the board shows its care.
-      if (g.HandKind() >= 0)
+      if (view.HandKind() >= 0)
         WorkshopCare(l, v, c, b);
       else
         RepairBench(l, v, c, b);
@@ -126,7 +125,7 @@ void GarageHud::Panel() {
 // ---- Panels -----------------------------------------------------------------------------
 
 void GarageHud::SeasonPanel(float l, float v, float c, float b) {
-  const Season& s = g.State;
+  const Season& s = view.State();
   Surface(l, v + 64, c, 84, Finish::Inset);
   FitText("Van garagebox naar Festival Kade", l + 14, v + 70, c - 28, 29, 19, Gold, true, engine::Anchor::MiddleLeft);
   std::string_view goal;
@@ -163,13 +162,13 @@ void GarageHud::SeasonPanel(float l, float v, float c, float b) {
   Stat(l + 3 * (q4 + 5), y, q4, "BORG APART", Season::Money(s.HeldDeposits()));
 
   if (s.Finished)
-    Button("Seizoensuitslag", l, b, c, 43, Act([g_ = &g] { g_->Show(ShiftPanel::Result); }), true, true);
+    Button("Seizoensuitslag", l, b, c, 43, Act([g_ = &cmd] { g_->Show(ShiftPanel::Result); }), true, true);
   else
-    Button("Dag afsluiten", l, b, c, 43, Act([g_ = &g] { g_->Show(ShiftPanel::CloseDay); }), true, true);
+    Button("Dag afsluiten", l, b, c, 43, Act([g_ = &cmd] { g_->Show(ShiftPanel::CloseDay); }), true, true);
 }
 
 void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
-  const Season& s = g.State;
+  const Season& s = view.State();
   // Jobs of today that will be missed when the day closes.
   const auto open = std::count_if(s.Jobs.begin(), s.Jobs.end(), [&s](const auto& job) {
     return job && (job->Stage == Stage::Booked || job->Stage == Stage::Packed ||
@@ -218,11 +217,11 @@ void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
   }
   FitText(outlook, l + 9, v + 236, c - 18, 68, 16, Mint, false, engine::Anchor::MiddleLeft);
 
-  Button("Bevestigen", l, b, c, 42, Act([g_ = &g] { g_->NextDay(); }), true, true);
+  Button("Bevestigen", l, b, c, 42, Act([g_ = &cmd] { g_->NextDay(); }), true, true);
 }
 
 void GarageHud::ResultPanel(float l, float v, float c, float b) {
-  const Season& s = g.State;
+  const Season& s = view.State();
   FitText(s.Won() ? "De slotshow is van jou!" : "Seizoen afgesloten", l + 4, v + 74, c - 8, 56, 25, Gold, true,
        engine::Anchor::MiddleLeft);
   const float c2 = (c - 8) / 2.0f, right = l + c2 + 8;
@@ -236,14 +235,14 @@ void GarageHud::ResultPanel(float l, float v, float c, float b) {
   open += "Nog te innen op verstuurde facturen  ";
   open += Season::Money(s.OpenInvoices());
   FitText(open, l + 6, v + 278, c - 12, 36, 14, Mint, false, engine::Anchor::MiddleLeft);
-  Button("Nieuw seizoen", l, b, c, 42, Act([g_ = &g] { g_->Show(ShiftPanel::Restart); }), true, true);
+  Button("Nieuw seizoen", l, b, c, 42, Act([g_ = &cmd] { g_->Show(ShiftPanel::Restart); }), true, true);
 }
 
 void GarageHud::RestartPanel(float l, float v, float c, float b) {
   Surface(l, v + 87, c, 150, Finish::Inset);
   FitText("Je begint opnieuw in de garage met een nieuwe planning. Dit vervangt je huidige seizoen.", l + 17,
        v + 103, c - 34, 114, 19, Cream, false, engine::Anchor::MiddleLeft);
-  Button("Opnieuw beginnen", l, b, c, 42, Act([g_ = &g] { g_->Restart(); }), true, true);
+  Button("Opnieuw beginnen", l, b, c, 42, Act([g_ = &cmd] { g_->Restart(); }), true, true);
 }
 
 }  // namespace lomberhal

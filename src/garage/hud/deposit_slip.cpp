@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -49,17 +48,17 @@ void GarageHud::DepositSlip(Booking& b, float l, float y, float width, float bot
     const float hw = (width - 8) / 2;
     label += "Volledig terug · ";
     label += Season::Money(b.DepositReceived);
-    Button(label, l, bottom, hw, 43, Act([s = &g] { s->RefundDeposit(false); }), true, false);
+    Button(label, l, bottom, hw, 43, Act([s = &cmd] { s->RefundDeposit(false); }), true, false);
     std::string& keep = CounterLine(5);
     keep += "Verreken ";
     keep += Season::Money(recoverable);
-    Button(keep, l + hw + 8, bottom, hw, 43, Act([s = &g] { s->RefundDeposit(true); }), true, true, Glyph::Check);
+    Button(keep, l + hw + 8, bottom, hw, 43, Act([s = &cmd] { s->RefundDeposit(true); }), true, true, Glyph::Check);
     return;
   }
   label += "Geef ";
   label += Season::Money(b.DepositReceived);
   label += " terug";
-  Button(label, l, bottom, width, 43, Act([s = &g] { s->RefundDeposit(false); }), true, true, Glyph::Wallet);
+  Button(label, l, bottom, width, 43, Act([s = &cmd] { s->RefundDeposit(false); }), true, true, Glyph::Wallet);
 }
 
 }  // namespace lomberhal

@@ -5,7 +5,6 @@
 
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/office_rules.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -17,7 +16,7 @@ int QuarterHour(std::int64_t minute) {
 }  // namespace
 
 void GarageHud::PlannerSheet(Booking& job) {
-  Season& s = g.State;
+  const Season& s = view.State();
   std::string& caption = OfficeLine(0);
   caption += job.Client;
   caption += "   /   ";
@@ -82,9 +81,9 @@ void GarageHud::PlannerSheet(Booking& job) {
 
   const std::int32_t id = job.Id;
   if (offer)
-    Act("Boeking bevestigen", 270, Act([this, id, m] { g.Book(g.State.Find(id), m, false); }), clear, true);
+    Act("Boeking bevestigen", 270, Act([this, id, m] { cmd.Book(view.State().Find(id), m, false); }), clear, true);
   else
-    Act("Tijdslot wijzigen", 270, Act([this, id, m] { Change(g.State.Plan(g.State.Find(id), m)); }),
+    Act("Tijdslot wijzigen", 270, Act([this, id, m] { Change(cmd.Edit().Plan(cmd.Edit().Find(id), m)); }),
         clear && s.CanPlan(&job, m), true);
 }
 

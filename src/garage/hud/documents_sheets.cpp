@@ -9,7 +9,6 @@
 
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/office_rules.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -25,7 +24,7 @@ void GarageHud::OpenDocument(App section, const Booking* job) {
 }
 
 void GarageHud::Documents() {
-  if (!g.State.Licensed()) {
+  if (!view.State().Licensed()) {
     app = App::Rental;
     ResetApp();
     Clear();
@@ -145,9 +144,9 @@ void GarageHud::Amounts(const Booking& job, bool invoice) {
 // ---- Sheets ---------------------------------------------------------------------------------
 
 void GarageHud::QuoteSheet(Booking& job, bool inMessage) {
-  Season& s = g.State;
+  const Season& s = view.State();
   // On the first morning the neighbour rings over the first quote.
-  g.QueueOpeningCall(&job);
+  cmd.QueueOpeningCall(&job);
   std::string& caption = OfficeLine(0);
   caption += job.Title;
   caption += "   /   ";
@@ -162,20 +161,20 @@ void GarageHud::QuoteSheet(Booking& job, bool inMessage) {
 
   const std::int32_t id = job.Id;
   if (s.CanOffer(&job)) {
-    Button("\u22125%", px, py + 224, 52, 32, Act([this, id] { Change(g.State.AdjustOffer(g.State.Find(id), -5)); }),
+    Button("\u22125%", px, py + 224, 52, 32, Act([this, id] { Change(cmd.Edit().AdjustOffer(cmd.Edit().Find(id), -5)); }),
            office::CanLowerPrice(job), false);
     Text(Season::Money(job.ProposedPrice()), px + 55, py + 224, pw - 110, 32, 17, Gold, true,
          engine::Anchor::MiddleCenter);
-    Button("+5%", px + pw - 52, py + 224, 52, 32, Act([this, id] { Change(g.State.AdjustOffer(g.State.Find(id), 5)); }),
+    Button("+5%", px + pw - 52, py + 224, 52, 32, Act([this, id] { Change(cmd.Edit().AdjustOffer(cmd.Edit().Find(id), 5)); }),
            office::CanRaisePrice(job), false);
     // Sending changes what the sheet offers: the taps that follow see it first.
     auto send = inMessage ? Act([this, id] {
-      const bool sent = g.State.PaperQuote(g.State.Find(id));
+      const bool sent = cmd.Edit().PaperQuote(cmd.Edit().Find(id));
       Change(sent);
       if (sent) Clear();
     })
                           : Act([this, id] {
-                              const bool sent = g.State.MakeQuote(g.State.Find(id));
+                              const bool sent = cmd.Edit().MakeQuote(cmd.Edit().Find(id));
                               Change(sent);
                               if (sent) Clear();
                             });
@@ -212,11 +211,11 @@ void GarageHud::QuoteSheet(Booking& job, bool inMessage) {
       std::string& label = OfficeLine(2);
       label += "Bevestig voorstel ";
       label += Season::ClockText(slot);
-      Button(label, px, py + 267, pw, 38, Act([this, id, slot] { g.Book(g.State.Find(id), slot, false); }), true,
+      Button(label, px, py + 267, pw, 38, Act([this, id, slot] { cmd.Book(view.State().Find(id), slot, false); }), true,
              true);
     } else if (s.Licensed()) {
       Button("Afspraak plannen", px, py + 267, pw, 38,
-             Act([this, id] { OpenDocument(App::Planner, g.State.Find(id)); }), true, true);
+             Act([this, id] { OpenDocument(App::Planner, view.State().Find(id)); }), true, true);
     } else {
       Button("Open bierviltje", px, py + 267, pw, 38, Act([this] {
                requestView = RequestView::Brief;
@@ -231,16 +230,16 @@ void GarageHud::QuoteSheet(Booking& job, bool inMessage) {
       requestView = RequestView::Invoice;
       Clear();
     })
-                          : Act([this, id] { OpenDocument(App::Invoices, g.State.Find(id)); });
+                          : Act([this, id] { OpenDocument(App::Invoices, view.State().Find(id)); });
     Button("Factuur openen", px, py + 267, pw, 38, std::move(open), true, false);
   } else if (st == Stage::Booked || st == Stage::Packed) {
-    Button("Open planning", px, py + 267, pw, 38, Act([this, id] { OpenDocument(App::Planner, g.State.Find(id)); }),
+    Button("Open planning", px, py + 267, pw, 38, Act([this, id] { OpenDocument(App::Planner, view.State().Find(id)); }),
            s.Licensed(), false);
   }
 }
 
 void GarageHud::InvoiceSheet(Booking& job) {
-  Season& s = g.State;
+  const Season& s = view.State();
   std::string& caption = OfficeLine(0);
   caption += job.Title;
   caption += "   /   ";
@@ -273,8 +272,8 @@ void GarageHud::InvoiceSheet(Booking& job) {
       : draft                ? "Factuur versturen"
                              : "Conceptfactuur maken",
       272,
-      draft ? Act([this, id] { Change(g.State.SendInvoice(g.State.Find(id))); })
-            : Act([this, id] { Change(g.State.MakeInvoice(g.State.Find(id))); }),
+      draft ? Act([this, id] { Change(cmd.Edit().SendInvoice(cmd.Edit().Find(id))); })
+            : Act([this, id] { Change(cmd.Edit().MakeInvoice(cmd.Edit().Find(id))); }),
       open, true);
 }
 

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 #include "model/season.h"
 
 namespace lomberhal {
@@ -35,7 +34,7 @@ void AppendUpper(std::string& out, std::string_view text) {
 }  // namespace
 
 void GarageHud::Driving(Booking& job) {
-  Season& s = g.State;
+  const Season& s = view.State();
   Fill(0, 0, w, h, Grass);
 
   // ---- The road ----
@@ -109,15 +108,15 @@ void GarageHud::Driving(Booking& job) {
     status = "Wegwerkzaamheden · wissel van strook";
   Text(status, bx + 5, h - 77, bw - 10, 22, 12, Gold, true, engine::Anchor::MiddleCenter);
 
-  const std::string_view cruise = chauffeur ? "Chauffeur rijdt" : g.Cruise ? "Remmen" : "Gas geven";
-  Button("Links", bx + 6, h - 55, 73, 39, Act([s = &g] { s->SetLane(-1); }), free && lane > 0, false);
-  Button(cruise, bx + 84, h - 55, bw - 168, 39, Act([s = &g] { s->ToggleCruise(); }), free, true);
-  Button("Rechts", bx + bw - 79, h - 55, 73, 39, Act([s = &g] { s->SetLane(+1); }), free && lane < 2, false);
+  const std::string_view cruise = chauffeur ? "Chauffeur rijdt" : view.Cruise() ? "Remmen" : "Gas geven";
+  Button("Links", bx + 6, h - 55, 73, 39, Act([s = &cmd] { s->SetLane(-1); }), free && lane > 0, false);
+  Button(cruise, bx + 84, h - 55, bw - 168, 39, Act([s = &cmd] { s->ToggleCruise(); }), free, true);
+  Button("Rechts", bx + bw - 79, h - 55, 73, 39, Act([s = &cmd] { s->SetLane(+1); }), free && lane < 2, false);
 
   // What the player was told as the drive began is read here, not in a street
   // view that is not shown; a save problem too.
-  const bool warning = !g.SaveWarning.empty();
-  if (warning || g.NoticeUntil > Now()) BannerLine(warning ? g.SaveWarning : g.Notice, 80);
+  const bool warning = !view.SaveWarning().empty();
+  if (warning || view.NoticeUntil() > Now()) BannerLine(warning ? view.SaveWarning() : view.Notice(), 80);
 }
 
 }  // namespace lomberhal

@@ -52,6 +52,7 @@
 #include "engine/geometry.h"
 #include "engine/text_style.h"
 #include "garage/hud/hud_drawing.h"
+#include "garage/hud/shift_view.h"
 #include "garage/hud/task_line.h"
 #include "model/booking.h"
 
@@ -61,7 +62,6 @@ class SceneObject;
 
 namespace lomberhal {
 
-class GarageShift;
 class Season;
 
 // The phone's apps; 7 to 12 live inside the rental app.
@@ -122,9 +122,10 @@ class GarageHud {
   // How long after a tap that changed the screen a further tap is ignored.
   static constexpr double DoubleTapGuard = 0.35;
 
-  // Loads the pictures, stores the controller and its font, runs Layout.
-  // The drawing belongs to the HUD from here on.
-  GarageHud(GarageShift& shift, std::unique_ptr<HudDrawing> drawing);
+  // Loads the pictures, keeps the shift's view and commands (which outlive
+  // the HUD) and its font, runs Layout. The drawing belongs to the HUD from
+  // here on.
+  GarageHud(const ShiftView& view, ShiftCommands& commands, std::unique_ptr<HudDrawing> drawing);
   ~GarageHud();
   GarageHud(const GarageHud&) = delete;
   GarageHud& operator=(const GarageHud&) = delete;
@@ -229,8 +230,9 @@ class GarageHud {
   void Pager(int pages, float at);
   // Saves when a season operation reports success; returns what it got.
   bool Change(bool changed);
-  // The season the apps work on.
-  Season& S() const;
+  // The season the apps show; a button changes it through Edit.
+  const Season& S() const;
+  Season& Edit() const;
   // A reused text buffer of the phone, emptied: format into these. The
   // shell itself uses 0 to 3 (status bar, day, clock, beer-mat card); an
   // app's screen may use 4 to 7.
@@ -393,7 +395,8 @@ class GarageHud {
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
 
-  GarageShift& g;
+  const ShiftView& view;
+  ShiftCommands& cmd;
   const engine::Font* font = nullptr;
   std::unique_ptr<HudDrawing> glass;  // the drawing and the glass textures it owns
   const engine::Texture* wallpaper = nullptr;

@@ -1,7 +1,6 @@
 // The desk at home: the mailbox and the rental software on the phone, and
 // the building plan for pushing the garage's back wall out.
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -12,7 +11,7 @@ constexpr std::int32_t ExtensionDailyCost = 25;
 }  // namespace
 
 void GarageHud::HomeOffice(float l, float y, float width, float bottom) {
-  const Season& s = g.State;
+  const Season& s = view.State();
   FitText("Bureau aan huis", l + 5, y + 65, width - 10, 36, 22, Gold, true, engine::Anchor::MiddleLeft);
   FitText("Hier behandel je aanvragen en werk je de administratie bij.", l + 5, y + 104, width - 10, 45, 15, Mint,
           false, engine::Anchor::MiddleLeft);
@@ -35,7 +34,7 @@ void GarageHud::HomeOffice(float l, float y, float width, float bottom) {
   const bool canExtend = !s.HasWarehouse && s.Completed() >= 2 &&
                          s.CanSpend(ExtensionPrice, s.Vans < 2 ? ExtensionDailyCost : 0, false) && !s.ClockPaused;
   Button(s.HasWarehouse ? "Garage uitgebouwd" : "Garage naar achteren uitbouwen", l, bottom, width, 41,
-         Act([shift = &g] { shift->ExpandGarage(); }), canExtend, false);
+         Act([shift = &cmd] { shift->ExpandGarage(); }), canExtend, false);
 }
 
 }  // namespace lomberhal

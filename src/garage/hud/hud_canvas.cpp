@@ -10,15 +10,14 @@
 #include "engine/screen.h"
 #include "engine/texture.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 #include "updates/game_updates.h"
 
 namespace lomberhal {
 
 // ---- Construction ---------------------------------------------------------------------
 
-GarageHud::GarageHud(GarageShift& shift, std::unique_ptr<HudDrawing> drawing)
-    : g(shift), font(shift.interfaceFont), glass(std::move(drawing)) {
+GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::unique_ptr<HudDrawing> drawing)
+    : view(shift), cmd(commands), font(shift.InterfaceFont()), glass(std::move(drawing)) {
   wallpaper = glass->FindPicture("BackstageWallpaper");
   frame = glass->FindPicture("HandsetFrame");
   gear = glass->FindPicture("InspectionGear");
@@ -35,12 +34,12 @@ void GarageHud::Dispose() {
   glass->Dispose();
 }
 
-double GarageHud::Now() const { return g.RealTime(); }
+double GarageHud::Now() const { return view.RealTime(); }
 
 // ---- Canvas -------------------------------------------------------------------------
 
 void GarageHud::Layout() {
-  const engine::Screen& screen = g.GetScreen();
+  const engine::Screen& screen = view.Screen();
   const float sw = static_cast<float>(screen.Width());
   const float sh = static_cast<float>(screen.Height());
   engine::Rect safe = screen.SafeArea();
@@ -52,7 +51,7 @@ void GarageHud::Layout() {
   if (laidOut && s == scale && nw == w && nh == h && nox == ox && noy == oy) return;
   // A turned or resized screen moves every button: what a finger pressed
   // before no longer lies under it.
-  g.CancelPointers();
+  cmd.CancelPointers();
   Clear();
   scale = s;
   w = nw;
@@ -63,7 +62,7 @@ void GarageHud::Layout() {
 }
 
 glm::vec2 GarageHud::Point(glm::vec2 screen) const {
-  const float sh = static_cast<float>(g.GetScreen().Height());
+  const float sh = static_cast<float>(view.Screen().Height());
   return {(screen.x - ox) / scale, (sh - screen.y - oy) / scale};
 }
 
@@ -76,23 +75,23 @@ void GarageHud::Paint() {
   const engine::GuiTransform saved = glass->Transform();
   glass->SetTransform({glm::vec2(ox, oy), glm::vec2(scale, scale)});
 
-  if (g.OnTitle()) {
+  if (view.OnTitle()) {
     TitleScreen();
   } else {
     // Play: the driving view, the phone, a panel or the street HUD comes
     // first, each with the world, then the notice banner over it, then the
     // opening call over everything.
-    Booking* active = g.State.ActiveProduction();
-    if (g.Panel == ShiftPanel::Street && active != nullptr && active->Driving())
+    Booking* active = view.State().ActiveProduction();
+    if (view.Panel() == ShiftPanel::Street && active != nullptr && active->Driving())
       Driving(*active);
-    else if (g.Panel == ShiftPanel::Street)
+    else if (view.Panel() == ShiftPanel::Street)
       Street();
-    else if (g.Panel == ShiftPanel::Phone)
+    else if (view.Panel() == ShiftPanel::Phone)
       PhoneScreen();
     else
       Panel();
     NoticeBanner();
-    if (g.State.OpeningCallRinging) IncomingOpeningCall();
+    if (view.State().OpeningCallRinging) IncomingOpeningCall();
   }
   glass->SetTransform(saved);
 }

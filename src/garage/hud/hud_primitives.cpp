@@ -8,7 +8,6 @@
 
 #include "engine/texture.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -106,19 +105,19 @@ void GarageHud::Tab(std::string_view label, float x, float y, float width, Actio
 }
 
 std::string GarageHud::BookingBlock(Booking* job) const {
-  if (g.State.ClockPaused) return "Hervat de klok om te boeken.";
-  return g.State.Block(job);
+  if (view.State().ClockPaused) return "Hervat de klok om te boeken.";
+  return view.State().Block(job);
 }
 
 // Panels and the phone show the last save problem, or the notice while it
 // lasts: a refusal on the phone must be seen on the phone, or the tap looks
 // as if nothing happened.
 void GarageHud::NoticeBanner() {
-  if (g.Panel == ShiftPanel::Street) return;
-  const bool warning = !g.SaveWarning.empty();
-  const bool notice = g.NoticeUntil > Now();
+  if (view.Panel() == ShiftPanel::Street) return;
+  const bool warning = !view.SaveWarning().empty();
+  const bool notice = view.NoticeUntil() > Now();
   if (!warning && !notice) return;
-  BannerLine(warning ? g.SaveWarning : g.Notice, 1);
+  BannerLine(warning ? view.SaveWarning() : view.Notice(), 1);
 }
 
 void GarageHud::BannerLine(std::string_view text, float top) {

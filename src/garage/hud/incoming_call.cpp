@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -14,7 +13,7 @@ constexpr float CardHeight = 174;
 }  // namespace
 
 void GarageHud::IncomingOpeningCall() {
-  Booking* job = g.OpeningCallJob();
+  Booking* job = view.OpeningCallJob();
   if (job == nullptr) return;
   // Modal: one target over the whole screen that does nothing, under the card's own.
   Clear();
@@ -25,7 +24,7 @@ void GarageHud::IncomingOpeningCall() {
   const float x = (w - cw) / 2.0f, y = (h - CardHeight) / 2.0f;
   Surface(x, y, cw, CardHeight, Finish::Panel);
   Icon(Glyph::Phone, x + 18, y + 17, 32, Mint);
-  const bool answered = g.CallAnswered;
+  const bool answered = view.CallAnswered();
   Text(answered ? "IN GESPREK" : "INKOMENDE OPROEP", x + 62, y + 10, cw - 77, 23, 11, Mint, true,
        engine::Anchor::MiddleLeft);
   FitText(job->Client, x + 62, y + 30, cw - 75, 25, 19, Cream, true, engine::Anchor::MiddleLeft);
@@ -34,7 +33,7 @@ void GarageHud::IncomingOpeningCall() {
   std::string_view body = "Buurtborrel \u00b7 iemand uit de straat belt je tijdens het offreren.";
   if (answered) {
     const std::string& block = CachedBlock(*job, true);
-    const std::int32_t slot = g.State.FirstSlotForOffer(job);
+    const std::int32_t slot = view.State().FirstSlotForOffer(job);
     const std::int32_t last = job->LastSlot();
     if (!block.empty()) {
       body = block;
@@ -52,12 +51,12 @@ void GarageHud::IncomingOpeningCall() {
   FitText(body, x + 18, y + 61, cw - 36, 54, 15, Cream, false, engine::Anchor::MiddleLeft);
 
   const float bw = (cw - 44) / 2.0f;
-  Button("Later", x + 16, y + 120, bw, 39, Act([shift = &g] { shift->FinishOpeningCall(false); }), true, false);
+  Button("Later", x + 16, y + 120, bw, 39, Act([shift = &cmd] { shift->FinishOpeningCall(false); }), true, false);
   if (answered)
-    Button("Afhalen afspreken", x + 28 + bw, y + 120, bw, 39, Act([shift = &g] { shift->FinishOpeningCall(true); }),
+    Button("Afhalen afspreken", x + 28 + bw, y + 120, bw, 39, Act([shift = &cmd] { shift->FinishOpeningCall(true); }),
            canBook, true);
   else
-    Button("Opnemen", x + 28 + bw, y + 120, bw, 39, Act([shift = &g] { shift->AnswerOpeningCall(); }), true, true);
+    Button("Opnemen", x + 28 + bw, y + 120, bw, 39, Act([shift = &cmd] { shift->AnswerOpeningCall(); }), true, true);
 }
 
 }  // namespace lomberhal

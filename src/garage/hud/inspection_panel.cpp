@@ -10,7 +10,6 @@
 
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/inspection_instrument.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -27,7 +26,7 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 void GarageHud::Inspection(float l, float y, float width, float bottom) {
-  Booking* j = g.ReturnAtCounter();
+  Booking* j = view.ReturnAtCounter();
   if (j == nullptr || j->Stage != Stage::Inspection) {
     FitText("Loop naar de klant aan de afhaalbalie.", l, y + 105, width, 70, 16, Cream, false, Left);
     return;
@@ -74,16 +73,16 @@ void GarageHud::Inspection(float l, float y, float width, float bottom) {
     Round(l + 5, y + 281, width - 10, 5, ProgressTrack, 2.5f);
     if (inspected > 0 && n > 0)
       Round(l + 5, y + 281, (width - 10) * static_cast<float>(inspected) / static_cast<float>(n), 5, Mint, 2.5f);
-    Button(tests[item], l, bottom, width, 43, Act([s = &g] { s->TestItem(); }), true, true, Glyph::Tool);
+    Button(tests[item], l, bottom, width, 43, Act([s = &cmd] { s->TestItem(); }), true, true, Glyph::Tool);
     return;
   }
 
-  const bool defect = g.State.HasDamage(j);
+  const bool defect = view.State().HasDamage(j);
   const engine::Color result = defect ? Coral : Mint;
   Instrument(i, defect, x2, y + 169, w2);
   Icon(defect ? Glyph::Tool : Glyph::Check, l + 5, y + 247, 20, result);
   FitText(defect ? "Schade vastgesteld" : "Test geslaagd", l + 34, y + 241, width - 152, 30, 17, result, true, Left);
-  Button("Test herhalen", l + width - 110, y + 238, 110, 33, Act([s = &g] { s->TestItem(); }), true, false);
+  Button("Test herhalen", l + width - 110, y + 238, 110, 33, Act([s = &cmd] { s->TestItem(); }), true, false);
   std::string& verdict = CounterLine(3);
   if (defect) {
     verdict += damaged[item];
@@ -95,13 +94,13 @@ void GarageHud::Inspection(float l, float y, float width, float bottom) {
   }
   FitText(verdict, l + 6, y + 276, width - 12, 45, 14, Cream, false, Left);
   const float hw = (width - 8) / 2;
-  Button("Vrijgeven", l, bottom, hw, 43, Act([s = &g] { s->SortItem(false); }), true, !defect, Glyph::Check);
-  Button("Naar gereedschapsbord", l + hw + 8, bottom, hw, 43, Act([s = &g] { s->SortItem(true); }), true, defect,
+  Button("Vrijgeven", l, bottom, hw, 43, Act([s = &cmd] { s->SortItem(false); }), true, !defect, Glyph::Check);
+  Button("Naar gereedschapsbord", l + hw + 8, bottom, hw, 43, Act([s = &cmd] { s->SortItem(true); }), true, defect,
          Glyph::Tool);
 }
 
 void GarageHud::Instrument(int item, bool defect, float x, float y, float width) {
-  const double phase = instrument::Phase(Now() - g.TestStarted);
+  const double phase = instrument::Phase(Now() - view.TestStarted());
   const engine::Color tint = defect ? Coral : Mint;
   const std::size_t kind = static_cast<std::size_t>(std::clamp(item, 0, 2));
   FitText(Captions[kind], x, y, width, 15, 10, Mint, true, Left);

@@ -6,7 +6,6 @@
 //   specialties .... SpecialtyStockPage
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/rental_offers.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -39,14 +38,14 @@ void GarageHud::BaseStockPage() {
     Text(line, px + 47, t + 25, pw - 158, 23, 12, Mint, false, engine::Anchor::MiddleLeft);
     std::string& price = PhoneLine(6);
     StockPriceLabel(k, price);
-    Button(price, px + pw - 105, t + 8, 100, 37, Act([hud = this, k] { hud->Change(hud->S().Buy(k)); }),
+    Button(price, px + pw - 105, t + 8, 100, 37, Act([hud = this, k] { hud->Change(hud->Edit().Buy(k)); }),
            CanBuyStock(s, k), false);
   }
   Button("Specialistisch materieel", px, py + 266, pw, 38,
          Act([hud = this] { hud->ShowStockPage(SpecialtyPage); }), true, false);
   std::string& cart = PhoneLine(7);
   CartLabel(s, cart);
-  Act(cart, InventoryFoot, Act([hud = this] { hud->Change(hud->S().BuyCart()); }), CanBuyCart(s), false);
+  Act(cart, InventoryFoot, Act([hud = this] { hud->Change(hud->Edit().BuyCart()); }), CanBuyCart(s), false);
 }
 
 void GarageHud::SpecialtyStockPage() {
@@ -61,7 +60,7 @@ void GarageHud::SpecialtyStockPage() {
     std::string& label = PhoneLine(4);
     SpecialtyLabel(s, k, label);
     Button(label, px + 8, b + 51, pw - 16, 35,
-           Act([hud = this, k] { hud->Change(hud->S().BuySpecialty(k)); }), CanBuySpecialty(s, k), false);
+           Act([hud = this, k] { hud->Change(hud->Edit().BuySpecialty(k)); }), CanBuySpecialty(s, k), false);
   }
   Act("Terug naar basisvoorraad", InventoryFoot, Act([hud = this] { hud->ShowStockPage(0); }), true, false);
 }

@@ -1,12 +1,11 @@
 // The kitchen table: lunch at home between 12:30 and 13:00, with whoever of
 // the staff is at the garage today.
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
 void GarageHud::HomeKitchen(float l, float y, float width, float bottom) {
-  Season& s = g.State;
+  const Season& s = view.State();
   FitText("Aan de keukentafel", l + 5, y + 67, width - 10, 40, 22, Gold, true, engine::Anchor::MiddleLeft);
   FitText("12:30 \u2013 13:00   \u00b7   lunch thuis", l + 5, y + 112, width - 10, 38, 17, Mint, true,
           engine::Anchor::MiddleLeft);
@@ -37,10 +36,10 @@ void GarageHud::HomeKitchen(float l, float y, float width, float bottom) {
           l + 5, y + 240, width - 10, 55, 15, Mint, false, engine::Anchor::MiddleLeft);
 
   // Nobody eats with a flight case or a unit for the tool board in hand.
-  const bool emptyHanded = g.Carry == -1 && s.HandItem == 0;
+  const bool emptyHanded = view.Carry() == -1 && s.HandItem == 0;
   const bool canEat = s.LunchTime() && !eating && !lunched && !s.ClockPaused && emptyHanded;
   Button(eating ? "Aan het lunchen" : "Mee lunchen", l, bottom, width, 42,
-         Act([hud = this] { hud->Change(hud->g.State.StartLunch()); }), canEat, true);
+         Act([hud = this] { hud->Change(hud->cmd.Edit().StartLunch()); }), canEat, true);
 }
 
 }  // namespace lomberhal

@@ -3,7 +3,6 @@
 // purchase of the package with its first day, or of one more day.
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/rental_offers.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -34,8 +33,8 @@ void GarageHud::License() {
   Copy(active, 93, 45);
   // The season renews at the next day opening while this is on.
   Button(RenewalLabel(s), px, py + 141, pw, 38, Act([hud = this] {
-           hud->S().RenewLicense = !hud->S().RenewLicense;
-           hud->g.Save();
+           hud->Edit().RenewLicense = !hud->Edit().RenewLicense;
+           hud->cmd.Save();
          }),
          CanSwitchRenewal(s), false);
   Caption("CONSULTANCY", 200);
@@ -45,16 +44,16 @@ void GarageHud::License() {
       225, 62);
   if (s.ConsultantHired)
     Act(AutomationLabel(s), 309,
-        Act([hud = this] { hud->Change(hud->S().SetAutomation(!hud->S().AutoDocuments)); }),
+        Act([hud = this] { hud->Change(hud->Edit().SetAutomation(!hud->Edit().AutoDocuments)); }),
         CanSwitchAutomation(s), false);
   else
-    Act("Consultancy inkopen · € 180", 309, Act([hud = this] { hud->Change(hud->S().HireConsultant()); }),
+    Act("Consultancy inkopen · € 180", 309, Act([hud = this] { hud->Change(hud->Edit().HireConsultant()); }),
         CanHireConsultant(s), true);
 }
 
 // Bought: back to the menu, where the documents now open.
 void GarageHud::BuyLicense() {
-  if (Change(S().ActivateLicense())) Go(App::Rental);
+  if (Change(Edit().ActivateLicense())) Go(App::Rental);
 }
 
 }  // namespace lomberhal

@@ -4,7 +4,6 @@
 
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/office_rules.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 

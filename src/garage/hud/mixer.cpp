@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 #include "model/season.h"
 
 namespace lomberhal {
@@ -37,7 +36,7 @@ const GarageHud::CueSheet& GarageHud::MixerCues(const Booking& job) {
 }
 
 void GarageHud::Mixer(float x, float y, float width, float bottom) {
-  Booking* job = g.State.ActiveProduction();
+  Booking* job = view.State().ActiveProduction();
   if (job == nullptr || job->Production != ProductionStep::Show) return;
   const CueSheet& sheet = MixerCues(*job);
   const std::int32_t cue = std::clamp(job->Operations, 0, 2);
@@ -61,7 +60,7 @@ void GarageHud::Mixer(float x, float y, float width, float bottom) {
   FitText(sheet.cues[static_cast<std::size_t>(cue)], x + 15, y + 146, width - 30, 52, 23, Cream, true,
           engine::Anchor::MiddleLeft);
 
-  const bool running = !g.State.ClockPaused;
+  const bool running = !view.State().ClockPaused;
   const float cw = (width - 12.0f) / 3.0f;
   const double now = Now();
   for (int i = 0; i < 3; ++i) {
@@ -75,7 +74,7 @@ void GarageHud::Mixer(float x, float y, float width, float bottom) {
       Round(sx + 0.32f * cw, y + 234 + 9.0f * static_cast<float>(j), 0.36f * cw, 6, lamp, 2);
     }
     Button(sheet.channels[static_cast<std::size_t>(i)], sx, bottom, cw, 42,
-           Act([s = &g, i] { s->ShowCue(i); }), running, i == job->Operations);
+           Act([s = &cmd, i] { s->ShowCue(i); }), running, i == job->Operations);
   }
 }
 

@@ -3,7 +3,6 @@
 // moved on, so that a steady frame of the phone formats and allocates nothing.
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/office_rules.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -15,16 +14,16 @@ std::string& GarageHud::OfficeLine(std::size_t i) {
 
 // Every action saves, and the clock moves the season minute by minute.
 std::uint64_t GarageHud::OfficeKey() const {
-  return office::Fingerprint(g.State) ^ (static_cast<std::uint64_t>(g.SaveCount()) * 0x9e3779b97f4a7c15ull);
+  return office::Fingerprint(view.State()) ^ (static_cast<std::uint64_t>(view.SaveCount()) * 0x9e3779b97f4a7c15ull);
 }
 
 const std::vector<Booking*>& GarageHud::OfficeList(App list, bool pickup) {
   const std::uint64_t key = OfficeKey();
   if (!officeListMade || key != officeListKey || list != officeListApp || pickup != officeListPickup) {
     if (list == App::Mail || list == App::Calls || list == App::Requests)
-      office::InboxList(g.State, list, pickup, officeList);
+      office::InboxList(view.State(), list, pickup, officeList);
     else
-      office::DocumentJobs(g.State, list, officeList);
+      office::DocumentJobs(view.State(), list, officeList);
     officeListKey = key;
     officeListApp = list;
     officeListPickup = pickup;
@@ -38,10 +37,10 @@ const std::string& GarageHud::CachedBlock(Booking& job, bool booking) {
   if (!officeBlockMade || key != officeBlockKey || job.Id != officeBlockId || booking != officeBlockBooking) {
     if (booking)
       officeBlock = BookingBlock(&job);
-    else if (g.State.ActiveProduction() == &job)
-      officeBlock = g.TaskName(&job);
+    else if (view.State().ActiveProduction() == &job)
+      officeBlock = view.TaskName(&job);
     else
-      officeBlock = g.State.Block(&job);
+      officeBlock = view.State().Block(&job);
     officeBlockKey = key;
     officeBlockId = job.Id;
     officeBlockBooking = booking;

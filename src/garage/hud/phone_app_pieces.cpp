@@ -9,7 +9,6 @@
 #include <charconv>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -40,7 +39,8 @@ void GarageHud::AppContents() {
   if (draw != nullptr) (this->*draw)();
 }
 
-Season& GarageHud::S() const { return g.State; }
+const Season& GarageHud::S() const { return view.State(); }
+Season& GarageHud::Edit() const { return cmd.Edit(); }
 
 std::string& GarageHud::PhoneLine(std::size_t i) {
   std::string& s = phoneLines[std::min(i, phoneLines.size() - 1)];
@@ -100,7 +100,7 @@ void GarageHud::TurnPage(int by) {
 // ---- Saving --------------------------------------------------------------------------------------
 
 bool GarageHud::Change(bool changed) {
-  if (changed) g.Save();
+  if (changed) cmd.Save();
   return changed;
 }
 

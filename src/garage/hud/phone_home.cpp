@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -58,7 +57,7 @@ void GarageHud::Home(bool wide, float width, float height) {
 
   // The beer-mat card: what is being packed, or what there is to spend.
   const float cw = wide ? 228.0f : 247.0f;
-  const Booking* order = g.Order();
+  const Booking* order = view.Order();
   Round(b, c + 108, cw, 51, CardColor, 15);
   Icon(order != nullptr ? Glyph::Case : Glyph::Wallet, b + 12, c + 124, 19, Gold);
   Text("MIJN BIERVILTJE  \u203a", b + 41, c + 112, 174, 19, 11, Mint, true, engine::Anchor::MiddleLeft);
@@ -93,7 +92,7 @@ void GarageHud::Home(bool wide, float width, float height) {
   const float y = wide ? 42.0f : 54.0f;
   Round(x, y, 30, 30, CloseFace, 15);
   Text("\u00d7", x, y - 2, 30, 30, 22, Cream, true, engine::Anchor::MiddleCenter);
-  targets.push_back({{x - 5, y - 5, 40, 40}, Act([shift = &g] { shift->Show(ShiftPanel::Street); })});
+  targets.push_back({{x - 5, y - 5, 40, 40}, Act([shift = &cmd] { shift->Show(ShiftPanel::Street); })});
 }
 
 void GarageHud::Launcher(int index, float cx, float cy, float cell, float side) {

@@ -1,7 +1,6 @@
 // The miniature phone in the top-right corner of the street, with the count
 // of today's new requests; a tap opens the phone on its home screen.
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 

@@ -3,7 +3,6 @@
 // agenda. The phone keeps where it was while it is closed; the phone key
 // starts over, and a new season forgets it.
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -15,20 +14,20 @@ void GarageHud::ResetApp() {
 }
 
 void GarageHud::OpenPhone() {
-  g.Show(ShiftPanel::Phone);
+  cmd.Show(ShiftPanel::Phone);
   app = App::Home;
   ResetApp();
 }
 
 void GarageHud::OpenRequests(bool pickup) {
-  g.Show(ShiftPanel::Phone);
+  cmd.Show(ShiftPanel::Phone);
   app = App::Requests;
   ResetApp();
   pickupRequests = pickup;
 }
 
 void GarageHud::OpenInventory() {
-  g.Show(ShiftPanel::Phone);
+  cmd.Show(ShiftPanel::Phone);
   app = App::Inventory;
   ResetApp();
 }
@@ -40,7 +39,7 @@ void GarageHud::PhoneBack() {
   } else if (opened != 0) {
     opened = 0;
   } else if (app == App::Home) {
-    g.Show(ShiftPanel::Street);
+    cmd.Show(ShiftPanel::Street);
   } else {
     const auto index = static_cast<std::int32_t>(app);
     const bool rentalApp = index >= static_cast<std::int32_t>(App::Quotes) &&
@@ -53,7 +52,7 @@ void GarageHud::PhoneBack() {
 
 void GarageHud::ActivateHomeHandle() {
   if (app == App::Home) {
-    g.Show(ShiftPanel::Street);
+    cmd.Show(ShiftPanel::Street);
     return;
   }
   app = App::Home;
@@ -61,7 +60,7 @@ void GarageHud::ActivateHomeHandle() {
   Clear();
 }
 
-bool GarageHud::IsHomeHandle(glm::vec2 p) const { return g.Panel == ShiftPanel::Phone && homeHandle.Contains(p); }
+bool GarageHud::IsHomeHandle(glm::vec2 p) const { return view.Panel() == ShiftPanel::Phone && homeHandle.Contains(p); }
 
 void GarageHud::Go(App next) {
   app = next;
@@ -75,7 +74,7 @@ void GarageHud::Launch(int index) {
   if (index == 7) {
     Go(App::Business);
   } else if (index == 6) {
-    g.Show(ShiftPanel::Season);
+    cmd.Show(ShiftPanel::Season);
   } else if (index >= 0 && index < static_cast<int>(shortcuts.size())) {
     Go(shortcuts[static_cast<std::size_t>(index)]);
   }
@@ -99,7 +98,7 @@ void GarageHud::ResetNavigation() {
 
 void GarageHud::OpenAgenda() {
   coasterPage = 0;
-  g.Show(ShiftPanel::Coaster);
+  cmd.Show(ShiftPanel::Coaster);
 }
 
 }  // namespace lomberhal

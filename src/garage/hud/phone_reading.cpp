@@ -5,15 +5,14 @@
 #include <algorithm>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
 bool GarageHud::ReadingDecision() const {
   const Season& s = S();
   if (s.OpeningCallRinging) return true;
-  if (g.Panel == ShiftPanel::Coaster) return true;
-  if (g.Panel != ShiftPanel::Phone) return false;
+  if (view.Panel() == ShiftPanel::Coaster) return true;
+  if (view.Panel() != ShiftPanel::Phone) return false;
   const App shown = ShownApp();
   if (shown == App::Planner) return true;
   const Booking* job = nullptr;

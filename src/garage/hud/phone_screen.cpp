@@ -11,7 +11,6 @@
 
 #include "engine/texture.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 

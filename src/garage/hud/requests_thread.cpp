@@ -4,7 +4,6 @@
 // planned on the paper coaster.
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/office_rules.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -23,7 +22,7 @@ void GarageHud::Request(Booking& job, bool mail) {
     QuoteSheet(job, true);
     return;
   }
-  Season& s = g.State;
+  const Season& s = view.State();
   std::string& caption = OfficeLine(0);
   caption += mail ? "VAN  /  " : "BELLER  /  ";
   caption += job.Client;
@@ -75,7 +74,7 @@ void GarageHud::Request(Booking& job, bool mail) {
     }
     step += st == Stage::Packed ? "De cases staan klaar." : "Verzamel de cases op je paklijst.";
     Copy(step, 266, 43);
-    Act("Naar de paklijst", 318, Act([this] { g.Show(ShiftPanel::Street); }), true, true);
+    Act("Naar de paklijst", 318, Act([this] { cmd.Show(ShiftPanel::Street); }), true, true);
   } else if (st == Stage::Scheduled) {
     step += "Op dag ";
     office::AppendNumber(step, job.WorkDay());
@@ -104,7 +103,7 @@ void GarageHud::Request(Booking& job, bool mail) {
     std::string& label = OfficeLine(5);
     label += "Afhalen om ";
     label += Season::ClockText(first);
-    Act(label, 318, Act([this, id] { Change(g.State.AgreeOpeningPickup(g.State.Find(id))); }),
+    Act(label, 318, Act([this, id] { Change(cmd.Edit().AgreeOpeningPickup(cmd.Edit().Find(id))); }),
         block.empty() && job.LastSlot() >= first, true);
   } else {
     if (job.QuoteDay > 0)
@@ -116,7 +115,7 @@ void GarageHud::Request(Booking& job, bool mail) {
       step += "Vermeld in je offerte de huur, het vervoer en de uitvoering.";
     Copy(step, 265, 44);
     if (job.Approved()) {
-      Act("Afspraak plannen", 318, Act([this, id] { OpenDocument(App::Planner, g.State.Find(id)); }), true, true);
+      Act("Afspraak plannen", 318, Act([this, id] { OpenDocument(App::Planner, view.State().Find(id)); }), true, true);
     } else {
       Act(job.QuoteDay != 0 ? "Offerte openen" : "Offerte opstellen", 318, Act([this] {
             requestView = RequestView::Quote;

@@ -4,7 +4,6 @@
 
 #include "garage/hud/company_offers.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -12,24 +11,24 @@ void GarageHud::Settings() {
   const Season& s = S();
   Caption("SPELINSTELLINGEN", 64);
   // A finished season's clock stands still for good.
-  Button(PauseLabel(s), px, py + 87, pw, 38, Act([shift = &g] { shift->TogglePause(); }), !s.Finished, false);
-  Button(SpeedLabel(s), px, py + 129, pw, 38, Act([shift = &g] { shift->ToggleSpeed(); }), !s.Finished,
+  Button(PauseLabel(s), px, py + 87, pw, 38, Act([shift = &cmd] { shift->TogglePause(); }), !s.Finished, false);
+  Button(SpeedLabel(s), px, py + 129, pw, 38, Act([shift = &cmd] { shift->ToggleSpeed(); }), !s.Finished,
          false);
-  Button(GuideLabel(s), px, py + 171, pw, 38, Act([shift = &g] {
-           shift->State.HideGuide = !shift->State.HideGuide;
+  Button(GuideLabel(s), px, py + 171, pw, 38, Act([shift = &cmd] {
+           shift->Edit().HideGuide = !shift->Edit().HideGuide;
            shift->Save();
          }),
          true, false);
-  Button(CameraLabel(g.OverviewMode), px, py + 213, pw, 38, Act([shift = &g] { shift->SwitchCamera(); }),
+  Button(CameraLabel(view.OverviewMode()), px, py + 213, pw, 38, Act([shift = &cmd] { shift->SwitchCamera(); }),
          true, false);
-  if (g.CanChooseOrientation()) {
+  if (view.CanChooseOrientation()) {
     std::string& orientation = PhoneLine(4);
     orientation += "Schermstand · ";
-    orientation += g.OrientationLabel();
-    Button(orientation, px, py + 255, pw, 38, Act([shift = &g] { shift->CycleOrientation(); }), true, false);
+    orientation += view.OrientationLabel();
+    Button(orientation, px, py + 255, pw, 38, Act([shift = &cmd] { shift->CycleOrientation(); }), true, false);
   }
   Act(OfflineLabel(s), 317,
-      Act([hud = this] { hud->Change(hud->S().SetOfflineShift(!hud->S().OfflineShift)); }),
+      Act([hud = this] { hud->Change(hud->Edit().SetOfflineShift(!hud->Edit().OfflineShift)); }),
       CanSwitchOffline(s), false);
 }
 

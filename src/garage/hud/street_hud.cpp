@@ -15,8 +15,6 @@
 #include "engine/camera.h"
 #include "engine/screen.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
-#include "garage/world/pickup_bay.h"
 
 namespace lomberhal {
 
@@ -51,7 +49,7 @@ void GarageHud::Street() {
 }
 
 void GarageHud::StatusCard(float width) {
-  const Season& s = g.State;
+  const Season& s = view.State();
   Surface(9, 8, width, 52, Finish::Panel);
   Icon(Glyph::Sun, 21, 15, 16, Gold);
   std::string& day = Line(0);
@@ -78,11 +76,11 @@ void GarageHud::HintBar(float width, const TaskLine& line) {
   Icon(line.target == guide::Counter ? Glyph::Return : Glyph::Pin, 21, 73, 14, Gold);
   // A save problem outranks the notice, the notice outranks the task.
   std::string_view shown = hintText;
-  if (!g.SaveWarning.empty())
-    shown = g.SaveWarning;
-  else if (g.NoticeUntil > Now())
-    shown = g.Notice;
-  else if (g.State.ClockPaused)
+  if (!view.SaveWarning().empty())
+    shown = view.SaveWarning();
+  else if (view.NoticeUntil() > Now())
+    shown = view.Notice();
+  else if (view.State().ClockPaused)
     shown = "Gepauzeerd · hervat via Instellingen";
   FitText(shown, 41, 65, width - 40, 30, 12, Cream, true, engine::Anchor::MiddleLeft);
   targets.push_back({{10, 64, width, 35}, Act([hud = this] { hud->OpenAgenda(); })});
@@ -91,17 +89,17 @@ void GarageHud::HintBar(float width, const TaskLine& line) {
 // ---- Task line --------------------------------------------------------------------------
 
 const TaskLine& GarageHud::CurrentTaskLine() {
-  const TaskLineInputs now = ReadTaskLineInputs(g);
+  const TaskLineInputs now = ReadTaskLineInputs(view);
   if (taskMade && now == taskInputs) return taskLine;
   taskInputs = now;
   taskMade = true;
-  ComposeTaskLine(g, taskLine);
+  ComposeTaskLine(view, taskLine);
 
-  const Season& s = g.State;
+  const Season& s = view.State();
   hintText.clear();
   hintText += s.Eating() ? std::string_view("Lunch in je eigen keuken · verder om 13:00")
                          : std::string_view(taskLine.text);
-  const Booking* order = g.Order();
+  const Booking* order = view.Order();
   if (taskLine.target != guide::Counter && order != nullptr && order->DeadlineMinute > 0) {
     hintText += "   ·   vóór ";
     hintText += Season::ClockText(order->DeadlineMinute);
@@ -113,22 +111,22 @@ const TaskLine& GarageHud::CurrentTaskLine() {
 
 engine::SceneObject* GarageHud::GuideAnchor(int target, float& raise) const {
   raise = MarkerLift;
-  const auto stop = [this](std::size_t i) { return i < g.stops.size() ? g.stops[i] : nullptr; };
-  engine::SceneObject* counter = g.pickup != nullptr ? g.pickup->handover : nullptr;
+  const auto stop = [this](std::size_t i) { return i < view.Stops().size() ? view.Stops()[i] : nullptr; };
+  engine::SceneObject* counter = view.CounterPoint();
   switch (target) {
     case guide::ToolBoard:
       return stop(0);
     case guide::FirstRack:
     case guide::FirstRack + 1:
     case guide::FirstRack + 2:
-      return g.ShelfPoint(target - guide::FirstRack);
+      return view.ShelfPoint(target - guide::FirstRack);
     case guide::Dock: {
-      const Booking* order = g.Order();
+      const Booking* order = view.Order();
       // A pickup order is handed over at the counter.
       if (order != nullptr && order->IsPickup) return counter;
       if (order != nullptr) {
         // Cases for a production go onto the load floor, not while the van is out.
-        if (!g.VanParked()) return nullptr;
+        if (!view.VanParked()) return nullptr;
         raise = DockFloorLift;
       }
       return stop(4);
@@ -136,7 +134,7 @@ engine::SceneObject* GarageHud::GuideAnchor(int target, float& raise) const {
     case guide::Counter:
       return counter;
     case guide::Site:
-      return g.SiteTarget(g.State.ActiveProduction());
+      return view.SiteTarget(view.State().ActiveProduction());
     default:
       return nullptr;
   }
@@ -144,12 +142,12 @@ engine::SceneObject* GarageHud::GuideAnchor(int target, float& raise) const {
 
 // Kept on the screen: at its edge when the place lies beyond it.
 void GarageHud::GuideMarker(const TaskLine& line) {
-  const Season& s = g.State;
-  if (line.target == guide::None || s.Finished || s.HideGuide || g.overview == nullptr) return;
+  const Season& s = view.State();
+  if (line.target == guide::None || s.Finished || s.HideGuide || view.Overview() == nullptr) return;
   float raise = 0.0f;
   const engine::SceneObject* anchor = GuideAnchor(line.target, raise);
   if (anchor == nullptr) return;
-  const engine::Camera& eye = *g.overview;
+  const engine::Camera& eye = *view.Overview();
   const glm::vec3 world = anchor->WorldPosition() + glm::vec3(0.0f, raise, 0.0f);
   const glm::vec3 screen = eye.WorldToScreen(world);
   const glm::vec2 p = CanvasOf(screen);
@@ -161,11 +159,11 @@ void GarageHud::GuideMarker(const TaskLine& line) {
 }
 
 void GarageHud::BoardMarker() {
-  const Season& s = g.State;
-  if (s.Finished || g.stops.empty() || g.stops[0] == nullptr) return;
+  const Season& s = view.State();
+  if (s.Finished || view.Stops().empty() || view.Stops()[0] == nullptr) return;
   const std::int64_t broken = std::accumulate(s.Broken.begin(), s.Broken.end(), std::int64_t{0});
   if (broken <= 0 || !Season::AtGarage(s.ActiveProduction())) return;
-  const auto p = ToCanvas(g.stops[0]->WorldPosition() + glm::vec3(0.6f, 2.51f, 0.0f));
+  const auto p = ToCanvas(view.Stops()[0]->WorldPosition() + glm::vec3(0.6f, 2.51f, 0.0f));
   if (!p || p->x < 13 || p->x > w - 13 || p->y < 13 || p->y > h - 13) return;
   const float x = p->x, y = p->y;
   // A slow pulse, about two thirds of a beat a second.
@@ -180,8 +178,8 @@ void GarageHud::BoardMarker() {
 // The camera's pixels may differ from the screen's (the renderer keeps
 // them equal); the overlay works in the screen's.
 glm::vec2 GarageHud::CanvasOf(glm::vec3 cameraPixel) const {
-  const engine::Camera& eye = *g.overview;
-  const engine::Screen& screen = g.GetScreen();
+  const engine::Camera& eye = *view.Overview();
+  const engine::Screen& screen = view.Screen();
   const glm::ivec2 view = eye.Viewport();
   const float sx = view.x > 0 ? static_cast<float>(screen.Width()) / static_cast<float>(view.x) : 1.0f;
   const float sy = view.y > 0 ? static_cast<float>(screen.Height()) / static_cast<float>(view.y) : 1.0f;
@@ -189,8 +187,8 @@ glm::vec2 GarageHud::CanvasOf(glm::vec3 cameraPixel) const {
 }
 
 std::optional<glm::vec2> GarageHud::ToCanvas(glm::vec3 world) const {
-  if (g.overview == nullptr) return std::nullopt;
-  const glm::vec3 p = g.overview->WorldToScreen(world);
+  if (view.Overview() == nullptr) return std::nullopt;
+  const glm::vec3 p = view.Overview()->WorldToScreen(world);
   if (!(p.z > 0.0f)) return std::nullopt;  // behind the camera
   return CanvasOf(p);
 }

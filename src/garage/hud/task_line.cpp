@@ -2,11 +2,11 @@
 // task and its place, then the trip time, the agenda's most urgent row, the
 // unit carried for care and lunch have their say.
 #include "garage/hud/task_line.h"
+#include "garage/hud/shift_view.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "garage/world/garage_shift.h"
 #include "model/season.h"
 
 namespace lomberhal {
@@ -40,16 +40,16 @@ std::int32_t LoadedCases(const Booking& order) {
 }
 
 // While an order is being packed or handed over.
-void OrderLine(const GarageShift& g, const Booking& order, TaskLine& out) {
-  const Season& s = g.State;
+void OrderLine(const ShiftView& view, const Booking& order, TaskLine& out) {
+  const Season& s = view.State();
   std::string& t = out.text;
   out.target = guide::Dock;
-  if (g.Carry >= 0) {
+  if (view.Carry() >= 0) {
     if (order.IsPickup) {
       t += "Breng de cases naar het afhaalvak";
     } else {
       t += "Breng de ";
-      AppendLower(t, ItemName(g.Carry));
+      AppendLower(t, ItemName(view.Carry()));
       t += " naar het laadvlak";
     }
     return;
@@ -79,8 +79,8 @@ void OrderLine(const GarageShift& g, const Booking& order, TaskLine& out) {
 }
 
 // Nothing on hand: the next return, or what the day still offers.
-void IdleLine(const GarageShift& g, TaskLine& out) {
-  const Season& s = g.State;
+void IdleLine(const ShiftView& view, TaskLine& out) {
+  const Season& s = view.State();
   std::string& t = out.text;
   if (Booking* r = s.NextReturn()) {
     t += "Retour ";
@@ -113,29 +113,29 @@ void IdleLine(const GarageShift& g, TaskLine& out) {
 
 }  // namespace
 
-TaskLineInputs ReadTaskLineInputs(const GarageShift& g) {
-  const Season& s = g.State;
+TaskLineInputs ReadTaskLineInputs(const ShiftView& view) {
+  const Season& s = view.State();
   TaskLineInputs in;
-  in.saves = g.SaveCount();
+  in.saves = view.SaveCount();
   in.day = s.Day;
   in.minute = std::isfinite(s.WorkMinutes) ? static_cast<std::int32_t>(std::floor(s.WorkMinutes)) : 0;
-  in.carry = g.Carry;
+  in.carry = view.Carry();
   in.jobs = static_cast<std::int32_t>(s.Jobs.size());
   in.hand = s.HandItem;
-  in.counter = g.ReturnAtCounter();
+  in.counter = view.ReturnAtCounter();
   in.finished = s.Finished;
   return in;
 }
 
-void ComposeTaskLine(const GarageShift& g, TaskLine& out) {
-  const Season& s = g.State;
+void ComposeTaskLine(const ShiftView& view, TaskLine& out) {
+  const Season& s = view.State();
   std::string& t = out.text;
   t.clear();
   out.target = guide::None;
 
   Booking* job = s.ActiveProduction();
-  const Booking* order = g.Order();
-  const Booking* counter = g.ReturnAtCounter();
+  const Booking* order = view.Order();
+  const Booking* counter = view.ReturnAtCounter();
   const bool inProgress = job != nullptr && (job->OnSite() || job->Production == ProductionStep::Unloading);
 
   if (s.Finished) {
@@ -146,20 +146,20 @@ void ComposeTaskLine(const GarageShift& g, TaskLine& out) {
       t += Season::RoleNames[static_cast<std::size_t>(std::clamp(static_cast<int>(job->Role()), 0, 2))];
       t += " · ";
     }
-    t += g.TaskName(job);
+    t += view.TaskName(job);
     const std::int32_t item = job->ReturnItem();
     if (job->OnSite())
       out.target = guide::Site;
     else
       out.target = job->ReturnInHand && item >= 0 && item < 3 ? guide::FirstRack + item : guide::Dock;
-  } else if (counter != nullptr && g.Carry < 0) {
+  } else if (counter != nullptr && view.Carry() < 0) {
     t += counter->Client;
     t += " wacht met een retour";
     out.target = guide::Counter;
   } else if (order != nullptr) {
-    OrderLine(g, *order, out);
+    OrderLine(view, *order, out);
   } else {
-    IdleLine(g, out);
+    IdleLine(view, out);
   }
 
   if (order != nullptr && !order->IsPickup && order->PlannedDay == s.Day) {

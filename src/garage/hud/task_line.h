@@ -8,7 +8,7 @@
 namespace lomberhal {
 
 struct Booking;
-class GarageShift;
+class ShiftView;
 
 // Where the guide marker points: the tool board, a rack (1 + article), the
 // dock, the counter or the production's site; none for no marker.
@@ -41,8 +41,8 @@ struct TaskLineInputs {
   bool operator==(const TaskLineInputs&) const = default;
 };
 
-TaskLineInputs ReadTaskLineInputs(const GarageShift& g);
+TaskLineInputs ReadTaskLineInputs(const ShiftView& view);
 // Writes the line into `out`, reusing its text's room.
-void ComposeTaskLine(const GarageShift& g, TaskLine& out);
+void ComposeTaskLine(const ShiftView& view, TaskLine& out);
 
 }  // namespace lomberhal

@@ -8,7 +8,6 @@
 #include "engine/texture.h"
 #include "engine/version.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 #include "updates/game_updates.h"
 
 namespace lomberhal {
@@ -20,12 +19,12 @@ constexpr float CardHeight = 251.0f;
 }  // namespace
 
 void GarageHud::TitleScreen() {
-  const GameUpdates* updates = g.Updates;
+  const GameUpdates* updates = view.Updates();
   if (updates == nullptr) return;
   const double now = Now();
 
   // The paper reaches beyond the safe area, to the screen's edges.
-  const engine::Screen& screen = g.GetScreen();
+  const engine::Screen& screen = view.Screen();
   Fill(-ox / scale, -oy / scale, static_cast<float>(screen.Width()) / scale,
        static_cast<float>(screen.Height()) / scale, Paper);
 
@@ -74,7 +73,7 @@ void GarageHud::TitleScreen() {
     Round(left, y + 170, std::max(3.0f, filled), 3, Gold, 2);
   }
 
-  GarageShift* shift = &g;
+  ShiftCommands* shift = &cmd;
   const auto extra = updates->ExtraAction();
   const float playWidth = extra ? (tw - 7.0f) * 0.53f : tw;
   if (extra) {

@@ -9,25 +9,24 @@
 #include <cstdint>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
 namespace {
 constexpr engine::Anchor Left = engine::Anchor::MiddleLeft;
 
-void RepairItem(GarageShift* s, int item) {
-  if (!s->State.Repair(item)) return;
+void RepairItem(ShiftCommands* s, int item) {
+  if (!s->Edit().Repair(item)) return;
   s->Save();
   s->Tell(Season::Items[static_cast<std::size_t>(item)] + " gerepareerd en weer verhuurbaar.");
 }
 
-void StartCareTask(GarageShift* s, CareKind kind) {
-  if (s->State.StartCare(kind)) s->Save();
+void StartCareTask(ShiftCommands* s, CareKind kind) {
+  if (s->Edit().StartCare(kind)) s->Save();
 }
 
-void TakeCableWork(GarageShift* s) {
-  if (s->State.DoCableWork()) s->Save();
+void TakeCableWork(ShiftCommands* s) {
+  if (s->Edit().DoCableWork()) s->Save();
 }
 
 // A stored list entry, 0 where a damaged list is short.
@@ -41,7 +40,7 @@ std::string& GarageHud::CounterLine(std::size_t i) {
 }
 
 void GarageHud::RepairBench(float l, float y, float width, float bottom) {
-  const Season& s = g.State;
+  const Season& s = view.State();
   // Crew hours left today; a damaged record with more hours worked than allowed has none.
   const std::int64_t hours = std::max<std::int64_t>(0, std::int64_t{s.CrewLimit} - s.Crew);
   std::int64_t broken = 0;
@@ -73,13 +72,13 @@ void GarageHud::RepairBench(float l, float y, float width, float bottom) {
     std::string& label = CounterLine(2);
     label += "Herstel ";
     label += Season::Money(price);
-    Button(label, l + width - 139, r + 11, 132, 41, Act([shift = &g, i] { RepairItem(shift, i); }), can, can,
+    Button(label, l + width - 139, r + 11, 132, 41, Act([shift = &cmd, i] { RepairItem(shift, i); }), can, can,
            Glyph::Tool);
   }
 
   if (s.CanDoCableWork()) {
     Button("Test 2 haspels voor de buurman · 20 min · +€ 75", l, bottom, width, 39,
-           Act([shift = &g] { TakeCableWork(shift); }), true, true);
+           Act([shift = &cmd] { TakeCableWork(shift); }), true, true);
     return;
   }
   std::int64_t cleaned = 0, serviced = 0;
@@ -97,8 +96,8 @@ void GarageHud::RepairBench(float l, float y, float width, float bottom) {
 }
 
 void GarageHud::WorkshopCare(float l, float y, float width, float bottom) {
-  const Season& s = g.State;
-  const std::int32_t item = g.HandKind();
+  const Season& s = view.State();
+  const std::int32_t item = view.HandKind();
   if (item < 0) return;
   Gear(item, l + 5, y + 68, 58);
   FitText(Season::Items[static_cast<std::size_t>(item)], l + 75, y + 73, width - 82, 38, 22, Cream, true, Left);
@@ -122,9 +121,9 @@ void GarageHud::WorkshopCare(float l, float y, float width, float bottom) {
           width - 14, 54, 15, Mint, false, Left);
   const bool running = !s.ClockPaused;
   Button("Schoonmaken · 10 min", l, y + 201, width, 43,
-         Act([shift = &g] { StartCareTask(shift, CareKind::Cleaning); }), running, true, Glyph::Tool);
+         Act([shift = &cmd] { StartCareTask(shift, CareKind::Cleaning); }), running, true, Glyph::Tool);
   Button("Onderhoud · 20 min", l, y + 256, width, 43,
-         Act([shift = &g] { StartCareTask(shift, CareKind::Maintenance); }), running, false, Glyph::Tool);
+         Act([shift = &cmd] { StartCareTask(shift, CareKind::Maintenance); }), running, false, Glyph::Tool);
 }
 
 }  // namespace lomberhal

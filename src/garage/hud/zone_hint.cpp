@@ -11,7 +11,6 @@
 
 #include "engine/mover.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -49,22 +48,22 @@ Glyph SpotGlyph(WorkSpot spot) {
 }  // namespace
 
 engine::SceneObject* GarageHud::ZoneTarget() const {
-  Booking* job = g.State.ActiveProduction();
-  if (job != nullptr && job->OnSite()) return g.SiteTarget(job);
-  return g.NearbyPoint;
+  Booking* job = view.State().ActiveProduction();
+  if (job != nullptr && job->OnSite()) return view.SiteTarget(job);
+  return view.NearbyPoint();
 }
 
 glm::vec3 GarageHud::HintOffset() const {
-  const WorkSpot near = g.Near;
+  const WorkSpot near = view.Near();
   if (near == WorkSpot::Speaker || near == WorkSpot::Lamp || near == WorkSpot::StageDeck)
-    return g.UsesLongShelves() ? glm::vec3(0.72f, 1.38f, 0.0f) : glm::vec3(0.0f, 1.38f, 0.74f);
+    return view.UsesLongShelves() ? glm::vec3(0.72f, 1.38f, 0.0f) : glm::vec3(0.0f, 1.38f, 0.74f);
   for (const SpotHint& h : Offsets)
     if (h.spot == near) return h.offset;
   return OtherOffset;
 }
 
 void GarageHud::ZoneHint(float hintWidth) {
-  const std::optional<std::string_view> prompt = g.Prompt();
+  const std::optional<std::string_view> prompt = view.Prompt();
   if (!prompt || prompt->empty()) return;
   engine::SceneObject* target = ZoneTarget();
   if (target == nullptr) return;
@@ -89,7 +88,8 @@ void GarageHud::ZoneHint(float hintWidth) {
   const float bw = std::ceil(zoneWidth) + 32.0f;
 
   // The bubble leans away from the player so that it never covers them.
-  const glm::vec3 player = g.walker && g.walker->Owner() ? g.walker->Owner()->WorldPosition() : glm::vec3(0.0f);
+  engine::SceneObject* const walking = view.Player();
+  const glm::vec3 player = walking != nullptr ? walking->WorldPosition() : glm::vec3(0.0f);
   const auto seen = ToCanvas(player + glm::vec3(0.0f, 1.35f, 0.0f));
   const bool playerLeft = seen && seen->x < ax;
   float x = playerLeft ? ax - 0.16f * bw : ax - 0.84f * bw;
@@ -107,13 +107,13 @@ void GarageHud::ZoneHint(float hintWidth) {
   const float tipX = std::clamp(ax, x + 14.0f, x + bw - 14.0f) - 7.0f;
   glass->SpeechTip({tipX, below ? top - 8.0f : top + 30.0f, 14, 9}, below);
   Surface(x, top, bw, BoxHeight, Finish::Panel);
-  Icon(SpotGlyph(g.Near), x + 8, top + 9, 13, Gold);
+  Icon(SpotGlyph(view.Near()), x + 8, top + 9, 13, Gold);
   glass->Label({x + 24, top, bw - 29, BoxHeight}, zoneLabel, zoneText);
 
   // Acts only on what the player saw: the same place and the same offer.
   targets.push_back({{x, top + 15.5f - 22.0f, bw, 44}, Act([hud = this] {
-                       const std::optional<std::string_view> now = hud->g.Prompt();
-                       if (hud->ZoneTarget() == hud->zonePoint && now && *now == hud->zoneLabel) hud->g.Interact();
+                       const std::optional<std::string_view> now = hud->view.Prompt();
+                       if (hud->ZoneTarget() == hud->zonePoint && now && *now == hud->zoneLabel) hud->cmd.Interact();
                      })});
 }
 

@@ -25,9 +25,6 @@
 
 namespace lomberhal {
 
-GarageShift::GarageShift(PreferenceStore& preferences) : preferences(preferences) {}
-GarageShift::~GarageShift() = default;
-
 // ---- Start-up -----------------------------------------------------------------------
 
 void GarageShift::Use(ShiftServices s) { services = std::move(s); }
@@ -86,7 +83,7 @@ void GarageShift::Start() {
   DropCallWithoutCaller();
   RestoreCarriedCases();
 
-  hud = std::make_unique<GarageHud>(*this, services.drawing());
+  hud = MakeHud(services.drawing());
   AddUpdateChecker();
   CaptureScene();
   Panel = State.Finished ? ShiftPanel::Result : ShiftPanel::Street;
