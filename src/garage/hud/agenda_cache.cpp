@@ -13,19 +13,19 @@ namespace lomberhal {
 
 // ---- Cache -------------------------------------------------------------------------------
 
-void GarageHud::RefreshAgenda() { agendaStale = true; }
+void GarageHud::RefreshAgenda() { agenda.stale = true; }
 
 // The agenda reads the clock (a return is ready from its minute on), so it
 // is made again when the minute turns; between saves and minutes it stands.
 const std::vector<AgendaEntry>& GarageHud::CurrentAgenda() {
   const Season& s = view.State();
   const float minute = std::isfinite(s.WorkMinutes) ? std::floor(s.WorkMinutes) : 0.0f;
-  if (agendaStale || agendaDay != s.Day || agendaMinute != minute) {
+  if (agenda.stale || agendaDay != s.Day || agendaMinute != minute) {
     agendaRows = s.Agenda();
     agendaDay = s.Day;
     agendaMinute = minute;
-    agendaStale = false;
-    ++agendaBuilds;
+    agenda.stale = false;
+    ++agenda.builds;
   }
   return agendaRows;
 }
@@ -95,7 +95,7 @@ void GarageHud::OpenAgendaRow(std::size_t row) {
 }
 
 std::string& GarageHud::HouseLine(std::size_t i) {
-  std::string& line = houseLines[i % houseLines.size()];
+  std::string& line = texts.house[i % texts.house.size()];
   line.clear();
   return line;
 }

@@ -74,7 +74,7 @@ void GarageHud::Driving(Booking& job) {
   // ---- Route card ----
   const float cw = std::min(w - 90.0f, 390.0f);
   Surface(9, 8, cw, 66, Finish::Panel);
-  std::string& where = showLines[0];
+  std::string& where = texts.show[0];
   where.clear();
   if (job.Production == ProductionStep::Outbound) {
     where += "NAAR ";
@@ -83,7 +83,7 @@ void GarageHud::Driving(Booking& job) {
     where += "TERUG NAAR DE GARAGE";
   }
   FitText(where, 22, 13, cw - 24, 22, 13, Mint, true, engine::Anchor::MiddleLeft);
-  std::string& how = showLines[1];
+  std::string& how = texts.show[1];
   how.clear();
   how += Season::Vehicles[static_cast<std::size_t>(vehicle)];
   how += "  ·  ";

@@ -85,7 +85,27 @@ enum class App : std::int32_t {
 // The sheet of an opened message.
 enum class RequestView : std::int32_t { Brief = 0, Quote = 1, Invoice = 2 };
 
-class GarageHud {
+// Where the phone is and what it shows: the app, its page and the booking
+// opened, the content area the app draws in, and the beer-mat agenda as last
+// made. The controller's tests and the career player read it.
+struct PhoneState {
+  App app = App::Home;
+  RequestView requestView = RequestView::Brief;
+  int page = 0;
+  std::int32_t opened = 0;
+  int slotOffset = 0;
+  bool pickupRequests = false;
+  float px = 0, py = 0, pw = 0;
+  bool phoneWide = false;
+  bool teamPage = false;
+  int coasterPage = 0;
+  std::vector<AgendaEntry> agendaRows;
+  int agendaDay = 0;
+  float agendaMinute = 0;
+  engine::Rect homeHandle{};
+};
+
+class GarageHud : public PhoneState {
  public:
   // A tap target's action. Actions keep only a pointer and an index or two,
   // so that they stay inside the function object and a paint allocates
@@ -328,7 +348,7 @@ class GarageHud {
   // The neighbour's call over everything, modal while it rings.
   void IncomingOpeningCall();
   // How many times the agenda was made (a test counts the rebuilds).
-  int AgendaBuilds() const { return agendaBuilds; }
+  int AgendaBuilds() const { return agenda.builds; }
   // ==== end of the house ====
 
   // ==== Driving and the mixer ====
@@ -371,22 +391,6 @@ class GarageHud {
   // The style a text of this size, weight and anchor is drawn with.
   static int StyleKey(int size, bool bold, engine::Anchor align);
 
-  // Navigation state of the phone.
-  App app = App::Home;
-  RequestView requestView = RequestView::Brief;
-  int page = 0;
-  std::int32_t opened = 0;
-  int slotOffset = 0;
-  bool pickupRequests = false;
-  float px = 0, py = 0, pw = 0;
-  bool phoneWide = false;
-  bool teamPage = false;
-  int coasterPage = 0;
-  std::vector<AgendaEntry> agendaRows;
-  int agendaDay = 0;
-  float agendaMinute = 0;
-  engine::Rect homeHandle{};
-
  private:
   void NoticeBanner();
   // The banner's card with one line, its top at `top`.
@@ -399,11 +403,13 @@ class GarageHud {
   ShiftCommands& cmd;
   const engine::Font* font = nullptr;
   std::unique_ptr<HudDrawing> glass;  // the drawing and the glass textures it owns
-  const engine::Texture* wallpaper = nullptr;
-  const engine::Texture* frame = nullptr;
-  const engine::Texture* gear = nullptr;
-  const engine::Texture* titleWorkshop = nullptr;
-  bool titleLooked = false;  // "TitleWorkshop" is looked up on first use
+  struct Pictures {
+    const engine::Texture* wallpaper = nullptr;
+    const engine::Texture* frame = nullptr;
+    const engine::Texture* gear = nullptr;
+    const engine::Texture* titleWorkshop = nullptr;
+    bool titleLooked = false;  // "TitleWorkshop" is looked up on first use
+  } pictures;
   std::map<int, engine::TextStyle> styles;
   std::vector<Target> targets;
   float w = 0, h = 0, scale = 0, ox = 0, oy = 0;
@@ -411,7 +417,16 @@ class GarageHud {
   std::uint64_t clears = 0;    // every Clear; a tap that clears changed the screen
   double tapsResumeAt = -1.0;  // real time before which taps are ignored
   bool disposed = false;
-  std::string versionLine;     // "Versie " + the version, made once
+  // The reused text buffers: a paint formats into these and allocates nothing.
+  struct TextBuffers {
+    std::string version;                // "Versie " + the version, made once
+    std::array<std::string, 8> phone;   // status, clock, day, card and badge texts
+    std::array<std::string, 6> panel;   // status and panel texts
+    std::array<std::string, 20> office;
+    std::array<std::string, 10> house;
+    std::array<std::string, 3> show;    // route card and mixer texts
+    std::array<std::string, 8> counter;
+  } texts;
 
   // ==== Phone shell (state) ====
   void MapPhoneTargets(std::size_t first, const PhonePlacement& at);
@@ -419,7 +434,6 @@ class GarageHud {
   // The quote on the current page of the quotes list; null when it is empty.
   const Booking* QuotePageJob() const;
   mutable std::vector<const Booking*> quoteOrder;  // reused by QuotePageJob
-  std::array<std::string, 8> phoneLines;  // status, clock, day, card and badge texts
   // ==== end of the phone shell (state) ====
   // ==== Company apps (state) ====
   void BaseStockPage();       // inventory page 0: the articles and the cart
@@ -447,16 +461,19 @@ class GarageHud {
   void RestartPanel(float l, float v, float c, float b);
   // A reused text buffer, emptied: the panels format into these.
   std::string& Line(std::size_t i);
-  TaskLine taskLine;                      // the cached task line and guide target
-  TaskLineInputs taskInputs;              // what it was made from
-  bool taskMade = false;
-  std::string hintText;                   // the task line with its deadline
-  std::array<std::string, 6> lines;       // status and panel texts
-  engine::TextStyle zoneText;             // the zone hint's style, made on first use
-  bool zoneStyled = false;
-  std::string zoneLabel;                  // the zone hint's text
-  float zoneWidth = 0.0f;                 // its measured width
-  engine::SceneObject* zonePoint = nullptr;  // the point the hint stood over
+  struct TaskCache {
+    TaskLine line;          // the cached task line and guide target
+    TaskLineInputs inputs;  // what it was made from
+    bool made = false;
+    std::string hint;       // the task line with its deadline
+  } task;
+  struct ZoneBubble {
+    engine::TextStyle text;  // the zone hint's style, made on first use
+    bool styled = false;
+    std::string label;       // the zone hint's text
+    float width = 0.0f;      // its measured width
+    engine::SceneObject* point = nullptr;  // the point the hint stood over
+  } zone;
   // ==== end of the street overlay (state) ====
 
   // ==== Office work (state) ====
@@ -467,17 +484,18 @@ class GarageHud {
   // Why a booking cannot be booked (or moved on) now, kept until the season moves.
   const std::string& CachedBlock(Booking& job, bool booking);
   std::uint64_t OfficeKey() const;
-  std::array<std::string, 20> officeLines;
-  std::vector<Booking*> officeList;
-  std::uint64_t officeListKey = 0;
-  App officeListApp = App::Home;
-  bool officeListPickup = false;
-  bool officeListMade = false;
-  std::string officeBlock;
-  std::uint64_t officeBlockKey = 0;
-  std::int32_t officeBlockId = 0;
-  bool officeBlockBooking = false;
-  bool officeBlockMade = false;
+  struct OfficeCache {
+    std::vector<Booking*> list;
+    std::uint64_t listKey = 0;
+    App listApp = App::Home;
+    bool listPickup = false;
+    bool listMade = false;
+    std::string block;
+    std::uint64_t blockKey = 0;
+    std::int32_t blockId = 0;
+    bool blockBooking = false;
+    bool blockMade = false;
+  } office;
   // ==== end of the office work (state) ====
 
   // ==== The house (state) ====
@@ -486,19 +504,18 @@ class GarageHud {
   void OpenAgendaRow(std::size_t row);
   void TurnCoasterPage(int to);
   std::string& HouseLine(std::size_t i);  // a reused text buffer, emptied
-  std::array<std::string, 10> houseLines;
-  bool agendaStale = true;
-  int agendaBuilds = 0;
+  struct AgendaCache {
+    bool stale = true;
+    int builds = 0;
+  } agenda;
   // ==== end of the house (state) ====
 
   // ==== Driving and the mixer (state) ====
-  std::array<std::string, 3> showLines;  // route card and mixer texts, reused
   // ==== end of driving and the mixer (state) ====
 
   // ==== Workshop and return counter (state) ====
   // A reused text buffer of the counter's panels, emptied.
   std::string& CounterLine(std::size_t i);
-  std::array<std::string, 8> counterLines;
   // ==== end of the workshop and return counter (state) ====
 };
 

@@ -18,9 +18,9 @@ namespace lomberhal {
 
 GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::unique_ptr<HudDrawing> drawing)
     : view(shift), cmd(commands), font(shift.InterfaceFont()), glass(std::move(drawing)) {
-  wallpaper = glass->FindPicture("BackstageWallpaper");
-  frame = glass->FindPicture("HandsetFrame");
-  gear = glass->FindPicture("InspectionGear");
+  pictures.wallpaper = glass->FindPicture("BackstageWallpaper");
+  pictures.frame = glass->FindPicture("HandsetFrame");
+  pictures.gear = glass->FindPicture("InspectionGear");
   // Room for a full screen of buttons, so that painting never grows the list.
   targets.reserve(64);
   Layout();

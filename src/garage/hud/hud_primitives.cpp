@@ -65,9 +65,9 @@ void GarageHud::Icon(Glyph icon, float x, float y, float size, engine::Color tin
 
 // The picture is a strip of three square cells, one per article.
 void GarageHud::Gear(int index, float x, float y, float size) {
-  if (gear == nullptr || !*gear) return;
+  if (pictures.gear == nullptr || !*pictures.gear) return;
   const float third = 1.0f / 3.0f;
-  glass->Picture({x, y, size, size}, *gear, {static_cast<float>(index) * third, 0.0f, third, 1.0f});
+  glass->Picture({x, y, size, size}, *pictures.gear, {static_cast<float>(index) * third, 0.0f, third, 1.0f});
 }
 
 void GarageHud::Button(std::string_view label, float x, float y, float width, float height, Action action,

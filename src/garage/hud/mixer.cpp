@@ -41,7 +41,7 @@ void GarageHud::Mixer(float x, float y, float width, float bottom) {
   const CueSheet& sheet = MixerCues(*job);
   const std::int32_t cue = std::clamp(job->Operations, 0, 2);
 
-  std::string& header = showLines[0];
+  std::string& header = texts.show[0];
   header.clear();
   header += job->Title;
   header += "   /   SET ";
@@ -51,7 +51,7 @@ void GarageHud::Mixer(float x, float y, float width, float bottom) {
   FitText(header, x + 4, y + 65, width - 8, 26, 14, Mint, true, engine::Anchor::MiddleLeft);
 
   Surface(x, y + 103, width, 110, Finish::Inset);
-  std::string& count = showLines[1];
+  std::string& count = texts.show[1];
   count.clear();
   count += "CUE ";
   AppendNumber(count, cue + 1);

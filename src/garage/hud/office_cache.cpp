@@ -7,7 +7,7 @@
 namespace lomberhal {
 
 std::string& GarageHud::OfficeLine(std::size_t i) {
-  std::string& line = officeLines[i % officeLines.size()];
+  std::string& line = texts.office[i % texts.office.size()];
   line.clear();
   return line;
 }
@@ -19,34 +19,34 @@ std::uint64_t GarageHud::OfficeKey() const {
 
 const std::vector<Booking*>& GarageHud::OfficeList(App list, bool pickup) {
   const std::uint64_t key = OfficeKey();
-  if (!officeListMade || key != officeListKey || list != officeListApp || pickup != officeListPickup) {
+  if (!office.listMade || key != office.listKey || list != office.listApp || pickup != office.listPickup) {
     if (list == App::Mail || list == App::Calls || list == App::Requests)
-      office::InboxList(view.State(), list, pickup, officeList);
+      office::InboxList(view.State(), list, pickup, office.list);
     else
-      office::DocumentJobs(view.State(), list, officeList);
-    officeListKey = key;
-    officeListApp = list;
-    officeListPickup = pickup;
-    officeListMade = true;
+      office::DocumentJobs(view.State(), list, office.list);
+    office.listKey = key;
+    office.listApp = list;
+    office.listPickup = pickup;
+    office.listMade = true;
   }
-  return officeList;
+  return office.list;
 }
 
 const std::string& GarageHud::CachedBlock(Booking& job, bool booking) {
   const std::uint64_t key = OfficeKey();
-  if (!officeBlockMade || key != officeBlockKey || job.Id != officeBlockId || booking != officeBlockBooking) {
+  if (!office.blockMade || key != office.blockKey || job.Id != office.blockId || booking != office.blockBooking) {
     if (booking)
-      officeBlock = BookingBlock(&job);
+      office.block = BookingBlock(&job);
     else if (view.State().ActiveProduction() == &job)
-      officeBlock = view.TaskName(&job);
+      office.block = view.TaskName(&job);
     else
-      officeBlock = view.State().Block(&job);
-    officeBlockKey = key;
-    officeBlockId = job.Id;
-    officeBlockBooking = booking;
-    officeBlockMade = true;
+      office.block = view.State().Block(&job);
+    office.blockKey = key;
+    office.blockId = job.Id;
+    office.blockBooking = booking;
+    office.blockMade = true;
   }
-  return officeBlock;
+  return office.block;
 }
 
 }  // namespace lomberhal

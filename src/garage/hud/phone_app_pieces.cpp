@@ -43,7 +43,7 @@ const Season& GarageHud::S() const { return view.State(); }
 Season& GarageHud::Edit() const { return cmd.Edit(); }
 
 std::string& GarageHud::PhoneLine(std::size_t i) {
-  std::string& s = phoneLines[std::min(i, phoneLines.size() - 1)];
+  std::string& s = texts.phone[std::min(i, texts.phone.size() - 1)];
   s.clear();
   return s;
 }

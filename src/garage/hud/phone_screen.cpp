@@ -92,21 +92,21 @@ void GarageHud::Display(engine::Rect device, bool wide, bool showWallpaper) {
   const float r = std::min(screen.w, screen.h) * 0.135f;
   // A loaded wallpaper covers the bare display whole: blending both would
   // cost a second screenful on a software renderer for nothing seen.
-  const bool covered = showWallpaper && wallpaper != nullptr && *wallpaper;
+  const bool covered = showWallpaper && pictures.wallpaper != nullptr && *pictures.wallpaper;
   if (!covered) Round(screen.x, screen.y, screen.w, screen.h, AppScreen, r);
-  if (showWallpaper && wallpaper != nullptr) glass->PictureCover(screen, *wallpaper, r, WallpaperTint);
+  if (showWallpaper && pictures.wallpaper != nullptr) glass->PictureCover(screen, *pictures.wallpaper, r, WallpaperTint);
 }
 
 // The picture is the upright handset; on a wide screen it lies on its side,
 // its top edge along the phone's left.
 void GarageHud::Hardware(engine::Rect device, bool wide) {
-  if (frame == nullptr) return;
+  if (pictures.frame == nullptr) return;
   if (!wide) {
-    glass->Picture(device, *frame, {0, 0, 1, 1});
+    glass->Picture(device, *pictures.frame, {0, 0, 1, 1});
     return;
   }
   const float cx = device.x + device.w / 2.0f, cy = device.y + device.h / 2.0f;
-  glass->PictureTurned({cx - device.h / 2.0f, cy - device.w / 2.0f, device.h, device.w}, *frame, -90.0f);
+  glass->PictureTurned({cx - device.h / 2.0f, cy - device.w / 2.0f, device.h, device.w}, *pictures.frame, -90.0f);
 }
 
 void GarageHud::StatusBar(float width, bool wide) {

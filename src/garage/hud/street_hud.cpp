@@ -30,7 +30,7 @@ void AppendTwoDigits(std::string& out, std::int32_t v) {
 }  // namespace
 
 std::string& GarageHud::Line(std::size_t i) {
-  std::string& s = lines[i];
+  std::string& s = texts.panel[i];
   s.clear();
   return s;
 }
@@ -75,7 +75,7 @@ void GarageHud::HintBar(float width, const TaskLine& line) {
   Surface(10, 65, width, 30, Finish::Panel);
   Icon(line.target == guide::Counter ? Glyph::Return : Glyph::Pin, 21, 73, 14, Gold);
   // A save problem outranks the notice, the notice outranks the task.
-  std::string_view shown = hintText;
+  std::string_view shown = task.hint;
   if (!view.SaveWarning().empty())
     shown = view.SaveWarning();
   else if (view.NoticeUntil() > Now())
@@ -90,21 +90,21 @@ void GarageHud::HintBar(float width, const TaskLine& line) {
 
 const TaskLine& GarageHud::CurrentTaskLine() {
   const TaskLineInputs now = ReadTaskLineInputs(view);
-  if (taskMade && now == taskInputs) return taskLine;
-  taskInputs = now;
-  taskMade = true;
-  ComposeTaskLine(view, taskLine);
+  if (task.made && now == task.inputs) return task.line;
+  task.inputs = now;
+  task.made = true;
+  ComposeTaskLine(view, task.line);
 
   const Season& s = view.State();
-  hintText.clear();
-  hintText += s.Eating() ? std::string_view("Lunch in je eigen keuken · verder om 13:00")
-                         : std::string_view(taskLine.text);
+  task.hint.clear();
+  task.hint += s.Eating() ? std::string_view("Lunch in je eigen keuken · verder om 13:00")
+                         : std::string_view(task.line.text);
   const Booking* order = view.Order();
-  if (taskLine.target != guide::Counter && order != nullptr && order->DeadlineMinute > 0) {
-    hintText += "   ·   vóór ";
-    hintText += Season::ClockText(order->DeadlineMinute);
+  if (task.line.target != guide::Counter && order != nullptr && order->DeadlineMinute > 0) {
+    task.hint += "   ·   vóór ";
+    task.hint += Season::ClockText(order->DeadlineMinute);
   }
-  return taskLine;
+  return task.line;
 }
 
 // ---- Markers ----------------------------------------------------------------------------

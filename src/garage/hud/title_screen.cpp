@@ -47,12 +47,12 @@ void GarageHud::TitleScreen() {
     iy = y - ih - 8.0f;
   }
 
-  if (!titleLooked) {
-    titleLooked = true;
-    titleWorkshop = glass->FindPicture("TitleWorkshop");
+  if (!pictures.titleLooked) {
+    pictures.titleLooked = true;
+    pictures.titleWorkshop = glass->FindPicture("TitleWorkshop");
   }
-  if (titleWorkshop != nullptr && *titleWorkshop && iw > 0.0f && ih > 0.0f)
-    glass->PictureFit({ix, iy, iw, ih}, *titleWorkshop);
+  if (pictures.titleWorkshop != nullptr && *pictures.titleWorkshop && iw > 0.0f && ih > 0.0f)
+    glass->PictureFit({ix, iy, iw, ih}, *pictures.titleWorkshop);
 
   Round(x, y + 4, pw, CardHeight, CardShadow, 22);
   Round(x, y, pw, CardHeight, Ink, 22);
@@ -83,8 +83,8 @@ void GarageHud::TitleScreen() {
   Button(updates->PlayLabel(now), left, y + 182, playWidth, 39, Act([shift] { shift->EnterGame(); }),
          updates->CanEnter(now), !extra);
 
-  if (versionLine.empty()) versionLine = "Versie " + std::string(engine::VersionText());
-  Text(versionLine, left, y + 224, tw, 20, 11, Mint, false, engine::Anchor::MiddleLeft);
+  if (texts.version.empty()) texts.version = "Versie " + std::string(engine::VersionText());
+  Text(texts.version, left, y + 224, tw, 20, 11, Mint, false, engine::Anchor::MiddleLeft);
 }
 
 }  // namespace lomberhal

@@ -34,7 +34,7 @@ std::int32_t At(const std::vector<std::int32_t>& v, std::size_t i) { return i < 
 }  // namespace
 
 std::string& GarageHud::CounterLine(std::size_t i) {
-  std::string& line = counterLines[i];
+  std::string& line = texts.counter[i];
   line.clear();
   return line;
 }

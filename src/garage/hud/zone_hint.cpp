@@ -71,21 +71,21 @@ void GarageHud::ZoneHint(float hintWidth) {
   if (!anchor || anchor->x < 0 || anchor->x > w || anchor->y < 0 || anchor->y > h) return;
   const float ax = anchor->x, ay = anchor->y;
 
-  if (!zoneStyled) {
-    zoneText.font = font;
-    zoneText.fontSize = 13;
-    zoneText.bold = true;
-    zoneText.anchor = engine::Anchor::MiddleCenter;
-    zoneText.color = Cream;
-    zoneStyled = true;
+  if (!zone.styled) {
+    zone.text.font = font;
+    zone.text.fontSize = 13;
+    zone.text.bold = true;
+    zone.text.anchor = engine::Anchor::MiddleCenter;
+    zone.text.color = Cream;
+    zone.styled = true;
   }
   // Measured once per new text.
-  if (*prompt != zoneLabel || zoneWidth <= 0.0f) {
-    zoneLabel.assign(prompt->data(), prompt->size());
-    zoneWidth = glass->Measure(zoneLabel, zoneText, 0.0f).x;
+  if (*prompt != zone.label || zone.width <= 0.0f) {
+    zone.label.assign(prompt->data(), prompt->size());
+    zone.width = glass->Measure(zone.label, zone.text, 0.0f).x;
   }
-  zonePoint = target;
-  const float bw = std::ceil(zoneWidth) + 32.0f;
+  zone.point = target;
+  const float bw = std::ceil(zone.width) + 32.0f;
 
   // The bubble leans away from the player so that it never covers them.
   engine::SceneObject* const walking = view.Player();
@@ -108,12 +108,12 @@ void GarageHud::ZoneHint(float hintWidth) {
   glass->SpeechTip({tipX, below ? top - 8.0f : top + 30.0f, 14, 9}, below);
   Surface(x, top, bw, BoxHeight, Finish::Panel);
   Icon(SpotGlyph(view.Near()), x + 8, top + 9, 13, Gold);
-  glass->Label({x + 24, top, bw - 29, BoxHeight}, zoneLabel, zoneText);
+  glass->Label({x + 24, top, bw - 29, BoxHeight}, zone.label, zone.text);
 
   // Acts only on what the player saw: the same place and the same offer.
   targets.push_back({{x, top + 15.5f - 22.0f, bw, 44}, Act([hud = this] {
                        const std::optional<std::string_view> now = hud->view.Prompt();
-                       if (hud->ZoneTarget() == hud->zonePoint && now && *now == hud->zoneLabel) hud->cmd.Interact();
+                       if (hud->ZoneTarget() == hud->zone.point && now && *now == hud->zone.label) hud->cmd.Interact();
                      })});
 }
 
