@@ -112,7 +112,8 @@ void GarageHud::TableAgenda(float l, float y, float width, float bottom) {
     line += "  \u00b7  ";
     line += next.Title;
     FitText(line, l + 15, r + 2, width - 30, 37, 13, PaperInk, false, engine::Anchor::MiddleLeft);
-    targets.push_back({{l + 8, r, width - 16, 39}, Act([hud = this, index] { hud->TurnCoasterPage(index); })});
+    targets.push_back({{l + 8, r, width - 16, 39}, Act([hud = this, index] { hud->TurnCoasterPage(index); }),
+                       Numbered(Control::CoasterPage, static_cast<int>(index))});
   }
 
   if (!s.LastShiftReport.empty())

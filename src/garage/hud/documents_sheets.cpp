@@ -179,7 +179,7 @@ void GarageHud::QuoteSheet(Booking& job, bool inMessage) {
                               if (sent) Clear();
                             });
     Button(job.Reply == QuoteReply::Revise ? "Nieuwe prijs versturen" : "Offerte versturen", px, py + 267, pw, 38,
-           std::move(send), true, true);
+           std::move(send), true, true, std::nullopt, Named(Control::SendQuote));
     return;
   }
 

@@ -51,6 +51,7 @@
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/text_style.h"
+#include "garage/hud/control_id.h"
 #include "garage/hud/hud_drawing.h"
 #include "garage/hud/shift_view.h"
 #include "garage/hud/task_line.h"
@@ -121,6 +122,7 @@ class GarageHud : public PhoneState {
   struct Target {
     engine::Rect rect;
     Action invoke;
+    ControlId id;  // what the target is, for tools and tests to find it by
   };
 
   // ---- Static tables and palette (hud_tables.cpp) ----------------------------
@@ -172,8 +174,9 @@ class GarageHud : public PhoneState {
   void Surface(float x, float y, float width, float height, Finish finish);
   void Icon(Glyph icon, float x, float y, float size, engine::Color tint);
   void Gear(int index, float x, float y, float size);
+  // Named by its label unless `id` names it otherwise.
   void Button(std::string_view label, float x, float y, float width, float height, Action action,
-              bool enabled, bool primary, std::optional<Glyph> icon = std::nullopt);
+              bool enabled, bool primary, std::optional<Glyph> icon = std::nullopt, ControlId id = {});
 
   // ---- Shared widgets ---------------------------------------------------------
   void Stat(float x, float y, float width, std::string_view label, std::string_view value);
@@ -386,6 +389,8 @@ class GarageHud : public PhoneState {
   float Ox() const { return ox; }
   float Oy() const { return oy; }
   const std::vector<Target>& Targets() const { return targets; }
+  // The target of that name a tap would reach (the last registered), or none.
+  const Target* FindControl(ControlId id) const;
   std::size_t StyleCount() const { return styles.size(); }
   HudDrawing& Drawing() { return *glass; }
   // The style a text of this size, weight and anchor is drawn with.

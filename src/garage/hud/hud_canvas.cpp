@@ -103,6 +103,11 @@ void GarageHud::Clear() {
   ++clears;
 }
 
+const GarageHud::Target* GarageHud::FindControl(ControlId id) const {
+  const auto it = std::find_if(targets.rbegin(), targets.rend(), [id](const Target& t) { return t.id == id; });
+  return it == targets.rend() ? nullptr : &*it;
+}
+
 bool GarageHud::HasButton(glm::vec2 p) const {
   return std::any_of(targets.rbegin(), targets.rend(), [p](const Target& t) { return t.rect.Contains(p); });
 }

@@ -71,7 +71,7 @@ void GarageHud::Gear(int index, float x, float y, float size) {
 }
 
 void GarageHud::Button(std::string_view label, float x, float y, float width, float height, Action action,
-                       bool enabled, bool primary, std::optional<Glyph> icon) {
+                       bool enabled, bool primary, std::optional<Glyph> icon, ControlId id) {
   const engine::Color tint = !enabled ? DisabledTint : primary ? Ink : Cream;
   Round(x + 1, y + 2, width - 2, height, ButtonShadow, std::min(height / 2.0f, 22.0f));
   Surface(x, y, width, height, !enabled ? Finish::Muted : primary ? Finish::Amber : Finish::Control);
@@ -86,7 +86,7 @@ void GarageHud::Button(std::string_view label, float x, float y, float width, fl
   FitLabel(label, x + inset, y, width - inset - 4.0f, height, width < 90.0f ? 13 : 15, tint, true,
            engine::Anchor::MiddleCenter);
   // A disabled button is only a picture: nothing to tap.
-  if (enabled) targets.push_back({{x, y, width, height}, std::move(action)});
+  if (enabled) targets.push_back({{x, y, width, height}, std::move(action), id.kind == Control::None ? Labelled(label) : id});
 }
 
 // ---- Shared widgets -----------------------------------------------------------------------
@@ -101,7 +101,7 @@ void GarageHud::Stat(float x, float y, float width, std::string_view label, std:
 void GarageHud::Tab(std::string_view label, float x, float y, float width, Action select, bool chosen) {
   if (chosen) Surface(x, y, width, 34, Finish::Mint);
   Text(label, x, y, width, 34, 14, chosen ? Ink : Cream, true, engine::Anchor::MiddleCenter);
-  targets.push_back({{x, y - 3, width, 40}, std::move(select)});
+  targets.push_back({{x, y - 3, width, 40}, std::move(select), Labelled(label)});
 }
 
 std::string GarageHud::BookingBlock(Booking* job) const {

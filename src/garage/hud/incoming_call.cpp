@@ -17,7 +17,7 @@ void GarageHud::IncomingOpeningCall() {
   if (job == nullptr) return;
   // Modal: one target over the whole screen that does nothing, under the card's own.
   Clear();
-  targets.push_back({{0, 0, w, h}, Act([] {})});
+  targets.push_back({{0, 0, w, h}, Act([] {}), Named(Control::CallCard)});
   Fill(0, 0, w, h, CallDim);
 
   const float cw = std::min(w - 24.0f, 348.0f);
@@ -51,12 +51,14 @@ void GarageHud::IncomingOpeningCall() {
   FitText(body, x + 18, y + 61, cw - 36, 54, 15, Cream, false, engine::Anchor::MiddleLeft);
 
   const float bw = (cw - 44) / 2.0f;
-  Button("Later", x + 16, y + 120, bw, 39, Act([shift = &cmd] { shift->FinishOpeningCall(false); }), true, false);
+  Button("Later", x + 16, y + 120, bw, 39, Act([shift = &cmd] { shift->FinishOpeningCall(false); }), true, false,
+         std::nullopt, Named(Control::CallLater));
   if (answered)
     Button("Afhalen afspreken", x + 28 + bw, y + 120, bw, 39, Act([shift = &cmd] { shift->FinishOpeningCall(true); }),
-           canBook, true);
+           canBook, true, std::nullopt, Named(Control::CallAnswer));
   else
-    Button("Opnemen", x + 28 + bw, y + 120, bw, 39, Act([shift = &cmd] { shift->AnswerOpeningCall(); }), true, true);
+    Button("Opnemen", x + 28 + bw, y + 120, bw, 39, Act([shift = &cmd] { shift->AnswerOpeningCall(); }), true, true,
+           std::nullopt, Named(Control::CallAnswer));
 }
 
 }  // namespace lomberhal

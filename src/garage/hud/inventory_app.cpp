@@ -39,7 +39,7 @@ void GarageHud::BaseStockPage() {
     std::string& price = PhoneLine(6);
     StockPriceLabel(k, price);
     Button(price, px + pw - 105, t + 8, 100, 37, Act([hud = this, k] { hud->Change(hud->Edit().Buy(k)); }),
-           CanBuyStock(s, k), false);
+           CanBuyStock(s, k), false, std::nullopt, Numbered(Control::BuyArticle, k));
   }
   Button("Specialistisch materieel", px, py + 266, pw, 38,
          Act([hud = this] { hud->ShowStockPage(SpecialtyPage); }), true, false);
@@ -60,7 +60,8 @@ void GarageHud::SpecialtyStockPage() {
     std::string& label = PhoneLine(4);
     SpecialtyLabel(s, k, label);
     Button(label, px + 8, b + 51, pw - 16, 35,
-           Act([hud = this, k] { hud->Change(hud->Edit().BuySpecialty(k)); }), CanBuySpecialty(s, k), false);
+           Act([hud = this, k] { hud->Change(hud->Edit().BuySpecialty(k)); }), CanBuySpecialty(s, k), false,
+           std::nullopt, Numbered(Control::BuySpecialty, k));
   }
   Act("Terug naar basisvoorraad", InventoryFoot, Act([hud = this] { hud->ShowStockPage(0); }), true, false);
 }

@@ -74,7 +74,8 @@ void GarageHud::Inbox() {
                          opened = id;
                          slotOffset = 0;
                          Clear();
-                       })});
+                       }),
+                       Numbered(Control::ListRow, i)});
   }
   if (pages > 1) Pager(pages, 319);
 }

@@ -64,7 +64,8 @@ float GarageHud::ActionY(float y) const {
 }
 
 void GarageHud::Act(std::string_view title, float y, Action action, bool enabled, bool primary) {
-  Button(title, px, ActionY(y), pw, 38, std::move(action), enabled, primary);
+  Button(title, px, ActionY(y), pw, 38, std::move(action), enabled, primary, std::nullopt,
+         Numbered(Control::Row, static_cast<int>(y)));
 }
 
 // A pair is pushed down on the tall phone whatever its row.
@@ -73,13 +74,16 @@ void GarageHud::Pair(std::string_view left, std::string_view right, float y, Act
   const float shift = phoneWide ? (y < FootRow ? 0.0f : WideFootShift) : TallFootShift;
   const float top = py + y + shift;
   const float half = (pw - 6.0f) / 2.0f;
-  Button(left, px, top, half, 38, std::move(a), ena, false);
-  Button(right, px + half + 6.0f, top, half, 38, std::move(b), enb, false);
+  const int row = static_cast<int>(y);
+  Button(left, px, top, half, 38, std::move(a), ena, false, std::nullopt, Numbered(Control::PairLeft, row));
+  Button(right, px + half + 6.0f, top, half, 38, std::move(b), enb, false, std::nullopt,
+         Numbered(Control::PairRight, row));
 }
 
 void GarageHud::Pager(int pages, float at) {
   const float t = ActionY(at);
-  Button("", px, t, 48, 36, Act([hud = this] { hud->TurnPage(-1); }), page > 0, false, Glyph::Back);
+  Button("", px, t, 48, 36, Act([hud = this] { hud->TurnPage(-1); }), page > 0, false, Glyph::Back,
+         Named(Control::PreviousPage));
   std::array<char, 32> text{};
   char* end = std::to_chars(text.data(), text.data() + 12, page + 1).ptr;
   end = std::copy_n(" / ", 3, end);
@@ -87,7 +91,7 @@ void GarageHud::Pager(int pages, float at) {
   Text(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())), px + 54, t, pw - 108, 36, 13,
        Mint, true, engine::Anchor::MiddleCenter);
   Button("", px + pw - 48, t, 48, 36, Act([hud = this] { hud->TurnPage(1); }), page + 1 < pages, false,
-         Glyph::Arrow);
+         Glyph::Arrow, Named(Control::NextPage));
 }
 
 // A new page starts without a chosen appointment.

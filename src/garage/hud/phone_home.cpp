@@ -67,7 +67,7 @@ void GarageHud::Home(bool wide, float width, float height) {
   else
     line = Season::Money(s.Cash);
   Text(line, b + 41, c + 129, wide ? 175.0f : 194.0f, 24, 16, Cream, true, engine::Anchor::MiddleLeft);
-  targets.push_back({{b, c + 108, cw, 51}, Act([hud = this] { hud->OpenAgenda(); })});
+  targets.push_back({{b, c + 108, cw, 51}, Act([hud = this] { hud->OpenAgenda(); }), Named(Control::AgendaCard)});
 
   const float cell = wide ? 91.0f : 94.0f;
   const float side = wide ? 48.0f : 49.0f;
@@ -92,7 +92,8 @@ void GarageHud::Home(bool wide, float width, float height) {
   const float y = wide ? 42.0f : 54.0f;
   Round(x, y, 30, 30, CloseFace, 15);
   Text("\u00d7", x, y - 2, 30, 30, 22, Cream, true, engine::Anchor::MiddleCenter);
-  targets.push_back({{x - 5, y - 5, 40, 40}, Act([shift = &cmd] { shift->Show(ShiftPanel::Street); })});
+  targets.push_back({{x - 5, y - 5, 40, 40}, Act([shift = &cmd] { shift->Show(ShiftPanel::Street); }),
+                     Named(Control::HomeClose)});
 }
 
 void GarageHud::Launcher(int index, float cx, float cy, float cell, float side) {
@@ -107,7 +108,8 @@ void GarageHud::Launcher(int index, float cx, float cy, float cell, float side) 
                                                          : names[static_cast<std::size_t>(index)];
   Text(label, cx - cell / 2 + 1, cy + side + 3, cell, 21, 13, Ink, true, engine::Anchor::MiddleCenter);
   Text(label, cx - cell / 2, cy + side + 2, cell, 21, 13, Cream, true, engine::Anchor::MiddleCenter);
-  targets.push_back({{cx - cell / 2 + 1, cy - 5, cell - 2, side + 30}, Act([hud = this, index] { hud->Launch(index); })});
+  targets.push_back({{cx - cell / 2 + 1, cy - 5, cell - 2, side + 30}, Act([hud = this, index] { hud->Launch(index); }),
+                     Numbered(Control::Launcher, index)});
 }
 
 void GarageHud::AppIcon(int index, float x, float y, float side) {

@@ -28,7 +28,7 @@ void GarageHud::PhoneKey(float x, float y) {
 
   const int fresh = NewRequestCount();
   if (fresh > 0) Badge(x + 40, y + 1, fresh);
-  targets.push_back({{x, y, 60, 66}, Act([hud = this] { hud->OpenPhone(); })});
+  targets.push_back({{x, y, 60, 66}, Act([hud = this] { hud->OpenPhone(); }), Named(Control::PhoneKey)});
 }
 
 }  // namespace lomberhal

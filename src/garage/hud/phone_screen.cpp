@@ -71,7 +71,8 @@ void GarageHud::PhoneScreen() {
     AppIcon(CurrentShortcut(), px, py + 22, 32);
     Text(appTitles[static_cast<std::size_t>(app)], px + 43, py + 19, pw - 122, 40, 24, Cream, true,
          engine::Anchor::MiddleLeft);
-    Button("Terug", px + pw - 72, py + 22, 72, 35, Act([hud = this] { hud->PhoneBack(); }), true, false);
+    Button("Terug", px + pw - 72, py + 22, 72, 35, Act([hud = this] { hud->PhoneBack(); }), true, false, std::nullopt,
+           Named(Control::AppBack));
     AppContents();
   } else {
     Home(wide, pw0, ph0);
@@ -139,7 +140,7 @@ void GarageHud::NavigationBar(float width, float height) {
   Round(x - 0.5f, y - 0.5f, 83, 5, HandleShadow, 2.5f);
   Round(x, y, 82, 4, Cream, 2);
   homeHandle = {x - 17, y - (phoneWide ? 3.0f : 14.0f), 116, 29};
-  targets.push_back({homeHandle, Act([hud = this] { hud->ActivateHomeHandle(); })});
+  targets.push_back({homeHandle, Act([hud = this] { hud->ActivateHomeHandle(); }), Named(Control::HomeHandle)});
 }
 
 }  // namespace lomberhal

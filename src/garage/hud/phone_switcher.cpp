@@ -22,7 +22,7 @@ void GarageHud::AppSwitcher(bool wide, float width, float height) {
       if (chosen) Round(46, t, 159, 42, ColumnHighlight, 12);
       AppIcon(i, 55, t + 7, 27);
       Text(names[static_cast<std::size_t>(i)], 94, t, 106, 42, 14, Cream, chosen, engine::Anchor::MiddleLeft);
-      targets.push_back({{46, t, 159, 42}, Act([hud = this, i] { hud->Launch(i); })});
+      targets.push_back({{46, t, 159, 42}, Act([hud = this, i] { hud->Launch(i); }), Numbered(Control::SwitcherApp, i)});
     }
     Fill(221, 49, 1, height - 100, ColumnDivider);
     return;
@@ -37,7 +37,7 @@ void GarageHud::AppSwitcher(bool wide, float width, float height) {
     Icon(symbols[static_cast<std::size_t>(i)], cx - 10, y0 + 2, 20, chosen ? Mint : Cream);
     Text(names[static_cast<std::size_t>(i)], cx - cw / 2, y0 + 24, cw, 19, 11, Cream, chosen,
          engine::Anchor::MiddleCenter);
-    targets.push_back({{cx - cw / 2, y0 - 5, cw, 56}, Act([hud = this, i] { hud->Launch(i); })});
+    targets.push_back({{cx - cw / 2, y0 - 5, cw, 56}, Act([hud = this, i] { hud->Launch(i); }), Numbered(Control::SwitcherApp, i)});
   }
 }
 

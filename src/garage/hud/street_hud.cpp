@@ -83,7 +83,7 @@ void GarageHud::HintBar(float width, const TaskLine& line) {
   else if (view.State().ClockPaused)
     shown = "Gepauzeerd · hervat via Instellingen";
   FitText(shown, 41, 65, width - 40, 30, 12, Cream, true, engine::Anchor::MiddleLeft);
-  targets.push_back({{10, 64, width, 35}, Act([hud = this] { hud->OpenAgenda(); })});
+  targets.push_back({{10, 64, width, 35}, Act([hud = this] { hud->OpenAgenda(); }), Named(Control::HintBar)});
 }
 
 // ---- Task line --------------------------------------------------------------------------

@@ -114,7 +114,8 @@ void GarageHud::ZoneHint(float hintWidth) {
   targets.push_back({{x, top + 15.5f - 22.0f, bw, 44}, Act([hud = this] {
                        const std::optional<std::string_view> now = hud->view.Prompt();
                        if (hud->ZoneTarget() == hud->zone.point && now && *now == hud->zone.label) hud->cmd.Interact();
-                     })});
+                     }),
+                     Named(Control::ZoneHint)});
 }
 
 }  // namespace lomberhal
