@@ -58,8 +58,8 @@ void GarageHud::Coaster(Booking& job) {
     Copy(problem, 265, 45);
   }
   const std::int32_t id = job.Id, minute = slotOffset;
-  Button("Boek op bierviltje", px, py + 318 + (phoneWide ? -8.0f : 86.0f), pw, 38,
-         Act([this, id, minute] { cmd.Book(view.State().Find(id), minute, true); }), problem.empty(), true);
+  Act("Boek op bierviltje", 318, Act([this, id, minute] { cmd.Book(view.State().Find(id), minute, true); }),
+      problem.empty(), true);
 }
 
 }  // namespace lomberhal
