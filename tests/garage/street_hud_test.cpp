@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "garage/hud/task_line.h"
+#include "garage/hud/street/task_line.h"
 #include "garage/world/pickup_bay.h"
 #include "street_rig.h"
 

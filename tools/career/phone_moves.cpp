@@ -6,7 +6,7 @@
 
 #include "engine/keys.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "phone_layout.h"
 
 namespace lomberhal::career {

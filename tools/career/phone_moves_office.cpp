@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "phone_layout.h"
 #include "phone_moves.h"
 

@@ -1,38 +1,51 @@
 // The garage overlay: the canvas (the safe area scaled so that its shorter
 // side spans 400 units), the paint pass that draws the whole overlay from
 // the state on every repaint, the tap targets it registers while drawing,
-// the drawing primitives and shared widgets, the palette and the tables.
+// the drawing primitives and shared widgets, the palette and the tables. It
+// reads the shift through ShiftView and acts through ShiftCommands
+// (shift_view.h); every tap target carries a ControlId (control_id.h).
 //
-//   canvas and taps ....... hud_canvas.cpp     (Layout, Point, Paint, Clear, HasButton, Tap)
+// kit/ ..... the canvas, the primitives and the glass they draw on
+//   canvas and taps ....... hud_canvas.cpp     (Layout, Point, Paint, Clear, HasButton, Tap, FindControl)
 //   primitives, widgets ... hud_primitives.cpp (Fill, Text, Round, Surface, Icon, Gear, Button,
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
-//   title screen .......... title_screen.cpp
-//   phone navigation ...... phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
-//   phone device .......... phone_screen.cpp   (PhoneScreen, Display, Hardware, StatusBar, NavigationBar)
-//   phone home screen ..... phone_home.cpp     (Home, Launcher, AppIcon, Badge, the badge counts)
-//   app switcher .......... phone_switcher.cpp (AppSwitcher)
-//   app pieces ............ phone_app_pieces.cpp (AppContents, Caption, Copy, ActionY, Act, Pair, Pager, Change)
-//   reading a decision .... phone_reading.cpp  (ReadingDecision)
-//   the apps' screens ..... app_table_office.cpp, app_table_company.cpp
-//   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
-//   task line ............. task_line.cpp
-//   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
-//   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
-//   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
-//   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request)
+//   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*
+// phone/ ... the phone shell
+//   navigation ............ phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
+//   device ................ phone_screen.cpp   (PhoneScreen, Display, Hardware, StatusBar, NavigationBar)
+//   home screen ........... phone_home.cpp     (Home, Launcher, AppIcon, Badge, the badge counts)
+//   app switcher .......... phone_switcher.cpp (AppSwitcher)
+//   app pieces ............ phone_app_pieces.cpp (AppContents, Caption, Copy, ActionY, Act, Pair, Pager, Change),
+//                           fitted_copy.cpp
+//   reading a decision .... phone_reading.cpp  (ReadingDecision)
+//   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
+//   the apps' table ....... app_table_office.cpp, app_table_company.cpp
+// apps/ .... the phone's apps
+//   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request), office_cache.cpp
 //   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
+//   company apps .......... rental_menu.cpp, inventory_app.cpp, license_app.cpp, bank_app.cpp,
+//                           business_app.cpp, settings_app.cpp, manual_app.cpp
+//   their rules ........... office_rules.*, rental_offers.*, company_offers.*
+// panels/ .. the full-screen panels and the call over them
+//   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
 //   the house ............. agenda_cache.cpp   (RefreshAgenda, CurrentAgenda, OpenAgendaEntry),
 //                           agenda_table.cpp   (TableAgenda), home_office_panel.cpp (HomeOffice),
 //                           kitchen_panel.cpp  (HomeKitchen)
 //   the opening call ...... incoming_call.cpp  (IncomingOpeningCall)
-//   driving view .......... driving.cpp        (Driving)
 //   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
 //   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
-//   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp
+//   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp,
+//                           inspection_instrument.*
+// street/ .. what is drawn over the world
+//   title screen .......... title_screen.cpp
+//   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
+//   task line ............. task_line.*
+//   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
+//   driving view .......... driving.cpp        (Driving)
 #pragma once
 
 #include <array>
@@ -52,9 +65,9 @@
 #include "engine/geometry.h"
 #include "engine/text_style.h"
 #include "garage/hud/control_id.h"
-#include "garage/hud/hud_drawing.h"
+#include "garage/hud/kit/hud_drawing.h"
 #include "garage/hud/shift_view.h"
-#include "garage/hud/task_line.h"
+#include "garage/hud/street/task_line.h"
 #include "model/booking.h"
 
 namespace lomberhal::engine {

@@ -1,6 +1,6 @@
 // The glass kit's caches and draws: each texture is built from its pixels
 // (glass_pixels) the first time it is asked for.
-#include "garage/hud/garage_glass.h"
+#include "garage/hud/kit/garage_glass.h"
 
 namespace lomberhal {
 

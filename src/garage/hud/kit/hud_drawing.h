@@ -11,7 +11,7 @@
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/text_style.h"
-#include "garage/hud/garage_glass.h"
+#include "garage/hud/kit/garage_glass.h"
 
 namespace lomberhal::engine {
 class Texture;

@@ -2,7 +2,7 @@
 // marker, the camera, the screen orientation where the device can turn, and
 // the offline shift of the staff.
 
-#include "garage/hud/company_offers.h"
+#include "garage/hud/apps/company_offers.h"
 #include "garage/hud/garage_hud.h"
 
 namespace lomberhal {

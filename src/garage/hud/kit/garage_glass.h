@@ -12,7 +12,7 @@
 #include "engine/gui.h"
 #include "engine/text_style.h"
 #include "engine/texture.h"
-#include "garage/hud/glass_pixels.h"
+#include "garage/hud/kit/glass_pixels.h"
 
 namespace lomberhal {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/inspection_instrument.h"
+#include "garage/hud/panels/inspection_instrument.h"
 
 namespace lomberhal {
 

@@ -1,6 +1,6 @@
 // The company apps' rules, mirrored from what the season itself accepts, and
 // the texts of their buttons and lines.
-#include "garage/hud/company_offers.h"
+#include "garage/hud/apps/company_offers.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 
 #include "engine/gui.h"
 #include "engine/resources.h"
-#include "garage/hud/garage_glass.h"
-#include "garage/hud/hud_drawing.h"
+#include "garage/hud/kit/garage_glass.h"
+#include "garage/hud/kit/hud_drawing.h"
 
 namespace lomberhal {
 

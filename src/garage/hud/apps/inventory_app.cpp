@@ -5,7 +5,7 @@
 //   base stock ..... Inventory, BaseStockPage, ShowStockPage
 //   specialties .... SpecialtyStockPage
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/rental_offers.h"
+#include "garage/hud/apps/rental_offers.h"
 
 namespace lomberhal {
 

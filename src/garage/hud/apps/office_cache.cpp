@@ -2,7 +2,7 @@
 // listed bookings and the season's refusal text, remade only when the season
 // moved on, so that a steady frame of the phone formats and allocates nothing.
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 
 namespace lomberhal {
 

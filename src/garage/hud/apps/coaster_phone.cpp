@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 
 namespace lomberhal {
 

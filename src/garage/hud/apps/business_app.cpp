@@ -7,7 +7,7 @@
 //   fleet ........... FleetPage
 #include <algorithm>
 
-#include "garage/hud/company_offers.h"
+#include "garage/hud/apps/company_offers.h"
 #include "garage/hud/garage_hud.h"
 
 namespace lomberhal {

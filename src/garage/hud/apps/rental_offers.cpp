@@ -1,6 +1,6 @@
 // The rental software's purchase rules, mirrored from what the season itself
 // accepts, and the labels of its buttons.
-#include "garage/hud/rental_offers.h"
+#include "garage/hud/apps/rental_offers.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 // switch and the consultancy with its document automation; without it the
 // purchase of the package with its first day, or of one more day.
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/rental_offers.h"
+#include "garage/hud/apps/rental_offers.h"
 
 namespace lomberhal {
 

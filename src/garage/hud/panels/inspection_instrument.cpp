@@ -1,6 +1,6 @@
 // The instrument's formulas: a moving signal with drop-outs for a damaged
 // speaker, a running glow along the LED segments.
-#include "garage/hud/inspection_instrument.h"
+#include "garage/hud/panels/inspection_instrument.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The office rules of the phone: lists and their order, pages, the one-line
 // texts of a booking and the price steps.
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 
 namespace lomberhal {
 

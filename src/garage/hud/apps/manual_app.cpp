@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/manual_pages.h"
+#include "garage/hud/apps/manual_pages.h"
 
 namespace lomberhal {
 

@@ -1,7 +1,7 @@
 // The street's task line, rule by rule: the first that applies names the
 // task and its place, then the trip time, the agenda's most urgent row, the
 // unit carried for care and lunch have their say.
-#include "garage/hud/task_line.h"
+#include "garage/hud/street/task_line.h"
 #include "garage/hud/shift_view.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // invoice sheets open inside it; without the software an accepted price is
 // planned on the paper coaster.
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 
 namespace lomberhal {
 

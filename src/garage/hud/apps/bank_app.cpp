@@ -1,7 +1,7 @@
 // Business credit ("Bank"): cash and loan, where the credit limit comes
 // from, what is kept back and today's interest, and borrowing and repaying
 // in steps of at most 100 euros with one tap for the rest.
-#include "garage/hud/company_offers.h"
+#include "garage/hud/apps/company_offers.h"
 #include "garage/hud/garage_hud.h"
 
 namespace lomberhal {

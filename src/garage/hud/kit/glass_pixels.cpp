@@ -4,7 +4,7 @@
 //   glass surface ........ SurfacePixels
 //   glyphs ............... the design table, GlyphPixels, Segment
 //   speech tip ........... SpeechTipPixels
-#include "garage/hud/glass_pixels.h"
+#include "garage/hud/kit/glass_pixels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The overlay's drawing on the engine's GUI (see gui_drawing.h).
-#include "garage/hud/gui_drawing.h"
+#include "garage/hud/kit/gui_drawing.h"
 
 namespace lomberhal {
 
