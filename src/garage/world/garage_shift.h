@@ -38,7 +38,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/behaviour.h"
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/kit/hud_drawing.h"
+#include "garage/hud/shift_view.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
 
@@ -58,6 +59,7 @@ struct Font;
 namespace lomberhal {
 
 class GameUpdates;
+class GarageHud;
 class PickupBay;
 class PreferenceStore;
 

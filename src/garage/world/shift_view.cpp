@@ -4,6 +4,7 @@
 // the world's headers.
 #include "engine/mover.h"
 #include "engine/scene_object.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/hud/shift_view.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/pickup_bay.h"
