@@ -23,8 +23,8 @@
 //   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
 //   the apps' table ....... app_table_office.cpp, app_table_company.cpp
 // apps/ .... the phone's apps
-//   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request), office_cache.cpp
-//   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
+//   mail, calls, requests . mail_inbox.cpp     (MessagesApp), requests_thread.cpp (Request), office_cache.cpp
+//   documents ............. documents_sheets.cpp (OpenDocument, DocumentsApp, QuoteSheet, InvoiceSheet,
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
 //   company apps .......... rental_menu.cpp, inventory_app.cpp, license_app.cpp, bank_app.cpp,
@@ -190,6 +190,8 @@ class GarageHud : public PhoneState {
   // Named by its label unless `id` names it otherwise.
   void Button(std::string_view label, float x, float y, float width, float height, Action action,
               bool enabled, bool primary, std::optional<Glyph> icon = std::nullopt, ControlId id = {});
+  // A tap target with no picture of its own (a list row drawn by its app).
+  void Hit(engine::Rect rect, Action action, ControlId id);
 
   // ---- Shared widgets ---------------------------------------------------------
   void Stat(float x, float y, float width, std::string_view label, std::string_view value);
@@ -274,32 +276,25 @@ class GarageHud : public PhoneState {
   // app's screen may use 4 to 7.
   std::string& PhoneLine(std::size_t i);
 
-  // The screens of the apps, one member per app: each team fills its own
-  // table (app_table_office.cpp, app_table_company.cpp). An app without a
-  // screen yet shows its title bar only.
-  using AppDraw = void (GarageHud::*)();
-  struct AppEntry {
-    App app;
-    AppDraw draw;
-  };
-  static const std::array<AppEntry, 6> officeApps;   // Mail, Calls, Requests, Quotes, Planner, Invoices
-  static const std::array<AppEntry, 7> companyApps;  // Rental, License, Inventory, Bank, Help, Settings, Business
+  // The screens of the apps are rows of a table of free functions
+  // (phone/phone_apps.h). An app without a screen shows its title bar only.
+  // A copy paragraph that steps its size down instead of being cut off
+  // (fitted_copy.cpp): the narrow tall phone wraps long texts into more lines.
+  void FittedCopy(std::string_view text, float y, float height);
+  void ResetApp();  // page, message, slots and sheet back to their start
+  // A reused text buffer of the office screens, emptied.
+  std::string& OfficeLine(std::size_t i);
+  // A list of the office apps, remade only when the season moved on.
+  const std::vector<Booking*>& OfficeList(App list, bool pickup);
   // The app shown, bounded: a value outside the phone's apps is the home screen.
   App ShownApp() const;
   // ==== end of the phone shell ====
   // ==== Company apps ====
-  // The rental software: its menu, stock and purchasing, the licence
-  // (rental_menu.cpp, inventory_app.cpp, license_app.cpp); and the company's
-  // own apps: bank, business, settings and the manual (bank_app.cpp,
-  // business_app.cpp, settings_app.cpp, manual_app.cpp). Their rules are
-  // plain functions of the season (rental_offers.h, company_offers.h).
-  void Rental();
-  void Inventory();
-  void License();
-  void Bank();
-  void Business();
-  void Settings();
-  void Help();
+  // The rental software (apps/rental_menu.cpp, inventory_app.cpp,
+  // license_app.cpp) and the company's own apps (bank_app.cpp,
+  // business_app.cpp, settings_app.cpp, manual_app.cpp) are rows of the
+  // app table. Their rules are plain functions of the season
+  // (rental_offers.h, company_offers.h).
   // The in-game software vendor's web address, over the rental menu and the licence.
   static constexpr std::string_view VendorLabel = "VERHUURWERF.NL";
   // ==== end of the company apps ====
@@ -332,14 +327,10 @@ class GarageHud : public PhoneState {
   // ==== end of the street overlay ====
 
   // ==== Office work on the phone: mail, calls, requests, documents, coaster ====
-  // The mail, calls or requests app: its list, or the open thread.
-  void Inbox();
   // The thread of one booking (mail: a mail thread, else a call).
   void Request(Booking& job, bool mail);
   // Opens a document app (Quotes, Planner, Invoices) on the page of a booking.
   void OpenDocument(App section, const Booking* job);
-  // The open document app: one booking a page.
-  void Documents();
   void QuoteSheet(Booking& job, bool inMessage);
   void InvoiceSheet(Booking& job);
   void PlannerSheet(Booking& job);
@@ -413,7 +404,6 @@ class GarageHud : public PhoneState {
   void NoticeBanner();
   // The banner's card with one line, its top at `top`.
   void BannerLine(std::string_view text, float top);
-  void ResetApp();  // page, message, slots and sheet back to their start
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
 
@@ -453,18 +443,6 @@ class GarageHud : public PhoneState {
   const Booking* QuotePageJob() const;
   mutable std::vector<const Booking*> quoteOrder;  // reused by QuotePageJob
   // ==== end of the phone shell (state) ====
-  // ==== Company apps (state) ====
-  void BaseStockPage();       // inventory page 0: the articles and the cart
-  void SpecialtyStockPage();  // inventory page 1: the specialty items
-  void ShowStockPage(int to);
-  void BuyLicense();          // bought: back to the rental menu
-  void StaffPage(int role);
-  void FleetPage(int vehicle);
-  void ShowTeamPage(bool staff);
-  // A copy paragraph that steps its size down instead of being cut off
-  // (fitted_copy.cpp): the narrow tall phone wraps long texts into more lines.
-  void FittedCopy(std::string_view text, float y, float height);
-  // ==== end of the company apps (state) ====
 
   // ==== Street overlay and day panels (state) ====
   void StatusCard(float width);
@@ -495,10 +473,6 @@ class GarageHud : public PhoneState {
   // ==== end of the street overlay (state) ====
 
   // ==== Office work (state) ====
-  // A reused text buffer of the office screens, emptied.
-  std::string& OfficeLine(std::size_t i);
-  // A list of the office apps, remade only when the season moved on.
-  const std::vector<Booking*>& OfficeList(App list, bool pickup);
   // Why a booking cannot be booked (or moved on) now, kept until the season moves.
   const std::string& CachedBlock(Booking& job, bool booking);
   std::uint64_t OfficeKey() const;

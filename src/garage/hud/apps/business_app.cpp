@@ -8,66 +8,79 @@
 #include <algorithm>
 
 #include "garage/hud/apps/company_offers.h"
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
-void GarageHud::Business() {
-  const float half = pw / 2;
-  Tab("Wagenpark", px, py + 68, half, Act([hud = this] { hud->ShowTeamPage(false); }), !teamPage);
-  Tab("Personeel", px + half, py + 68, half, Act([hud = this] { hud->ShowTeamPage(true); }), teamPage);
-  const int count = teamPage ? RoleCount : VehicleCount;
-  page = std::clamp(page, 0, count - 1);
-  const int i = page;
+namespace {
+void StaffPage(GarageHud& hud, int role);
+void FleetPage(GarageHud& hud, int vehicle);
+void ShowTeamPage(GarageHud& hud, bool staff);
+}  // namespace
 
-  Surface(px, py + 112, pw, 86, Finish::Inset);
-  Text(teamPage ? RoleName(i) : VehicleName(i), px + 12, py + 117, pw - 24, 31, 19, Gold, true,
+void BusinessApp(const AppContext& app) {
+  GarageHud& hud = app.hud;
+  const float half = hud.pw / 2;
+  hud.Tab("Wagenpark", hud.px, hud.py + 68, half, GarageHud::Act([hud = &hud] { ShowTeamPage(*hud, false); }), !hud.teamPage);
+  hud.Tab("Personeel", hud.px + half, hud.py + 68, half, GarageHud::Act([hud = &hud] { ShowTeamPage(*hud, true); }), hud.teamPage);
+  const int count = hud.teamPage ? RoleCount : VehicleCount;
+  hud.page = std::clamp(hud.page, 0, count - 1);
+  const int i = hud.page;
+
+  hud.Surface(hud.px, hud.py + 112, hud.pw, 86, Finish::Inset);
+  hud.Text(hud.teamPage ? RoleName(i) : VehicleName(i), hud.px + 12, hud.py + 117, hud.pw - 24, 31, 19, GarageHud::Gold, true,
        engine::Anchor::MiddleLeft);
-  std::string& about = PhoneLine(4);
-  if (teamPage)
+  std::string& about = hud.PhoneLine(4);
+  if (hud.teamPage)
     about += RoleDescription(i);
   else
-    VehicleCard(S(), i, about);
-  FitText(about, px + 12, py + 150, pw - 24, 41, 13, Cream, false, engine::Anchor::MiddleLeft);
+    VehicleCard(hud.S(), i, about);
+  hud.FitText(about, hud.px + 12, hud.py + 150, hud.pw - 24, 41, 13, GarageHud::Cream, false, engine::Anchor::MiddleLeft);
 
-  if (teamPage)
-    StaffPage(i);
+  if (hud.teamPage)
+    StaffPage(hud, i);
   else
-    FleetPage(i);
-  Pager(count, 319);
+    FleetPage(hud, i);
+  hud.Pager(count, 319);
 }
 
-void GarageHud::StaffPage(int role) {
-  const Season& s = S();
-  std::string& status = PhoneLine(4);
+namespace {
+void StaffPage(GarageHud& hud, int role) {
+  const Season& s = hud.S();
+  std::string& status = hud.PhoneLine(4);
   StaffStatusLine(s, role, status);
-  FitText(status, px + 3, py + 199, pw - 6, 30, 13, Mint, true, engine::Anchor::MiddleLeft);
+  hud.FitText(status, hud.px + 3, hud.py + 199, hud.pw - 6, 30, 13, GarageHud::Mint, true, engine::Anchor::MiddleLeft);
   const StaffOffer o = StaffOfferOf(s, role);
-  std::string& label = PhoneLine(4);
+  std::string& label = hud.PhoneLine(4);
   FreelanceLabel(role, label);
-  Act(label, 230, Act([hud = this, role] { hud->Change(hud->Edit().AssignWorker(role, false)); }), o.freelance,
+  hud.Act(label, 230, GarageHud::Act([hud = &hud, role] { hud->Change(hud->Edit().AssignWorker(role, false)); }), o.freelance,
       false);
   PermanentLabel(role, label);
-  Act(label, 271, Act([hud = this, role] { hud->Change(hud->Edit().AssignWorker(role, true)); }), o.permanent,
+  hud.Act(label, 271, GarageHud::Act([hud = &hud, role] { hud->Change(hud->Edit().AssignWorker(role, true)); }), o.permanent,
       false);
 }
+}  // namespace
 
-void GarageHud::FleetPage(int vehicle) {
-  const Season& s = S();
-  std::string& copy = PhoneLine(4);
+namespace {
+void FleetPage(GarageHud& hud, int vehicle) {
+  const Season& s = hud.S();
+  std::string& copy = hud.PhoneLine(4);
   VehicleCopy(s, vehicle, copy);
-  FittedCopy(copy, 203, 46);
-  std::string& label = PhoneLine(4);
+  hud.FittedCopy(copy, 203, 46);
+  std::string& label = hud.PhoneLine(4);
   VehicleActionLabel(s, vehicle, label);
-  Act(label, 258, Act([hud = this, vehicle] { hud->Change(hud->Edit().ChooseVehicle(vehicle)); }),
+  hud.Act(label, 258, GarageHud::Act([hud = &hud, vehicle] { hud->Change(hud->Edit().ChooseVehicle(vehicle)); }),
       VehicleOfferOf(s, vehicle).enabled, true);
 }
+}  // namespace
 
+namespace {
 // The other tab starts on its first vehicle or role.
-void GarageHud::ShowTeamPage(bool staff) {
-  teamPage = staff;
-  page = 0;
-  Clear();
+void ShowTeamPage(GarageHud& hud, bool staff) {
+  hud.teamPage = staff;
+  hud.page = 0;
+  hud.Clear();
 }
+}  // namespace
 
 }  // namespace lomberhal

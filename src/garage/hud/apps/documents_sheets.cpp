@@ -2,12 +2,12 @@
 // share with the threads: one booking a page, its priced lines, the price
 // moved in 5 % steps, the quote and the invoice sent.
 //
-//   apps ......... OpenDocument, Documents
+//   apps ......... OpenDocument, DocumentsApp
 //   priced card .. Amounts, AmountLine
 //   sheets ....... QuoteSheet, InvoiceSheet
 #include <algorithm>
 
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/phone/phone_apps.h"
 #include "garage/hud/apps/office_rules.h"
 
 namespace lomberhal {
@@ -23,37 +23,39 @@ void GarageHud::OpenDocument(App section, const Booking* job) {
   page = it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }
 
-void GarageHud::Documents() {
+void DocumentsApp(const AppContext& app) {
+  GarageHud& hud = app.hud;
+  const ShiftView& view = app.view;
   if (!view.State().Licensed()) {
-    app = App::Rental;
-    ResetApp();
-    Clear();
+    hud.app = App::Rental;
+    hud.ResetApp();
+    hud.Clear();
     return;
   }
-  const std::vector<Booking*>& list = OfficeList(app, false);
+  const std::vector<Booking*>& list = hud.OfficeList(hud.app, false);
   if (list.empty()) {
-    std::string& caption = OfficeLine(0);
-    caption += VendorLabel;
+    std::string& caption = hud.OfficeLine(0);
+    caption += GarageHud::VendorLabel;
     caption += "   /   ";
-    caption += app == App::Quotes ? "VERKOOP" : app == App::Planner ? "AGENDA" : "ADMINISTRATIE";
-    Caption(caption, 63);
-    Copy(app == App::Quotes    ? "Nieuwe aanvragen verschijnen hier bij dagopening."
-         : app == App::Planner ? "Zodra een klant akkoord geeft, kun je de afspraak plannen."
+    caption += hud.app == App::Quotes ? "VERKOOP" : hud.app == App::Planner ? "AGENDA" : "ADMINISTRATIE";
+    hud.Caption(caption, 63);
+    hud.Copy(hud.app == App::Quotes    ? "Nieuwe aanvragen verschijnen hier bij dagopening."
+         : hud.app == App::Planner ? "Zodra een klant akkoord geeft, kun je de afspraak plannen."
                                : "Je kunt factureren na de overdracht aan een afhaalklant of na het afronden van een "
                                  "productie.",
          119, 85);
     return;
   }
   const int count = static_cast<int>(list.size());
-  page = office::ClampPage(page, count);
-  Booking& job = *list[static_cast<std::size_t>(page)];
-  if (app == App::Invoices)
-    InvoiceSheet(job);
-  else if (app == App::Quotes)
-    QuoteSheet(job, false);
+  hud.page = office::ClampPage(hud.page, count);
+  Booking& job = *list[static_cast<std::size_t>(hud.page)];
+  if (hud.app == App::Invoices)
+    hud.InvoiceSheet(job);
+  else if (hud.app == App::Quotes)
+    hud.QuoteSheet(job, false);
   else
-    PlannerSheet(job);
-  Pager(count, 319);
+    hud.PlannerSheet(job);
+  hud.Pager(count, 319);
 }
 
 // ---- Priced card --------------------------------------------------------------------------

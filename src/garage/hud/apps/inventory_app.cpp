@@ -4,72 +4,85 @@
 //
 //   base stock ..... Inventory, BaseStockPage, ShowStockPage
 //   specialties .... SpecialtyStockPage
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/phone/phone_apps.h"
 #include "garage/hud/apps/rental_offers.h"
 
 namespace lomberhal {
+
+namespace {
+void BaseStockPage(GarageHud& hud);
+void SpecialtyStockPage(GarageHud& hud);
+void ShowStockPage(GarageHud& hud, int to);
+}  // namespace
 
 namespace {
 constexpr int SpecialtyPage = 1;
 constexpr float InventoryFoot = 318;
 }  // namespace
 
-void GarageHud::Inventory() {
-  if (page == SpecialtyPage)
-    SpecialtyStockPage();
+void InventoryApp(const AppContext& app) {
+  GarageHud& hud = app.hud;
+  if (hud.page == SpecialtyPage)
+    SpecialtyStockPage(hud);
   else
-    BaseStockPage();
+    BaseStockPage(hud);
 }
 
-void GarageHud::BaseStockPage() {
-  const Season& s = S();
-  std::string& caption = PhoneLine(4);
+namespace {
+void BaseStockPage(GarageHud& hud) {
+  const Season& s = hud.S();
+  std::string& caption = hud.PhoneLine(4);
   caption += "INKOOP   /   VRIJ ";
   caption += Season::Money(s.FreeCash());
-  Caption(caption, 65);
+  hud.Caption(caption, 65);
   for (int k = 0; k < static_cast<int>(Season::Items.size()); ++k) {
-    const float t = py + 90 + 58.0f * static_cast<float>(k);
-    Surface(px, t, pw, 54, Finish::Inset);
-    Gear(k, px + 5, t + 8, 38);
-    Text(Season::Items[static_cast<std::size_t>(k)], px + 47, t + 3, pw - 158, 23, 15, Cream, true,
+    const float t = hud.py + 90 + 58.0f * static_cast<float>(k);
+    hud.Surface(hud.px, t, hud.pw, 54, Finish::Inset);
+    hud.Gear(k, hud.px + 5, t + 8, 38);
+    hud.Text(Season::Items[static_cast<std::size_t>(k)], hud.px + 47, t + 3, hud.pw - 158, 23, 15, GarageHud::Cream, true,
          engine::Anchor::MiddleLeft);
-    std::string& line = PhoneLine(5);
+    std::string& line = hud.PhoneLine(5);
     StockLine(s, k, line);
-    Text(line, px + 47, t + 25, pw - 158, 23, 12, Mint, false, engine::Anchor::MiddleLeft);
-    std::string& price = PhoneLine(6);
+    hud.Text(line, hud.px + 47, t + 25, hud.pw - 158, 23, 12, GarageHud::Mint, false, engine::Anchor::MiddleLeft);
+    std::string& price = hud.PhoneLine(6);
     StockPriceLabel(k, price);
-    Button(price, px + pw - 105, t + 8, 100, 37, Act([hud = this, k] { hud->Change(hud->Edit().Buy(k)); }),
+    hud.Button(price, hud.px + hud.pw - 105, t + 8, 100, 37, GarageHud::Act([hud = &hud, k] { hud->Change(hud->Edit().Buy(k)); }),
            CanBuyStock(s, k), false, std::nullopt, Numbered(Control::BuyArticle, k));
   }
-  Button("Specialistisch materieel", px, py + 266, pw, 38,
-         Act([hud = this] { hud->ShowStockPage(SpecialtyPage); }), true, false);
-  std::string& cart = PhoneLine(7);
+  hud.Button("Specialistisch materieel", hud.px, hud.py + 266, hud.pw, 38,
+         GarageHud::Act([hud = &hud] { ShowStockPage(*hud, SpecialtyPage); }), true, false);
+  std::string& cart = hud.PhoneLine(7);
   CartLabel(s, cart);
-  Act(cart, InventoryFoot, Act([hud = this] { hud->Change(hud->Edit().BuyCart()); }), CanBuyCart(s), false);
+  hud.Act(cart, InventoryFoot, GarageHud::Act([hud = &hud] { hud->Change(hud->Edit().BuyCart()); }), CanBuyCart(s), false);
 }
+}  // namespace
 
-void GarageHud::SpecialtyStockPage() {
-  const Season& s = S();
-  Caption("SPECIALISTISCH MATERIEEL", 65);
+namespace {
+void SpecialtyStockPage(GarageHud& hud) {
+  const Season& s = hud.S();
+  hud.Caption("SPECIALISTISCH MATERIEEL", 65);
   for (int k = 0; k < static_cast<int>(Season::SpecialtyNames.size()); ++k) {
-    const float b = py + 91 + 99.0f * static_cast<float>(k);
-    Surface(px, b, pw, 94, Finish::Inset);
-    Text(Season::SpecialtyNames[static_cast<std::size_t>(k)], px + 10, b + 3, pw - 20, 28, 18, Gold, true,
+    const float b = hud.py + 91 + 99.0f * static_cast<float>(k);
+    hud.Surface(hud.px, b, hud.pw, 94, Finish::Inset);
+    hud.Text(Season::SpecialtyNames[static_cast<std::size_t>(k)], hud.px + 10, b + 3, hud.pw - 20, 28, 18, GarageHud::Gold, true,
          engine::Anchor::MiddleLeft);
-    Text(SpecialtySubtitle(k), px + 10, b + 30, pw - 20, 19, 13, Mint, false, engine::Anchor::MiddleLeft);
-    std::string& label = PhoneLine(4);
+    hud.Text(SpecialtySubtitle(k), hud.px + 10, b + 30, hud.pw - 20, 19, 13, GarageHud::Mint, false, engine::Anchor::MiddleLeft);
+    std::string& label = hud.PhoneLine(4);
     SpecialtyLabel(s, k, label);
-    Button(label, px + 8, b + 51, pw - 16, 35,
-           Act([hud = this, k] { hud->Change(hud->Edit().BuySpecialty(k)); }), CanBuySpecialty(s, k), false,
+    hud.Button(label, hud.px + 8, b + 51, hud.pw - 16, 35,
+           GarageHud::Act([hud = &hud, k] { hud->Change(hud->Edit().BuySpecialty(k)); }), CanBuySpecialty(s, k), false,
            std::nullopt, Numbered(Control::BuySpecialty, k));
   }
-  Act("Terug naar basisvoorraad", InventoryFoot, Act([hud = this] { hud->ShowStockPage(0); }), true, false);
+  hud.Act("Terug naar basisvoorraad", InventoryFoot, GarageHud::Act([hud = &hud] { ShowStockPage(*hud, 0); }), true, false);
 }
+}  // namespace
 
+namespace {
 // Another page is another screen: what lay under the finger is gone.
-void GarageHud::ShowStockPage(int to) {
-  page = to;
-  Clear();
+void ShowStockPage(GarageHud& hud, int to) {
+  hud.page = to;
+  hud.Clear();
 }
+}  // namespace
 
 }  // namespace lomberhal

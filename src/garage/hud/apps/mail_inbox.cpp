@@ -2,7 +2,7 @@
 // pages, or the thread the player opened.
 #include <algorithm>
 
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/phone/phone_apps.h"
 #include "garage/hud/apps/office_rules.h"
 
 namespace lomberhal {
@@ -20,64 +20,65 @@ std::string_view FirstLetter(std::string_view name) {
 }
 }  // namespace
 
-void GarageHud::Inbox() {
-  const bool mail = app == App::Mail;
-  const bool requests = app == App::Requests;
-  const std::vector<Booking*>& list = OfficeList(app, requests && pickupRequests);
+void MessagesApp(const AppContext& app) {
+  GarageHud& hud = app.hud;
+  const bool mail = hud.app == App::Mail;
+  const bool requests = hud.app == App::Requests;
+  const std::vector<Booking*>& list = hud.OfficeList(hud.app, requests && hud.pickupRequests);
 
-  if (opened != 0) {
-    const auto it = std::find_if(list.begin(), list.end(), [this](const Booking* j) { return j->Id == opened; });
+  if (hud.opened != 0) {
+    const auto it = std::find_if(list.begin(), list.end(), [&hud](const Booking* j) { return j->Id == hud.opened; });
     if (it != list.end()) {
-      Request(**it, (*it)->ByMail());
+      hud.Request(**it, (*it)->ByMail());
       return;
     }
-    opened = 0;  // the thread left the list
+    hud.opened = 0;  // the thread left the list
   }
 
   if (requests) {
-    Tab("Bezorgen", px, py + 67, pw / 2, Act([this] { OpenRequests(false); }), !pickupRequests);
-    Tab("Afhalen", px + pw / 2, py + 67, pw / 2, Act([this] { OpenRequests(true); }), pickupRequests);
+    hud.Tab("Bezorgen", hud.px, hud.py + 67, hud.pw / 2, GarageHud::Act([hud = &hud] { hud->OpenRequests(false); }), !hud.pickupRequests);
+    hud.Tab("Afhalen", hud.px + hud.pw / 2, hud.py + 67, hud.pw / 2, GarageHud::Act([hud = &hud] { hud->OpenRequests(true); }), hud.pickupRequests);
   } else {
-    Caption(mail ? "POSTVAK IN" : "BINNENGEKOMEN OPROEPEN", 65);
+    hud.Caption(mail ? "POSTVAK IN" : "BINNENGEKOMEN OPROEPEN", 65);
   }
   if (list.empty()) {
-    Copy(requests ? "Vandaag staan hier geen opdrachten."
+    hud.Copy(requests ? "Vandaag staan hier geen opdrachten."
          : mail   ? "Je postvak is leeg."
                   : "Er zijn nog geen oproepen.",
          115, 44);
     return;
   }
 
-  const int rows = office::RowsPerPage(requests, phoneWide);
+  const int rows = office::RowsPerPage(requests, hud.phoneWide);
   const int pages = office::PageCount(list.size(), rows);
-  page = office::ClampPage(page, pages);
+  hud.page = office::ClampPage(hud.page, pages);
   for (int i = 0; i < rows; ++i) {
-    const std::size_t index = static_cast<std::size_t>(i) + static_cast<std::size_t>(rows) * static_cast<std::size_t>(page);
+    const std::size_t index = static_cast<std::size_t>(i) + static_cast<std::size_t>(rows) * static_cast<std::size_t>(hud.page);
     if (index >= list.size()) break;
     Booking& job = *list[index];
-    const float t = py + (requests ? 112.0f : 90.0f) + (phoneWide ? 54.0f : 60.0f) * static_cast<float>(i);
-    Round(px + 1, t + 8, 34, 34, mail ? MailAvatar : CallAvatar, 17);
+    const float t = hud.py + (requests ? 112.0f : 90.0f) + (hud.phoneWide ? 54.0f : 60.0f) * static_cast<float>(i);
+    hud.Round(hud.px + 1, t + 8, 34, 34, mail ? MailAvatar : CallAvatar, 17);
     if (job.ByMail() && !job.Client.empty())
-      Text(FirstLetter(job.Client), px + 1, t + 8, 34, 34, 16, Cream, true, engine::Anchor::MiddleCenter);
+      hud.Text(FirstLetter(job.Client), hud.px + 1, t + 8, 34, 34, 16, GarageHud::Cream, true, engine::Anchor::MiddleCenter);
     else
-      Icon(Glyph::Phone, px + 8, t + 15, 20, Cream);
-    Text(job.Client, px + 46, t + 1, pw - 67, 24, 15, Cream, true, engine::Anchor::MiddleLeft);
-    std::string& line = OfficeLine(static_cast<std::size_t>(i));
+      hud.Icon(Glyph::Phone, hud.px + 8, t + 15, 20, GarageHud::Cream);
+    hud.Text(job.Client, hud.px + 46, t + 1, hud.pw - 67, 24, 15, GarageHud::Cream, true, engine::Anchor::MiddleLeft);
+    std::string& line = hud.OfficeLine(static_cast<std::size_t>(i));
     line += job.Title;
     line += "  \u00b7  ";
     office::Status(job, line);
-    Text(line, px + 46, t + 24, pw - 64, 23, 12, Mint, false, engine::Anchor::MiddleLeft);
-    Icon(Glyph::Arrow, px + pw - 14, t + 17, 13, Mint);
-    Fill(px + 45, t + 50, pw - 45, 1, Divider);
+    hud.Text(line, hud.px + 46, t + 24, hud.pw - 64, 23, 12, GarageHud::Mint, false, engine::Anchor::MiddleLeft);
+    hud.Icon(Glyph::Arrow, hud.px + hud.pw - 14, t + 17, 13, GarageHud::Mint);
+    hud.Fill(hud.px + 45, t + 50, hud.pw - 45, 1, Divider);
     const std::int32_t id = job.Id;
-    targets.push_back({{px, t, pw, 51}, Act([this, id] {
-                         opened = id;
-                         slotOffset = 0;
-                         Clear();
-                       }),
-                       Numbered(Control::ListRow, i)});
+    hud.Hit({hud.px, t, hud.pw, 51}, GarageHud::Act([hud = &hud, id] {
+              hud->opened = id;
+              hud->slotOffset = 0;
+              hud->Clear();
+            }),
+            Numbered(Control::ListRow, i));
   }
-  if (pages > 1) Pager(pages, 319);
+  if (pages > 1) hud.Pager(pages, 319);
 }
 
 }  // namespace lomberhal

@@ -3,7 +3,7 @@
 // the package or renew its licence.
 #include <array>
 
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
@@ -21,26 +21,27 @@ constexpr std::array<DocumentApp, 3> DocumentApps{{
 constexpr float MenuFoot = 318;
 }  // namespace
 
-void GarageHud::Rental() {
-  const Season& s = S();
-  Caption(VendorLabel, 65);
-  Button("Opdrachten", px, py + 89, pw, 38, Act([hud = this] { hud->OpenRequests(false); }), true, false);
-  Button("Voorraad en inkoop", px, py + 132, pw, 38, Act([hud = this] { hud->OpenInventory(); }), true,
+void RentalApp(const AppContext& app) {
+  GarageHud& hud = app.hud;
+  const Season& s = hud.S();
+  hud.Caption(GarageHud::VendorLabel, 65);
+  hud.Button("Opdrachten", hud.px, hud.py + 89, hud.pw, 38, GarageHud::Act([hud = &hud] { hud->OpenRequests(false); }), true, false);
+  hud.Button("Voorraad en inkoop", hud.px, hud.py + 132, hud.pw, 38, GarageHud::Act([hud = &hud] { hud->OpenInventory(); }), true,
          false);
   if (s.Licensed()) {
     for (const DocumentApp& d : DocumentApps)
-      Button(d.label, px, py + d.y, pw, 38, Act([hud = this, to = d.app] { hud->Go(to); }), true, false);
-    Act("Licentie en consultancy", MenuFoot, Act([hud = this] { hud->Go(App::License); }), true, false);
+      hud.Button(d.label, hud.px, hud.py + d.y, hud.pw, 38, GarageHud::Act([hud = &hud, to = d.app] { hud->Go(to); }), true, false);
+    hud.Act("Licentie en consultancy", MenuFoot, GarageHud::Act([hud = &hud] { hud->Go(App::License); }), true, false);
     return;
   }
   // Without today's licence the documents stay closed: the menu sells it.
   const bool owned = s.SoftwareOwned;
-  Text(owned ? "Licentie verlopen" : "Verhuursoftware", px + 3, py + 181, pw - 6, 34, 21, Gold, true,
+  hud.Text(owned ? "Licentie verlopen" : "Verhuursoftware", hud.px + 3, hud.py + 181, hud.pw - 6, 34, 21, GarageHud::Gold, true,
        engine::Anchor::MiddleLeft);
-  Copy(owned ? "Activeer je licentie om je offertes, planning en facturen te openen."
+  hud.Copy(owned ? "Activeer je licentie om je offertes, planning en facturen te openen."
              : "Offertes, planning en facturen. Het pakket kost € 240 en de licentie € 20 per speldag.",
        221, 75);
-  Act("Pakket en licentie", MenuFoot, Act([hud = this] { hud->Go(App::License); }), true, true);
+  hud.Act("Pakket en licentie", MenuFoot, GarageHud::Act([hud = &hud] { hud->Go(App::License); }), true, true);
 }
 
 }  // namespace lomberhal

@@ -3,32 +3,35 @@
 // the offline shift of the staff.
 
 #include "garage/hud/apps/company_offers.h"
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
-void GarageHud::Settings() {
-  const Season& s = S();
-  Caption("SPELINSTELLINGEN", 64);
+void SettingsApp(const AppContext& app) {
+  GarageHud& hud = app.hud;
+  const ShiftView& view = app.view;
+  ShiftCommands& cmd = app.commands;
+  const Season& s = hud.S();
+  hud.Caption("SPELINSTELLINGEN", 64);
   // A finished season's clock stands still for good.
-  Button(PauseLabel(s), px, py + 87, pw, 38, Act([shift = &cmd] { shift->TogglePause(); }), !s.Finished, false);
-  Button(SpeedLabel(s), px, py + 129, pw, 38, Act([shift = &cmd] { shift->ToggleSpeed(); }), !s.Finished,
+  hud.Button(PauseLabel(s), hud.px, hud.py + 87, hud.pw, 38, GarageHud::Act([shift = &cmd] { shift->TogglePause(); }), !s.Finished, false);
+  hud.Button(SpeedLabel(s), hud.px, hud.py + 129, hud.pw, 38, GarageHud::Act([shift = &cmd] { shift->ToggleSpeed(); }), !s.Finished,
          false);
-  Button(GuideLabel(s), px, py + 171, pw, 38, Act([shift = &cmd] {
+  hud.Button(GuideLabel(s), hud.px, hud.py + 171, hud.pw, 38, GarageHud::Act([shift = &cmd] {
            shift->Edit().HideGuide = !shift->Edit().HideGuide;
            shift->Save();
          }),
          true, false);
-  Button(CameraLabel(view.OverviewMode()), px, py + 213, pw, 38, Act([shift = &cmd] { shift->SwitchCamera(); }),
+  hud.Button(CameraLabel(view.OverviewMode()), hud.px, hud.py + 213, hud.pw, 38, GarageHud::Act([shift = &cmd] { shift->SwitchCamera(); }),
          true, false);
   if (view.CanChooseOrientation()) {
-    std::string& orientation = PhoneLine(4);
+    std::string& orientation = hud.PhoneLine(4);
     orientation += "Schermstand · ";
     orientation += view.OrientationLabel();
-    Button(orientation, px, py + 255, pw, 38, Act([shift = &cmd] { shift->CycleOrientation(); }), true, false);
+    hud.Button(orientation, hud.px, hud.py + 255, hud.pw, 38, GarageHud::Act([shift = &cmd] { shift->CycleOrientation(); }), true, false);
   }
-  Act(OfflineLabel(s), 317,
-      Act([hud = this] { hud->Change(hud->Edit().SetOfflineShift(!hud->Edit().OfflineShift)); }),
+  hud.Act(OfflineLabel(s), 317,
+      GarageHud::Act([hud = &hud] { hud->Change(hud->Edit().SetOfflineShift(!hud->Edit().OfflineShift)); }),
       CanSwitchOffline(s), false);
 }
 

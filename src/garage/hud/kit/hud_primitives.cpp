@@ -89,6 +89,8 @@ void GarageHud::Button(std::string_view label, float x, float y, float width, fl
   if (enabled) targets.push_back({{x, y, width, height}, std::move(action), id.kind == Control::None ? Labelled(label) : id});
 }
 
+void GarageHud::Hit(engine::Rect rect, Action action, ControlId id) { targets.push_back({rect, std::move(action), id}); }
+
 // ---- Shared widgets -----------------------------------------------------------------------
 
 void GarageHud::Stat(float x, float y, float width, std::string_view label, std::string_view value) {

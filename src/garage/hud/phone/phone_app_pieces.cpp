@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
@@ -29,14 +29,11 @@ App GarageHud::ShownApp() const {
 
 void GarageHud::AppContents() {
   const App shown = ShownApp();
-  const auto find = [shown](const auto& table) -> AppDraw {
-    for (const AppEntry& e : table)
-      if (e.app == shown) return e.draw;
-    return nullptr;
-  };
-  AppDraw draw = find(officeApps);
-  if (draw == nullptr) draw = find(companyApps);
-  if (draw != nullptr) (this->*draw)();
+  for (const PhoneApp& row : PhoneApps())
+    if (row.app == shown && row.paint != nullptr) {
+      row.paint(AppContext{*this, view, cmd});
+      return;
+    }
 }
 
 const Season& GarageHud::S() const { return view.State(); }
