@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "garage/hud/garage_hud.h"
 #include "garage/hud/apps/office_rules.h"
+#include "garage/hud/garage_hud.h"
 #include "phone_moves.h"
 
 namespace lomberhal::career::phone {

@@ -10,30 +10,30 @@
 namespace lomberhal {
 
 enum class Control : std::uint8_t {
-  None = 0,     // not named yet: a button takes its label's name
-  Labelled,     // key: LabelKey of the button's label
-  Row,          // an app's full-width button; key: its content row
-  PairLeft,     // the left one of a pair; key: its content row
-  PairRight,    // the right one of a pair; key: its content row
+  None = 0,   // not named yet: a button takes its label's name
+  Labelled,   // key: LabelKey of the button's label
+  Row,        // an app's full-width button; key: its content row
+  PairLeft,   // the left one of a pair; key: its content row
+  PairRight,  // the right one of a pair; key: its content row
   PreviousPage,
   NextPage,
-  ListRow,      // key: the row of the mail, calls or requests list on its page
-  AppBack,      // "Terug" in an open app's title bar
+  ListRow,  // key: the row of the mail, calls or requests list on its page
+  AppBack,  // "Terug" in an open app's title bar
   HomeHandle,
-  HomeClose,    // the home screen's key that puts the phone away
-  Launcher,     // key: the launcher index (GarageHud::Launch)
-  SwitcherApp,  // key: the launcher index of the app in the switcher
-  AgendaCard,   // the beer-mat card on the home screen
-  PhoneKey,     // the miniature phone on the street
-  HintBar,      // the street's task line, which opens the agenda
-  ZoneHint,     // the bubble over the work spot
-  CallLater,    // the opening call's left button
-  CallAnswer,   // the opening call's right button: answer, then agree
-  CallCard,     // the ringing call's card, which holds every other tap
-  CoasterPage,  // key: the beer mat's page tab
-  BuyArticle,   // key: the article's kind in the stock page
-  BuySpecialty, // key: the specialty item's kind
-  SendQuote,    // the quote sheet's send button, whatever it reads
+  HomeClose,     // the home screen's key that puts the phone away
+  Launcher,      // key: the launcher index (GarageHud::Launch)
+  SwitcherApp,   // key: the launcher index of the app in the switcher
+  AgendaCard,    // the beer-mat card on the home screen
+  PhoneKey,      // the miniature phone on the street
+  HintBar,       // the street's task line, which opens the agenda
+  ZoneHint,      // the bubble over the work spot
+  CallLater,     // the opening call's left button
+  CallAnswer,    // the opening call's right button: answer, then agree
+  CallCard,      // the ringing call's card, which holds every other tap
+  CoasterPage,   // key: the beer mat's page tab
+  BuyArticle,    // key: the article's kind in the stock page
+  BuySpecialty,  // key: the specialty item's kind
+  SendQuote,     // the quote sheet's send button, whatever it reads
 };
 
 struct ControlId {

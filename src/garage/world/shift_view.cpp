@@ -2,10 +2,10 @@
 // the commands its buttons give, both answered by the controller. The
 // overlay holds this link, never the controller, so it compiles without
 // the world's headers.
+#include "garage/hud/shift_view.h"
 #include "engine/mover.h"
 #include "engine/scene_object.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/shift_view.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/pickup_bay.h"
 #include "updates/game_updates.h"
@@ -49,7 +49,9 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   bool OverviewMode() const override { return g.OverviewMode; }
   engine::SceneObject* Player() const override { return g.walker != nullptr ? g.walker->Owner() : nullptr; }
   const std::vector<engine::SceneObject*>& Stops() const override { return g.stops; }
-  engine::SceneObject* CounterPoint() const override { return g.pickup != nullptr ? g.pickup->handover : nullptr; }
+  engine::SceneObject* CounterPoint() const override {
+    return g.pickup != nullptr ? g.pickup->handover : nullptr;
+  }
   engine::SceneObject* ShelfPoint(std::int32_t kind) const override { return g.ShelfPoint(kind); }
   engine::SceneObject* SiteTarget(const Booking* job) const override { return g.SiteTarget(job); }
   bool UsesLongShelves() const override { return g.UsesLongShelves(); }
@@ -63,7 +65,9 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   void Save() override { g.Save(); }
   void Show(ShiftPanel panel) override { g.Show(panel); }
   void Tell(std::string_view message) override { g.Tell(message); }
-  bool Book(Booking* booking, std::int32_t minute, bool paper) override { return g.Book(booking, minute, paper); }
+  bool Book(Booking* booking, std::int32_t minute, bool paper) override {
+    return g.Book(booking, minute, paper);
+  }
   void CancelPointers() override { g.CancelPointers(); }
   void Interact() override { g.Interact(); }
 

@@ -33,15 +33,18 @@ void BankApp(const AppContext& app) {
   std::string& draw = hud.PhoneLine(4);
   draw += "Leen ";
   draw += Season::Money(o.draw);
-  hud.Pair(draw, "Leen maximum", 269, GarageHud::Act([hud = &hud, a = o.draw] { hud->Change(hud->Edit().Borrow(a)); }),
-       GarageHud::Act([hud = &hud, a = s.CreditAvailable()] { hud->Change(hud->Edit().Borrow(a)); }), o.borrowStep,
-       o.borrowAll);
+  hud.Pair(draw, "Leen maximum", 269,
+           GarageHud::Act([hud = &hud, a = o.draw] { hud->Change(hud->Edit().Borrow(a)); }),
+           GarageHud::Act([hud = &hud, a = s.CreditAvailable()] { hud->Change(hud->Edit().Borrow(a)); }),
+           o.borrowStep, o.borrowAll);
   std::string& repay = hud.PhoneLine(4);
   repay += "Los ";
   repay += Season::Money(o.repay);
   repay += " af";
-  hud.Pair(repay, "Los alles af", 318, GarageHud::Act([hud = &hud, a = o.repay] { hud->Change(hud->Edit().Repay(a)); }),
-       GarageHud::Act([hud = &hud, a = s.Loan] { hud->Change(hud->Edit().Repay(a)); }), o.repayStep, o.repayAll);
+  hud.Pair(repay, "Los alles af", 318,
+           GarageHud::Act([hud = &hud, a = o.repay] { hud->Change(hud->Edit().Repay(a)); }),
+           GarageHud::Act([hud = &hud, a = s.Loan] { hud->Change(hud->Edit().Repay(a)); }), o.repayStep,
+           o.repayAll);
 }
 
 }  // namespace lomberhal

@@ -7,8 +7,8 @@
 //   sheets ....... QuoteSheet, InvoiceSheet
 #include <algorithm>
 
-#include "garage/hud/phone/phone_apps.h"
 #include "garage/hud/apps/office_rules.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
@@ -39,11 +39,12 @@ void DocumentsApp(const AppContext& app) {
     caption += "   /   ";
     caption += hud.app == App::Quotes ? "VERKOOP" : hud.app == App::Planner ? "AGENDA" : "ADMINISTRATIE";
     hud.Caption(caption, 63);
-    hud.Copy(hud.app == App::Quotes    ? "Nieuwe aanvragen verschijnen hier bij dagopening."
-         : hud.app == App::Planner ? "Zodra een klant akkoord geeft, kun je de afspraak plannen."
-                               : "Je kunt factureren na de overdracht aan een afhaalklant of na het afronden van een "
-                                 "productie.",
-         119, 85);
+    hud.Copy(hud.app == App::Quotes ? "Nieuwe aanvragen verschijnen hier bij dagopening."
+             : hud.app == App::Planner
+                 ? "Zodra een klant akkoord geeft, kun je de afspraak plannen."
+                 : "Je kunt factureren na de overdracht aan een afhaalklant of na het afronden van een "
+                   "productie.",
+             119, 85);
     return;
   }
   const int count = static_cast<int>(list.size());

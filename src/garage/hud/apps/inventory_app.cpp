@@ -4,8 +4,8 @@
 //
 //   base stock ..... Inventory, BaseStockPage, ShowStockPage
 //   specialties .... SpecialtyStockPage
-#include "garage/hud/phone/phone_apps.h"
 #include "garage/hud/apps/rental_offers.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
@@ -39,21 +39,24 @@ void BaseStockPage(GarageHud& hud) {
     const float t = hud.py + 90 + 58.0f * static_cast<float>(k);
     hud.Surface(hud.px, t, hud.pw, 54, Finish::Inset);
     hud.Gear(k, hud.px + 5, t + 8, 38);
-    hud.Text(Season::Items[static_cast<std::size_t>(k)], hud.px + 47, t + 3, hud.pw - 158, 23, 15, GarageHud::Cream, true,
-         engine::Anchor::MiddleLeft);
+    hud.Text(Season::Items[static_cast<std::size_t>(k)], hud.px + 47, t + 3, hud.pw - 158, 23, 15,
+             GarageHud::Cream, true, engine::Anchor::MiddleLeft);
     std::string& line = hud.PhoneLine(5);
     StockLine(s, k, line);
-    hud.Text(line, hud.px + 47, t + 25, hud.pw - 158, 23, 12, GarageHud::Mint, false, engine::Anchor::MiddleLeft);
+    hud.Text(line, hud.px + 47, t + 25, hud.pw - 158, 23, 12, GarageHud::Mint, false,
+             engine::Anchor::MiddleLeft);
     std::string& price = hud.PhoneLine(6);
     StockPriceLabel(k, price);
-    hud.Button(price, hud.px + hud.pw - 105, t + 8, 100, 37, GarageHud::Act([hud = &hud, k] { hud->Change(hud->Edit().Buy(k)); }),
-           CanBuyStock(s, k), false, std::nullopt, Numbered(Control::BuyArticle, k));
+    hud.Button(price, hud.px + hud.pw - 105, t + 8, 100, 37,
+               GarageHud::Act([hud = &hud, k] { hud->Change(hud->Edit().Buy(k)); }), CanBuyStock(s, k), false,
+               std::nullopt, Numbered(Control::BuyArticle, k));
   }
   hud.Button("Specialistisch materieel", hud.px, hud.py + 266, hud.pw, 38,
-         GarageHud::Act([hud = &hud] { ShowStockPage(*hud, SpecialtyPage); }), true, false);
+             GarageHud::Act([hud = &hud] { ShowStockPage(*hud, SpecialtyPage); }), true, false);
   std::string& cart = hud.PhoneLine(7);
   CartLabel(s, cart);
-  hud.Act(cart, InventoryFoot, GarageHud::Act([hud = &hud] { hud->Change(hud->Edit().BuyCart()); }), CanBuyCart(s), false);
+  hud.Act(cart, InventoryFoot, GarageHud::Act([hud = &hud] { hud->Change(hud->Edit().BuyCart()); }),
+          CanBuyCart(s), false);
 }
 }  // namespace
 
@@ -64,16 +67,18 @@ void SpecialtyStockPage(GarageHud& hud) {
   for (int k = 0; k < static_cast<int>(Season::SpecialtyNames.size()); ++k) {
     const float b = hud.py + 91 + 99.0f * static_cast<float>(k);
     hud.Surface(hud.px, b, hud.pw, 94, Finish::Inset);
-    hud.Text(Season::SpecialtyNames[static_cast<std::size_t>(k)], hud.px + 10, b + 3, hud.pw - 20, 28, 18, GarageHud::Gold, true,
-         engine::Anchor::MiddleLeft);
-    hud.Text(SpecialtySubtitle(k), hud.px + 10, b + 30, hud.pw - 20, 19, 13, GarageHud::Mint, false, engine::Anchor::MiddleLeft);
+    hud.Text(Season::SpecialtyNames[static_cast<std::size_t>(k)], hud.px + 10, b + 3, hud.pw - 20, 28, 18,
+             GarageHud::Gold, true, engine::Anchor::MiddleLeft);
+    hud.Text(SpecialtySubtitle(k), hud.px + 10, b + 30, hud.pw - 20, 19, 13, GarageHud::Mint, false,
+             engine::Anchor::MiddleLeft);
     std::string& label = hud.PhoneLine(4);
     SpecialtyLabel(s, k, label);
     hud.Button(label, hud.px + 8, b + 51, hud.pw - 16, 35,
-           GarageHud::Act([hud = &hud, k] { hud->Change(hud->Edit().BuySpecialty(k)); }), CanBuySpecialty(s, k), false,
-           std::nullopt, Numbered(Control::BuySpecialty, k));
+               GarageHud::Act([hud = &hud, k] { hud->Change(hud->Edit().BuySpecialty(k)); }),
+               CanBuySpecialty(s, k), false, std::nullopt, Numbered(Control::BuySpecialty, k));
   }
-  hud.Act("Terug naar basisvoorraad", InventoryFoot, GarageHud::Act([hud = &hud] { ShowStockPage(*hud, 0); }), true, false);
+  hud.Act("Terug naar basisvoorraad", InventoryFoot, GarageHud::Act([hud = &hud] { ShowStockPage(*hud, 0); }),
+          true, false);
 }
 }  // namespace
 

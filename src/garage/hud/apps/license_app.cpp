@@ -1,8 +1,8 @@
 // The software subscription ("Licentie"): with today's licence the renewal
 // switch and the consultancy with its document automation; without it the
 // purchase of the package with its first day, or of one more day.
-#include "garage/hud/phone/phone_apps.h"
 #include "garage/hud/apps/rental_offers.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
@@ -38,22 +38,24 @@ void LicenseApp(const AppContext& app) {
   hud.Copy(active, 93, 45);
   // The season renews at the next day opening while this is on.
   hud.Button(RenewalLabel(s), hud.px, hud.py + 141, hud.pw, 38, GarageHud::Act([hud = &hud] {
-           hud->Edit().RenewLicense = !hud->Edit().RenewLicense;
-           hud->Change(true);
-         }),
-         CanSwitchRenewal(s), false);
+               hud->Edit().RenewLicense = !hud->Edit().RenewLicense;
+               hud->Change(true);
+             }),
+             CanSwitchRenewal(s), false);
   hud.Caption("CONSULTANCY", 200);
   hud.Copy(
       "Laat offertes voor aanvragen, tijdsloten voor boekingen en facturen voor verhuurde orders automatisch "
       "maken.",
       225, 62);
   if (s.ConsultantHired)
-    hud.Act(AutomationLabel(s), 309,
-        GarageHud::Act([hud = &hud] { hud->Change(hud->Edit().SetAutomation(!hud->Edit().AutoDocuments)); }),
-        CanSwitchAutomation(s), false);
+    hud.Act(AutomationLabel(s), 309, GarageHud::Act([hud = &hud] {
+              hud->Change(hud->Edit().SetAutomation(!hud->Edit().AutoDocuments));
+            }),
+            CanSwitchAutomation(s), false);
   else
-    hud.Act("Consultancy inkopen · € 180", 309, GarageHud::Act([hud = &hud] { hud->Change(hud->Edit().HireConsultant()); }),
-        CanHireConsultant(s), true);
+    hud.Act("Consultancy inkopen · € 180", 309,
+            GarageHud::Act([hud = &hud] { hud->Change(hud->Edit().HireConsultant()); }), CanHireConsultant(s),
+            true);
 }
 
 namespace {

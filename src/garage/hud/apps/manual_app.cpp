@@ -2,8 +2,8 @@
 // the pager.
 #include <algorithm>
 
-#include "garage/hud/phone/phone_apps.h"
 #include "garage/hud/apps/manual_pages.h"
+#include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
 
@@ -13,7 +13,8 @@ void HelpApp(const AppContext& app) {
   const int pages = static_cast<int>(ManualPages.size());
   hud.page = std::clamp(hud.page, 0, pages - 1);
   const ManualPage& p = ManualPages[static_cast<std::size_t>(hud.page)];
-  hud.Text(p.title, hud.px + 4, hud.py + 101, hud.pw - 8, 36, 21, GarageHud::Gold, true, engine::Anchor::MiddleLeft);
+  hud.Text(p.title, hud.px + 4, hud.py + 101, hud.pw - 8, 36, 21, GarageHud::Gold, true,
+           engine::Anchor::MiddleLeft);
   hud.FittedCopy(p.first, 143, 76);
   hud.FittedCopy(p.second, 222, 76);
   hud.Pager(pages, 319);
