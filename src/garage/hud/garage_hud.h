@@ -270,7 +270,7 @@ class GarageHud : public PhoneState {
   bool Change(bool changed);
   // The season the apps show; a button changes it through Edit.
   const Season& S() const;
-  Season& Edit() const;
+  Season& Edit();
   // A reused text buffer of the phone, emptied: format into these. The
   // shell itself uses 0 to 3 (status bar, day, clock, beer-mat card); an
   // app's screen may use 4 to 7.

@@ -37,7 +37,7 @@ void GarageHud::AppContents() {
 }
 
 const Season& GarageHud::S() const { return view.State(); }
-Season& GarageHud::Edit() const { return cmd.Edit(); }
+Season& GarageHud::Edit() { return cmd.Edit(); }
 
 std::string& GarageHud::PhoneLine(std::size_t i) {
   std::string& s = texts.phone[std::min(i, texts.phone.size() - 1)];
