@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "garage/hud/company_offers.h"
+#include "garage/hud/apps/company_offers.h"
 #include "offer_states.h"
 
 namespace lomberhal::testing {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "office_rig.h"
 
 namespace lomberhal::testing {

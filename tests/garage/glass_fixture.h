@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/engine_fixture.h"
-#include "garage/hud/garage_glass.h"
+#include "garage/hud/kit/garage_glass.h"
 
 namespace lomberhal::testing {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "garage/hud/glass_pixels.h"
+#include "garage/hud/kit/glass_pixels.h"
 
 namespace lomberhal {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "counter_rig.h"
-#include "garage/hud/inspection_instrument.h"
+#include "garage/hud/panels/inspection_instrument.h"
 
 namespace lomberhal::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "office_rig.h"
 
 namespace lomberhal::testing {

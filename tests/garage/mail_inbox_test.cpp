@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "office_builders.h"
 
 namespace lomberhal::testing {

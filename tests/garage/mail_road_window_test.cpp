@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "garage_window.h"
 #include "shift_rig.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "office_rig.h"
 
 namespace lomberhal::testing {

@@ -46,11 +46,8 @@ struct OfficeRig {
     hud.pw = wide ? 508.0f : 280.0f;
     hud.Clear();
     rig.drawing->ops.clear();
-    const App app = hud.app;
-    if (app == App::Mail || app == App::Calls || app == App::Requests)
-      hud.Inbox();
-    else
-      hud.Documents();
+    // The office app's row of the app table: the inbox or the document sheets.
+    hud.AppContents();
   }
 
   bool Shows(std::string_view text) const { return rig.drawing->FindText(text) != nullptr; }

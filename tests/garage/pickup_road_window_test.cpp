@@ -16,7 +16,7 @@
 
 #include "engine/headless.h"
 #include "engine/mover.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/pickup_bay.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/texture.h"
-#include "garage/hud/hud_drawing.h"
+#include "garage/hud/kit/hud_drawing.h"
 
 namespace lomberhal::testing {
 

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "garage/hud/rental_offers.h"
+#include "garage/hud/apps/rental_offers.h"
 #include "offer_states.h"
 
 namespace lomberhal::testing {

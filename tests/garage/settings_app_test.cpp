@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "garage/hud/manual_pages.h"
+#include "garage/hud/apps/manual_pages.h"
 #include "phone_app_rig.h"
 
 namespace lomberhal::testing {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "garage/hud/task_line.h"
+#include "garage/hud/street/task_line.h"
 #include "garage/world/pickup_bay.h"
 #include "street_rig.h"
 
@@ -165,7 +165,7 @@ TEST(TaskLine, TheFirstRuleThatAppliesThenTripAgendaCareAndLunch) {
     StreetRig street(s);
     street.shift->Carry = c.carry;
     TaskLine line;
-    ComposeTaskLine(*street.shift, line);
+    ComposeTaskLine(street.shift->View(), line);
     EXPECT_EQ(line.text, c.expected(street.shift->State)) << c.name;
     EXPECT_EQ(line.target, c.target) << c.name;
   }

@@ -110,6 +110,12 @@ std::vector<engine::Rect> Player::Buttons() const {
   return out;
 }
 
+std::optional<engine::Rect> Player::ControlRect(ControlId id) const {
+  const GarageHud::Target* t = game_->Hud()->FindControl(id);
+  if (t == nullptr) return std::nullopt;
+  return t->rect;
+}
+
 std::string Player::Prompt() const {
   if (game_->Panel != ShiftPanel::Street) return {};
   const std::optional<std::string_view> prompt = game_->Prompt();

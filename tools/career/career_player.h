@@ -19,6 +19,7 @@
 #include "engine/geometry.h"
 #include "engine/headless.h"
 #include "engine/keys.h"
+#include "garage/hud/control_id.h"
 #include "model/season.h"
 
 namespace lomberhal {
@@ -72,6 +73,9 @@ class Player {
   std::optional<Season> Saved() const;
   // The buttons drawn in the last frame, in canvas units, in drawing order.
   std::vector<engine::Rect> Buttons() const;
+  // Where the control of that name was drawn in the last frame (the one a
+  // tap reaches), in canvas units; none when it is not drawn.
+  std::optional<engine::Rect> ControlRect(ControlId id) const;
   // The words in the bubble over the work spot the figure stands at, as the
   // street shows them; empty while a panel or the phone is up, or none shows.
   std::string Prompt() const;

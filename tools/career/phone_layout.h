@@ -1,13 +1,14 @@
-// The phone as a player learns it by using it: where the apps' buttons
-// stand, in the phone's own units, upright (342 × 692) or on its side
-// (798 × 396); and the player's eye and finger for them: whether a button
-// of that place and size is drawn this frame, and a tap on it when it is.
+// The phone as a player learns it by using it: its keys, its apps' buttons
+// by their labels and rows, and the player's eye and finger for them:
+// whether a control is drawn this frame, and a tap on it when it is. The
+// places come from the screen, never from a copy of the phone's layout.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "career_player.h"
-#include "engine/geometry.h"
+#include "garage/hud/control_id.h"
 #include "model/season.h"
 
 namespace lomberhal::career::phone {
@@ -15,45 +16,32 @@ namespace lomberhal::career::phone {
 // The launcher's icons: the dock's four, the row above it and Bedrijf.
 enum class Icon : std::int32_t { Mail = 0, Calls = 1, Rental = 2, Bank = 3, Business = 7 };
 
-// The column an open app draws in: its left, top and width.
-struct Column {
-  float x = 0, y = 0, w = 0;
-  bool wide = false;
-};
-Column ColumnOf(const Player& p);
-
-// ---- Places on the phone, in phone units -------------------------------------
-// A full-width button at a content row (rows from 300 down are the app's
-// foot, which the tall phone pushes down and the wide one lifts).
-engine::Rect ActButton(const Column& c, float row);
-// The left or right one of a pair of buttons.
-engine::Rect PairButton(const Column& c, float row, bool right);
-// A button drawn at its row as it stands, never moved to the foot.
-engine::Rect PlainButton(const Column& c, float row, float left, float width, float height);
+// ---- The phone's controls -------------------------------------------------------
+// An app's full-width button at its content row (rows from the foot down
+// move with the phone's shape; the row names the button all the same).
+ControlId ActButton(float row);
+// The left or right one of a pair of buttons at a content row.
+ControlId PairButton(float row, bool right);
+// A button by the words on it.
+ControlId Labelled(std::string_view label);
 // The pager's "next page" arrow under a list or a document.
-engine::Rect NextPage(const Column& c);
-// A tab of two side by side.
-engine::Rect TabButton(const Column& c, float row, bool right);
-// A row of the mail, calls or requests list.
-engine::Rect ListRow(const Column& c, bool requests, int row);
+ControlId NextPage();
+// A row of the mail, calls or requests list, on its page.
+ControlId ListRow(int row);
 // "Terug" in an open app's title bar.
-engine::Rect BackKey(const Column& c);
-engine::Rect HomeHandle(bool wide);
-engine::Rect HomeClose(bool wide);
-engine::Rect LauncherIcon(bool wide, Icon icon);
-
-// ---- Places on the canvas -------------------------------------------------------
+ControlId BackKey();
+ControlId HomeHandle();
+ControlId HomeClose();
+ControlId LauncherIcon(Icon icon);
 // The miniature phone in the street's corner.
-engine::Rect StreetPhoneKey(const Player& p);
+ControlId StreetPhoneKey();
 // The buttons of a call card over the screen: left "Later", right the answer.
-engine::Rect CallButton(const Player& p, bool right);
+ControlId CallButton(bool right);
 
 // ---- Seeing and tapping ---------------------------------------------------------
-bool ShowsOnCanvas(const Player& p, const engine::Rect& canvas);
-bool Shows(const Player& p, const engine::Rect& phone);
-// Taps the middle of the button when it is drawn there; false, untouched, when not.
-bool TapOnCanvas(Player& p, const engine::Rect& canvas);
-bool Tap(Player& p, const engine::Rect& phone);
+bool Shows(const Player& p, ControlId control);
+// Taps the middle of the control when it is drawn; false, untouched, when not.
+bool Tap(Player& p, ControlId control);
 
 bool OnStreet(const Player& p);
 bool CallRinging(const Player& p);

@@ -6,7 +6,7 @@
 
 #include "engine/keys.h"
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "phone_layout.h"
 
 namespace lomberhal::career {
@@ -49,7 +49,7 @@ void ClosePhone(Player& p) {
     // Escape would decline a ringing call: that is the caller's to answer.
     if (phone::CallRinging(p)) return;
     // The handle goes to the home screen, and from there puts the phone away.
-    if (!phone::PhoneUp(p) || !phone::Tap(p, phone::HomeHandle(p.PhoneIsWide()))) p.Key(engine::Key::Escape);
+    if (!phone::PhoneUp(p) || !phone::Tap(p, phone::HomeHandle())) p.Key(engine::Key::Escape);
   }
 }
 
@@ -57,20 +57,19 @@ bool TakeOpeningCall(Player& p) {
   const std::optional<Season> before = p.Saved();
   if (before && (before->Day != 1 || before->OpeningCallMade)) return false;
   if (!phone::OpenApp(p, phone::Icon::Mail)) return false;
-  const phone::Column c = phone::ColumnOf(p);
   // A first morning not saved yet lists the morning's production requests only.
-  const int row = before ? FirstRequestRow(*before, c.wide) : 0;
+  const int row = before ? FirstRequestRow(*before, p.PhoneIsWide()) : 0;
   if (row < 0) return phone::GiveUp(p);
-  if (!phone::Tap(p, phone::ListRow(c, false, row))) return phone::GiveUp(p);
+  if (!phone::Tap(p, phone::ListRow(row))) return phone::GiveUp(p);
   // "Offerte opstellen": the call rings over the quote sheet.
-  if (!phone::Tap(p, phone::ActButton(c, 318))) return phone::GiveUp(p);
+  if (!phone::Tap(p, phone::ActButton(318))) return phone::GiveUp(p);
   if (!phone::CallRinging(p)) return phone::GiveUp(p);
   p.Shot("opening-call");
   // "Opnemen", then "Afhalen afspreken" in the same place.
-  if (!phone::TapOnCanvas(p, phone::CallButton(p, true))) return false;
-  if (!phone::TapOnCanvas(p, phone::CallButton(p, true))) {
+  if (!phone::Tap(p, phone::CallButton(true))) return false;
+  if (!phone::Tap(p, phone::CallButton(true))) {
     // No pickup to agree (the counter closes): "Later", and she can be called back.
-    phone::TapOnCanvas(p, phone::CallButton(p, false));
+    phone::Tap(p, phone::CallButton(false));
     return phone::GiveUp(p);
   }
   const std::optional<Season> after = p.Saved();

@@ -16,22 +16,21 @@ using phone::ActButton;
 constexpr std::int32_t BankStep = 100;
 // The bank's rows of buttons: borrowing, then paying back.
 constexpr float BorrowRow = 269, RepayRow = 318;
-// Bedrijf's rows: its tabs, a vehicle's button, a role's permanent post.
-constexpr float TeamTabs = 68, VehicleAction = 258, PermanentPost = 271;
+// Bedrijf's rows: a vehicle's button, a role's permanent post.
+constexpr float VehicleAction = 258, PermanentPost = 271;
 
 // Bedrijf on one of its tabs, turned to the vehicle's or the role's page.
 bool OpenBusinessPage(Player& p, bool staff, int page) {
   if (!phone::OpenApp(p, phone::Icon::Business)) return false;
-  const phone::Column c = phone::ColumnOf(p);
-  if (!phone::Tap(p, phone::TabButton(c, TeamTabs, staff))) return phone::GiveUp(p);
+  if (!phone::Tap(p, phone::Labelled(staff ? "Personeel" : "Wagenpark"))) return phone::GiveUp(p);
   for (int i = 0; i < page; ++i)
-    if (!phone::Tap(p, phone::NextPage(c))) return phone::GiveUp(p);
+    if (!phone::Tap(p, phone::NextPage())) return phone::GiveUp(p);
   return true;
 }
 
 // Taps the button and reads back whether the season took the step.
 template <class Done>
-bool TapAndCheck(Player& p, const engine::Rect& button, Done done) {
+bool TapAndCheck(Player& p, ControlId button, Done done) {
   if (!phone::Tap(p, button)) return false;
   const std::optional<Season> after = p.Saved();
   return after && done(*after);
@@ -43,7 +42,7 @@ template <class Next, class Enough>
 void BankSteps(Player& p, Next next, Enough enough) {
   std::optional<Season> s = p.Saved();
   while (s && !enough(*s)) {
-    const std::optional<engine::Rect> button = next(*s);
+    const std::optional<ControlId> button = next(*s);
     if (!button || !phone::Tap(p, *button)) return;
     const std::int32_t loan = s->Loan;
     s = p.Saved();
@@ -59,7 +58,7 @@ bool HireStaff(Player& p, std::int32_t role) {
   if (!s->StaffUnlocked() || (s->Employees & bit) != 0) return false;
   if (!OpenBusinessPage(p, true, role)) return false;
   p.Shot("staff");
-  const bool hired = TapAndCheck(p, ActButton(phone::ColumnOf(p), PermanentPost),
+  const bool hired = TapAndCheck(p, ActButton(PermanentPost),
                                  [bit](const Season& a) { return (a.Employees & bit) != 0; });
   ClosePhone(p);
   return hired;
@@ -71,7 +70,7 @@ bool ChooseVehicle(Player& p, std::int32_t vehicle) {
   if (s->SelectedVehicle == vehicle) return true;
   if (!OpenBusinessPage(p, false, vehicle)) return false;
   p.Shot("vehicle");
-  const bool chosen = TapAndCheck(p, ActButton(phone::ColumnOf(p), VehicleAction), [vehicle](const Season& a) {
+  const bool chosen = TapAndCheck(p, ActButton(VehicleAction), [vehicle](const Season& a) {
     return a.SelectedVehicle == vehicle && ((a.FleetMask >> vehicle) & 1) != 0;
   });
   ClosePhone(p);
@@ -83,12 +82,10 @@ bool BuyArticle(Player& p, std::int32_t kind) {
   if (!s || kind < 0 || kind >= static_cast<std::int32_t>(Season::Items.size())) return false;
   const std::int32_t had = s->Stock[static_cast<std::size_t>(kind)];
   if (!phone::OpenApp(p, phone::Icon::Rental)) return false;
-  const phone::Column c = phone::ColumnOf(p);
-  // "Voorraad en inkoop", then the article's "+1" button on its card.
-  if (!phone::Tap(p, phone::PlainButton(c, 132, 0, c.w, 38))) return phone::GiveUp(p);
+  // The stock page, then the article's price button on its card.
+  if (!phone::Tap(p, phone::Labelled("Voorraad en inkoop"))) return phone::GiveUp(p);
   p.Shot("stock");
-  const float card = 90.0f + 58.0f * static_cast<float>(kind);
-  const bool bought = TapAndCheck(p, phone::PlainButton(c, card + 8, c.w - 105, 100, 37), [&](const Season& a) {
+  const bool bought = TapAndCheck(p, Numbered(Control::BuyArticle, kind), [&](const Season& a) {
     return a.Stock[static_cast<std::size_t>(kind)] == had + 1;
   });
   ClosePhone(p);
@@ -100,14 +97,13 @@ bool Borrow(Player& p, std::int32_t amount) {
   if (!s || amount <= 0 || s->CreditAvailable() < amount) return false;
   const std::int32_t start = s->Loan;
   if (!phone::OpenApp(p, phone::Icon::Bank)) return false;
-  const phone::Column c = phone::ColumnOf(p);
   p.Shot("bank");
   BankSteps(
       p,
-      [&](const Season& now) -> std::optional<engine::Rect> {
+      [&](const Season& now) -> std::optional<ControlId> {
         // What is still wanted takes the whole credit: "Leen maximum" at once.
         const bool all = amount - (now.Loan - start) >= now.CreditAvailable() && now.CreditAvailable() > BankStep;
-        return phone::PairButton(c, BorrowRow, all);
+        return phone::PairButton(BorrowRow, all);
       },
       [&](const Season& now) { return now.Loan - start >= amount; });
   const std::optional<Season> after = p.Saved();
@@ -120,17 +116,16 @@ bool Repay(Player& p, std::int32_t amount) {
   if (!s || amount <= 0 || s->Loan <= 0) return false;
   const std::int32_t start = s->Loan;
   if (!phone::OpenApp(p, phone::Icon::Bank)) return false;
-  const phone::Column c = phone::ColumnOf(p);
   BankSteps(
       p,
-      [&](const Season& now) -> std::optional<engine::Rect> {
+      [&](const Season& now) -> std::optional<ControlId> {
         const std::int32_t rest = amount - (start - now.Loan);
         // "Los alles af" clears a loan above one step when the cash covers it.
         if (rest >= now.Loan && now.Loan > BankStep && now.Cash >= now.Loan)
-          return phone::PairButton(c, RepayRow, true);
+          return phone::PairButton(RepayRow, true);
         const std::int32_t step = std::min({BankStep, now.Loan, std::max(0, now.Cash)});
         if (step <= 0 || step > rest) return std::nullopt;
-        return phone::PairButton(c, RepayRow, false);
+        return phone::PairButton(RepayRow, false);
       },
       [&](const Season& now) { return now.Loan == 0 || start - now.Loan >= amount; });
   const std::optional<Season> after = p.Saved();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "garage/hud/garage_hud.h"
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "phone_layout.h"
 #include "phone_moves.h"
 
@@ -15,15 +15,14 @@ namespace lomberhal::career {
 
 namespace {
 using phone::ActButton;
-using phone::PlainButton;
+using phone::Labelled;
 
 // The price moves in 5 % steps between these.
 constexpr std::int32_t PriceStep = 5, LowestPercent = -20, HighestPercent = 25;
 
-// The sheet's rows: the price steps and the send button under them.
-engine::Rect LowerPrice(const phone::Column& c) { return PlainButton(c, 224, 0, 52, 32); }
-engine::Rect RaisePrice(const phone::Column& c) { return PlainButton(c, 224, c.w - 52, 52, 32); }
-engine::Rect SendQuoteButton(const phone::Column& c) { return PlainButton(c, 267, 0, c.w, 38); }
+// The sheet's price steps and the send button under them.
+const ControlId LowerPrice = Labelled("\u22125%"), RaisePrice = Labelled("+5%");
+const ControlId SendQuoteButton = Named(Control::SendQuote);
 // The thread's own next step stands at its foot; the invoice's under the total.
 constexpr float ThreadStep = 318, InvoiceStep = 272, PlannerConfirm = 270;
 // How many quarter hours a booking is tried later before the player gives up.
@@ -45,14 +44,13 @@ bool Invoiceable(const Season& s, const Booking& j) {
 
 // On an open invoice sheet: drawn up if need be, and sent.
 bool SendShownInvoice(Player& p, std::int32_t id) {
-  const phone::Column c = phone::ColumnOf(p);
   std::optional<Booking> job = SavedJob(p, id);
   if (job && job->InvoiceDay == 0) {
-    if (!phone::Tap(p, ActButton(c, InvoiceStep))) return false;  // "Conceptfactuur maken"
+    if (!phone::Tap(p, ActButton(InvoiceStep))) return false;  // "Conceptfactuur maken"
     job = SavedJob(p, id);
     if (!job || job->InvoiceDay == 0) return false;
   }
-  if (!phone::Tap(p, ActButton(c, InvoiceStep))) return false;  // "Factuur versturen"
+  if (!phone::Tap(p, ActButton(InvoiceStep))) return false;  // "Factuur versturen"
   job = SavedJob(p, id);
   return job && job->InvoiceSentDay != 0;
 }
@@ -64,7 +62,7 @@ int InvoiceByThread(Player& p, const std::vector<std::int32_t>& due) {
     const std::optional<Season> now = p.Saved();
     if (!now || !phone::OpenThread(p, *now, id)) continue;
     // "Factuur openen"
-    if (phone::Tap(p, ActButton(phone::ColumnOf(p), ThreadStep)) && SendShownInvoice(p, id)) {
+    if (phone::Tap(p, ActButton(ThreadStep)) && SendShownInvoice(p, id)) {
       ++sent;
       p.Shot("invoice-sent");
     }
@@ -79,8 +77,7 @@ int InvoiceByDocuments(Player& p, const Season& s, const std::vector<std::int32_
   std::vector<Booking*> pages;
   office::DocumentJobs(s, App::Invoices, pages);
   if (!phone::OpenApp(p, phone::Icon::Rental)) return 0;
-  const phone::Column c = phone::ColumnOf(p);
-  if (!phone::Tap(p, PlainButton(c, 261, 0, c.w, 38))) {  // "Facturen"
+  if (!phone::Tap(p, Labelled("Facturen"))) {
     ClosePhone(p);
     return 0;
   }
@@ -89,7 +86,7 @@ int InvoiceByDocuments(Player& p, const Season& s, const std::vector<std::int32_
     const std::int32_t id = pages[static_cast<std::size_t>(i)]->Id;
     if (std::find(due.begin(), due.end(), id) == due.end()) continue;
     for (; page < i; ++page)
-      if (!phone::Tap(p, phone::NextPage(c))) {
+      if (!phone::Tap(p, phone::NextPage())) {
         ClosePhone(p);
         return sent;
       }
@@ -109,14 +106,13 @@ bool SendQuote(Player& p, std::int32_t jobId, std::int32_t percent) {
   // On the first morning the neighbour rings over the first production quote.
   if (s->Day == 1 && !s->OpeningCallMade && !job->IsPickup) return false;
   if (!phone::OpenThread(p, *s, jobId)) return false;
-  const phone::Column c = phone::ColumnOf(p);
-  if (!phone::Tap(p, ActButton(c, ThreadStep))) return phone::GiveUp(p);  // "Offerte opstellen"
+  if (!phone::Tap(p, ActButton(ThreadStep))) return phone::GiveUp(p);  // "Offerte opstellen"
   const int steps = (percent - job->PricePercent) / PriceStep;
-  const engine::Rect step = steps > 0 ? RaisePrice(c) : LowerPrice(c);
+  const ControlId step = steps > 0 ? RaisePrice : LowerPrice;
   for (int i = 0; i < std::abs(steps); ++i)
     if (!phone::Tap(p, step)) return phone::GiveUp(p);
   p.Shot("quote-priced");
-  if (!phone::Tap(p, SendQuoteButton(c))) return phone::GiveUp(p);  // "Offerte versturen"
+  if (!phone::Tap(p, SendQuoteButton)) return phone::GiveUp(p);  // "Offerte versturen"
   const std::optional<Season> after = p.Saved();
   ClosePhone(p);
   // A new revision of today at the price chosen (a caller may answer it at once).
@@ -130,15 +126,14 @@ bool BookOffer(Player& p, std::int32_t jobId) {
   const Booking* job = Job(s, jobId);
   if (job == nullptr || job->Stage != Stage::Offer || !job->Approved()) return false;
   if (!phone::OpenThread(p, *s, jobId)) return false;
-  const phone::Column c = phone::ColumnOf(p);
   // Unlicensed the thread holds the beer mat, at the first free time:
   // "Boek op bierviltje". Licensed it leads to the planner at that time:
   // "Boeking bevestigen".
   const bool planner = s->Licensed();
-  if (planner && !phone::Tap(p, ActButton(c, ThreadStep))) return phone::GiveUp(p);
+  if (planner && !phone::Tap(p, ActButton(ThreadStep))) return phone::GiveUp(p);
   p.Shot(planner ? "planner" : "beer-mat");
-  const engine::Rect book = ActButton(c, planner ? PlannerConfirm : ThreadStep);
-  const engine::Rect later = planner ? PlainButton(c, 227, c.w - 52, 52, 34) : PlainButton(c, 205, c.w - 65, 55, 37);
+  const ControlId book = ActButton(planner ? PlannerConfirm : ThreadStep);
+  const ControlId later = Labelled("+15");  // a quarter hour later
   // A time the counter or the calendar turns down is tried a quarter later.
   for (int tries = 0; tries < MostQuarters; ++tries) {
     if (!phone::Tap(p, book)) break;

@@ -1,39 +1,52 @@
 // The garage overlay: the canvas (the safe area scaled so that its shorter
 // side spans 400 units), the paint pass that draws the whole overlay from
 // the state on every repaint, the tap targets it registers while drawing,
-// the drawing primitives and shared widgets, the palette and the tables.
+// the drawing primitives and shared widgets, the palette and the tables. It
+// reads the shift through ShiftView and acts through ShiftCommands
+// (shift_view.h); every tap target carries a ControlId (control_id.h).
 //
-//   canvas and taps ....... hud_canvas.cpp     (Layout, Point, Paint, Clear, HasButton, Tap)
+// kit/ ..... the canvas, the primitives and the glass they draw on
+//   canvas and taps ....... hud_canvas.cpp     (Layout, Point, Paint, Clear, HasButton, Tap, FindControl)
 //   primitives, widgets ... hud_primitives.cpp (Fill, Text, Round, Surface, Icon, Gear, Button,
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
-//   title screen .......... title_screen.cpp
-//   phone navigation ...... phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
-//   phone device .......... phone_screen.cpp   (PhoneScreen, Display, Hardware, StatusBar, NavigationBar)
-//   phone home screen ..... phone_home.cpp     (Home, Launcher, AppIcon, Badge, the badge counts)
-//   app switcher .......... phone_switcher.cpp (AppSwitcher)
-//   app pieces ............ phone_app_pieces.cpp (AppContents, Caption, Copy, ActionY, Act, Pair, Pager, Change)
-//   reading a decision .... phone_reading.cpp  (ReadingDecision)
-//   the apps' screens ..... app_table_office.cpp, app_table_company.cpp
-//   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
-//   task line ............. task_line.cpp
-//   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
-//   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
-//   season chart .......... season_chart.cpp   (SeasonChart, ChartPager: the second page of season and result)
-//   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
-//   mail, calls, requests . mail_inbox.cpp     (Inbox), requests_thread.cpp (Request)
-//   documents ............. documents_sheets.cpp (OpenDocument, Documents, QuoteSheet, InvoiceSheet,
+//   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*
+// phone/ ... the phone shell
+//   navigation ............ phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
+//   device ................ phone_screen.cpp   (PhoneScreen, Display, Hardware, StatusBar, NavigationBar)
+//   home screen ........... phone_home.cpp     (Home, Launcher, AppIcon, Badge, the badge counts)
+//   app switcher .......... phone_switcher.cpp (AppSwitcher)
+//   app pieces ............ phone_app_pieces.cpp (AppContents, Caption, Copy, ActionY, Act, Pair, Pager, Change),
+//                           fitted_copy.cpp
+//   reading a decision .... phone_reading.cpp  (ReadingDecision)
+//   phone key ............. phone_key.cpp      (PhoneKey, OpenPhone, OpenAgenda)
+//   the apps' table ....... app_table_office.cpp, app_table_company.cpp
+// apps/ .... the phone's apps
+//   mail, calls, requests . mail_inbox.cpp     (MessagesApp), requests_thread.cpp (Request), office_cache.cpp
+//   documents ............. documents_sheets.cpp (OpenDocument, DocumentsApp, QuoteSheet, InvoiceSheet,
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
+//   company apps .......... rental_menu.cpp, inventory_app.cpp, license_app.cpp, bank_app.cpp,
+//                           business_app.cpp, settings_app.cpp, manual_app.cpp
+//   their rules ........... office_rules.*, rental_offers.*, company_offers.*
+// panels/ .. the full-screen panels and the call over them
+//   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
+//   season chart .......... season_chart.cpp   (SeasonChart, ChartPager: the second page of season and result)
 //   the house ............. agenda_cache.cpp   (RefreshAgenda, CurrentAgenda, OpenAgendaEntry),
 //                           agenda_table.cpp   (TableAgenda), home_office_panel.cpp (HomeOffice),
 //                           kitchen_panel.cpp  (HomeKitchen)
 //   the opening call ...... incoming_call.cpp  (IncomingOpeningCall)
-//   driving view .......... driving.cpp        (Driving)
 //   mixing desk ........... mixer.cpp          (Mixer, MixerCues)
 //   tool board, care ...... workshop_panels.cpp (RepairBench, WorkshopCare)
-//   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp
+//   return counter ........ inspection_panel.cpp (Inspection, Instrument), deposit_slip.cpp,
+//                           inspection_instrument.*
+// street/ .. what is drawn over the world
+//   title screen .......... title_screen.cpp
+//   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
+//   task line ............. task_line.*
+//   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
+//   driving view .......... driving.cpp        (Driving)
 #pragma once
 
 #include <array>
@@ -52,9 +65,11 @@
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/text_style.h"
-#include "garage/hud/hud_drawing.h"
-#include "garage/hud/season_chart.h"
-#include "garage/hud/task_line.h"
+#include "garage/hud/control_id.h"
+#include "garage/hud/kit/hud_drawing.h"
+#include "garage/hud/panels/season_chart.h"
+#include "garage/hud/shift_view.h"
+#include "garage/hud/street/task_line.h"
 #include "model/booking.h"
 
 namespace lomberhal::engine {
@@ -63,7 +78,6 @@ class SceneObject;
 
 namespace lomberhal {
 
-class GarageShift;
 class Season;
 
 // The phone's apps; 7 to 12 live inside the rental app.
@@ -87,7 +101,27 @@ enum class App : std::int32_t {
 // The sheet of an opened message.
 enum class RequestView : std::int32_t { Brief = 0, Quote = 1, Invoice = 2 };
 
-class GarageHud {
+// Where the phone is and what it shows: the app, its page and the booking
+// opened, the content area the app draws in, and the beer-mat agenda as last
+// made. The controller's tests and the career player read it.
+struct PhoneState {
+  App app = App::Home;
+  RequestView requestView = RequestView::Brief;
+  int page = 0;
+  std::int32_t opened = 0;
+  int slotOffset = 0;
+  bool pickupRequests = false;
+  float px = 0, py = 0, pw = 0;
+  bool phoneWide = false;
+  bool teamPage = false;
+  int coasterPage = 0;
+  std::vector<AgendaEntry> agendaRows;
+  int agendaDay = 0;
+  float agendaMinute = 0;
+  engine::Rect homeHandle{};
+};
+
+class GarageHud : public PhoneState {
  public:
   // A tap target's action. Actions keep only a pointer and an index or two,
   // so that they stay inside the function object and a paint allocates
@@ -103,6 +137,7 @@ class GarageHud {
   struct Target {
     engine::Rect rect;
     Action invoke;
+    ControlId id;  // what the target is, for tools and tests to find it by
   };
 
   // ---- Static tables and palette (hud_tables.cpp) ----------------------------
@@ -124,9 +159,10 @@ class GarageHud {
   // How long after a tap that changed the screen a further tap is ignored.
   static constexpr double DoubleTapGuard = 0.35;
 
-  // Loads the pictures, stores the controller and its font, runs Layout.
-  // The drawing belongs to the HUD from here on.
-  GarageHud(GarageShift& shift, std::unique_ptr<HudDrawing> drawing);
+  // Loads the pictures, keeps the shift's view and commands (which outlive
+  // the HUD) and its font, runs Layout. The drawing belongs to the HUD from
+  // here on.
+  GarageHud(const ShiftView& view, ShiftCommands& commands, std::unique_ptr<HudDrawing> drawing);
   ~GarageHud();
   GarageHud(const GarageHud&) = delete;
   GarageHud& operator=(const GarageHud&) = delete;
@@ -153,14 +189,15 @@ class GarageHud {
   void Surface(float x, float y, float width, float height, Finish finish);
   void Icon(Glyph icon, float x, float y, float size, engine::Color tint);
   void Gear(int index, float x, float y, float size);
+  // Named by its label unless `id` names it otherwise.
   void Button(std::string_view label, float x, float y, float width, float height, Action action,
-              bool enabled, bool primary, std::optional<Glyph> icon = std::nullopt);
+              bool enabled, bool primary, std::optional<Glyph> icon = std::nullopt, ControlId id = {});
+  // A tap target with no picture of its own (a list row drawn by its app).
+  void Hit(engine::Rect rect, Action action, ControlId id);
 
   // ---- Shared widgets ---------------------------------------------------------
   void Stat(float x, float y, float width, std::string_view label, std::string_view value);
   void Tab(std::string_view label, float x, float y, float width, Action select, bool chosen);
-  // A tap target with no control of its own drawn (a day of the season chart).
-  void Hit(engine::Rect rect, Action action) { targets.push_back({rect, std::move(action)}); }
   // Why the job cannot be booked now; empty when it can.
   std::string BookingBlock(Booking* job) const;
 
@@ -233,39 +270,33 @@ class GarageHud {
   void Pager(int pages, float at);
   // Saves when a season operation reports success; returns what it got.
   bool Change(bool changed);
-  // The season the apps work on.
-  Season& S() const;
+  // The season the apps show; a button changes it through Edit.
+  const Season& S() const;
+  Season& Edit();
   // A reused text buffer of the phone, emptied: format into these. The
   // shell itself uses 0 to 3 (status bar, day, clock, beer-mat card); an
   // app's screen may use 4 to 7.
   std::string& PhoneLine(std::size_t i);
 
-  // The screens of the apps, one member per app: each team fills its own
-  // table (app_table_office.cpp, app_table_company.cpp). An app without a
-  // screen yet shows its title bar only.
-  using AppDraw = void (GarageHud::*)();
-  struct AppEntry {
-    App app;
-    AppDraw draw;
-  };
-  static const std::array<AppEntry, 6> officeApps;   // Mail, Calls, Requests, Quotes, Planner, Invoices
-  static const std::array<AppEntry, 7> companyApps;  // Rental, License, Inventory, Bank, Help, Settings, Business
+  // The screens of the apps are rows of a table of free functions
+  // (phone/phone_apps.h). An app without a screen shows its title bar only.
+  // A copy paragraph that steps its size down instead of being cut off
+  // (fitted_copy.cpp): the narrow tall phone wraps long texts into more lines.
+  void FittedCopy(std::string_view text, float y, float height);
+  void ResetApp();  // page, message, slots and sheet back to their start
+  // A reused text buffer of the office screens, emptied.
+  std::string& OfficeLine(std::size_t i);
+  // A list of the office apps, remade only when the season moved on.
+  const std::vector<Booking*>& OfficeList(App list, bool pickup);
   // The app shown, bounded: a value outside the phone's apps is the home screen.
   App ShownApp() const;
   // ==== end of the phone shell ====
   // ==== Company apps ====
-  // The rental software: its menu, stock and purchasing, the licence
-  // (rental_menu.cpp, inventory_app.cpp, license_app.cpp); and the company's
-  // own apps: bank, business, settings and the manual (bank_app.cpp,
-  // business_app.cpp, settings_app.cpp, manual_app.cpp). Their rules are
-  // plain functions of the season (rental_offers.h, company_offers.h).
-  void Rental();
-  void Inventory();
-  void License();
-  void Bank();
-  void Business();
-  void Settings();
-  void Help();
+  // The rental software (apps/rental_menu.cpp, inventory_app.cpp,
+  // license_app.cpp) and the company's own apps (bank_app.cpp,
+  // business_app.cpp, settings_app.cpp, manual_app.cpp) are rows of the
+  // app table. Their rules are plain functions of the season
+  // (rental_offers.h, company_offers.h).
   // The in-game software vendor's web address, over the rental menu and the licence.
   static constexpr std::string_view VendorLabel = "VERHUURWERF.NL";
   // ==== end of the company apps ====
@@ -298,14 +329,10 @@ class GarageHud {
   // ==== end of the street overlay ====
 
   // ==== Office work on the phone: mail, calls, requests, documents, coaster ====
-  // The mail, calls or requests app: its list, or the open thread.
-  void Inbox();
   // The thread of one booking (mail: a mail thread, else a call).
   void Request(Booking& job, bool mail);
   // Opens a document app (Quotes, Planner, Invoices) on the page of a booking.
   void OpenDocument(App section, const Booking* job);
-  // The open document app: one booking a page.
-  void Documents();
   void QuoteSheet(Booking& job, bool inMessage);
   void InvoiceSheet(Booking& job);
   void PlannerSheet(Booking& job);
@@ -330,7 +357,7 @@ class GarageHud {
   // The neighbour's call over everything, modal while it rings.
   void IncomingOpeningCall();
   // How many times the agenda was made (a test counts the rebuilds).
-  int AgendaBuilds() const { return agendaBuilds; }
+  int AgendaBuilds() const { return agenda.builds; }
   // ==== end of the house ====
 
   // ==== Driving and the mixer ====
@@ -368,43 +395,31 @@ class GarageHud {
   float Ox() const { return ox; }
   float Oy() const { return oy; }
   const std::vector<Target>& Targets() const { return targets; }
+  // The target of that name a tap would reach (the last registered), or none.
+  const Target* FindControl(ControlId id) const;
   std::size_t StyleCount() const { return styles.size(); }
   HudDrawing& Drawing() { return *glass; }
   // The style a text of this size, weight and anchor is drawn with.
   static int StyleKey(int size, bool bold, engine::Anchor align);
 
-  // Navigation state of the phone.
-  App app = App::Home;
-  RequestView requestView = RequestView::Brief;
-  int page = 0;
-  std::int32_t opened = 0;
-  int slotOffset = 0;
-  bool pickupRequests = false;
-  float px = 0, py = 0, pw = 0;
-  bool phoneWide = false;
-  bool teamPage = false;
-  int coasterPage = 0;
-  std::vector<AgendaEntry> agendaRows;
-  int agendaDay = 0;
-  float agendaMinute = 0;
-  engine::Rect homeHandle{};
-
  private:
   void NoticeBanner();
   // The banner's card with one line, its top at `top`.
   void BannerLine(std::string_view text, float top);
-  void ResetApp();  // page, message, slots and sheet back to their start
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   double Now() const;
 
-  GarageShift& g;
+  const ShiftView& view;
+  ShiftCommands& cmd;
   const engine::Font* font = nullptr;
   std::unique_ptr<HudDrawing> glass;  // the drawing and the glass textures it owns
-  const engine::Texture* wallpaper = nullptr;
-  const engine::Texture* frame = nullptr;
-  const engine::Texture* gear = nullptr;
-  const engine::Texture* titleWorkshop = nullptr;
-  bool titleLooked = false;  // "TitleWorkshop" is looked up on first use
+  struct Pictures {
+    const engine::Texture* wallpaper = nullptr;
+    const engine::Texture* frame = nullptr;
+    const engine::Texture* gear = nullptr;
+    const engine::Texture* titleWorkshop = nullptr;
+    bool titleLooked = false;  // "TitleWorkshop" is looked up on first use
+  } pictures;
   std::map<int, engine::TextStyle> styles;
   std::vector<Target> targets;
   float w = 0, h = 0, scale = 0, ox = 0, oy = 0;
@@ -412,7 +427,16 @@ class GarageHud {
   std::uint64_t clears = 0;    // every Clear; a tap that clears changed the screen
   double tapsResumeAt = -1.0;  // real time before which taps are ignored
   bool disposed = false;
-  std::string versionLine;     // "Versie " + the version, made once
+  // The reused text buffers: a paint formats into these and allocates nothing.
+  struct TextBuffers {
+    std::string version;                // "Versie " + the version, made once
+    std::array<std::string, 8> phone;   // status, clock, day, card and badge texts
+    std::array<std::string, 6> panel;   // status and panel texts
+    std::array<std::string, 20> office;
+    std::array<std::string, 10> house;
+    std::array<std::string, 3> show;    // route card and mixer texts
+    std::array<std::string, 8> counter;
+  } texts;
 
   // ==== Phone shell (state) ====
   void MapPhoneTargets(std::size_t first, const PhonePlacement& at);
@@ -420,20 +444,7 @@ class GarageHud {
   // The quote on the current page of the quotes list; null when it is empty.
   const Booking* QuotePageJob() const;
   mutable std::vector<const Booking*> quoteOrder;  // reused by QuotePageJob
-  std::array<std::string, 8> phoneLines;  // status, clock, day, card and badge texts
   // ==== end of the phone shell (state) ====
-  // ==== Company apps (state) ====
-  void BaseStockPage();       // inventory page 0: the articles and the cart
-  void SpecialtyStockPage();  // inventory page 1: the specialty items
-  void ShowStockPage(int to);
-  void BuyLicense();          // bought: back to the rental menu
-  void StaffPage(int role);
-  void FleetPage(int vehicle);
-  void ShowTeamPage(bool staff);
-  // A copy paragraph that steps its size down instead of being cut off
-  // (fitted_copy.cpp): the narrow tall phone wraps long texts into more lines.
-  void FittedCopy(std::string_view text, float y, float height);
-  // ==== end of the company apps (state) ====
 
   // ==== Street overlay and day panels (state) ====
   void StatusCard(float width);
@@ -448,38 +459,38 @@ class GarageHud {
   void RestartPanel(float l, float v, float c, float b);
   // A reused text buffer, emptied: the panels format into these.
   std::string& Line(std::size_t i);
-  SeasonChartView seasonChart;            // the chart page of the overview and the result
-  TaskLine taskLine;                      // the cached task line and guide target
-  TaskLineInputs taskInputs;              // what it was made from
-  bool taskMade = false;
-  std::string hintText;                   // the task line with its deadline
-  std::array<std::string, 6> lines;       // status and panel texts
-  engine::TextStyle zoneText;             // the zone hint's style, made on first use
-  bool zoneStyled = false;
-  std::string zoneLabel;                  // the zone hint's text
-  float zoneWidth = 0.0f;                 // its measured width
-  engine::SceneObject* zonePoint = nullptr;  // the point the hint stood over
+  SeasonChartView seasonChart;  // the chart page of the overview and the result
+  struct TaskCache {
+    TaskLine line;          // the cached task line and guide target
+    TaskLineInputs inputs;  // what it was made from
+    bool made = false;
+    std::string hint;       // the task line with its deadline
+  } task;
+  struct ZoneBubble {
+    engine::TextStyle text;  // the zone hint's style, made on first use
+    bool styled = false;
+    std::string label;       // the zone hint's text
+    float width = 0.0f;      // its measured width
+    engine::SceneObject* point = nullptr;  // the point the hint stood over
+  } zone;
   // ==== end of the street overlay (state) ====
 
   // ==== Office work (state) ====
-  // A reused text buffer of the office screens, emptied.
-  std::string& OfficeLine(std::size_t i);
-  // A list of the office apps, remade only when the season moved on.
-  const std::vector<Booking*>& OfficeList(App list, bool pickup);
   // Why a booking cannot be booked (or moved on) now, kept until the season moves.
   const std::string& CachedBlock(Booking& job, bool booking);
   std::uint64_t OfficeKey() const;
-  std::array<std::string, 20> officeLines;
-  std::vector<Booking*> officeList;
-  std::uint64_t officeListKey = 0;
-  App officeListApp = App::Home;
-  bool officeListPickup = false;
-  bool officeListMade = false;
-  std::string officeBlock;
-  std::uint64_t officeBlockKey = 0;
-  std::int32_t officeBlockId = 0;
-  bool officeBlockBooking = false;
-  bool officeBlockMade = false;
+  struct OfficeCache {
+    std::vector<Booking*> list;
+    std::uint64_t listKey = 0;
+    App listApp = App::Home;
+    bool listPickup = false;
+    bool listMade = false;
+    std::string block;
+    std::uint64_t blockKey = 0;
+    std::int32_t blockId = 0;
+    bool blockBooking = false;
+    bool blockMade = false;
+  } office;
   // ==== end of the office work (state) ====
 
   // ==== The house (state) ====
@@ -488,19 +499,18 @@ class GarageHud {
   void OpenAgendaRow(std::size_t row);
   void TurnCoasterPage(int to);
   std::string& HouseLine(std::size_t i);  // a reused text buffer, emptied
-  std::array<std::string, 10> houseLines;
-  bool agendaStale = true;
-  int agendaBuilds = 0;
+  struct AgendaCache {
+    bool stale = true;
+    int builds = 0;
+  } agenda;
   // ==== end of the house (state) ====
 
   // ==== Driving and the mixer (state) ====
-  std::array<std::string, 3> showLines;  // route card and mixer texts, reused
   // ==== end of driving and the mixer (state) ====
 
   // ==== Workshop and return counter (state) ====
   // A reused text buffer of the counter's panels, emptied.
   std::string& CounterLine(std::size_t i);
-  std::array<std::string, 8> counterLines;
   // ==== end of the workshop and return counter (state) ====
 };
 

@@ -38,7 +38,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/behaviour.h"
-#include "garage/hud/garage_hud.h"
+#include "garage/hud/kit/hud_drawing.h"
+#include "garage/hud/shift_view.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
 
@@ -58,40 +59,12 @@ struct Font;
 namespace lomberhal {
 
 class GameUpdates;
+class GarageHud;
 class PickupBay;
 class PreferenceStore;
 
-// The full-screen panel shown.
-enum class ShiftPanel : std::int32_t {
-  Street = 0,
-  Repairs = 1,
-  Season = 2,
-  CloseDay = 3,
-  Result = 4,
-  Restart = 5,
-  Inspection = 6,
-  Phone = 7,
-  Mixing = 8,
-  Coaster = 9,
-  Office = 10,
-  Kitchen = 11,
-};
-
-// The places where the player can act; 2 to 4 are the shelves of the three
-// articles in catalogue order.
-enum class WorkSpot : std::int32_t {
-  None = 0,
-  RepairBench = 1,
-  Speaker = 2,
-  Lamp = 3,
-  StageDeck = 4,
-  Dock = 5,
-  Gate = 6,
-  PlanningTable = 7,
-  Pickup = 8,
-  HomeOffice = 9,
-  Kitchen = 10,
-};
+// ShiftPanel and WorkSpot come with the overlay's view of the shift
+// (garage/hud/shift_view.h).
 
 // What the controller reads from the platform. Left empty, each comes from
 // the engine running the behaviour; a test fills them and plays a phone.
@@ -355,6 +328,8 @@ class GarageShift : public engine::Behaviour {
 
   // ---- For the overlay's and the tests' eyes ----------------------------------------
   GarageHud* Hud() const { return hud.get(); }
+  // The shift as the overlay reads it (shift_view.cpp).
+  const ShiftView& View() const;
   engine::Screen& GetScreen() const { return *services.screen; }
   bool Started() const { return started; }
   bool HasFocus() const { return hasFocus; }
@@ -406,10 +381,15 @@ class GarageShift : public engine::Behaviour {
   std::shared_ptr<const engine::AudioClip> ringtoneClip;  // made once a run
   // ==== end of the opening call (state) ====
 
+  // The overlay's view of the shift and its commands (shift_view.cpp), and
+  // the overlay made on them.
+  class HudLink;
+  std::unique_ptr<GarageHud> MakeHud(std::unique_ptr<HudDrawing> drawing);
   PreferenceStore& preferences;
   ShiftServices services;
   SavePlatform ownPlatform;
   std::unique_ptr<SeasonKeeper> keeper;  // the desktop store on Windows, the slot elsewhere
+  std::unique_ptr<HudLink> hudLink;  // outlives the overlay that reads it
   std::unique_ptr<GarageHud> hud;
   std::unique_ptr<GameUpdates> ownUpdates;  // when no engine runs the checker
 

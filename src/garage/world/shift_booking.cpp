@@ -3,7 +3,7 @@
 // sends the player back to the garage and says what was agreed.
 #include <string>
 
-#include "garage/hud/office_rules.h"
+#include "garage/hud/apps/office_rules.h"
 #include "garage/world/garage_shift.h"
 
 namespace lomberhal {

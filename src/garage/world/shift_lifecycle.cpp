@@ -16,7 +16,8 @@
 #include "engine/render_layers.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
-#include "garage/hud/gui_drawing.h"
+#include "garage/hud/garage_hud.h"
+#include "garage/hud/kit/gui_drawing.h"
 #include "garage/world/game_updates_behaviour.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/pickup_bay.h"
@@ -24,9 +25,6 @@
 #include "updates/game_updates.h"
 
 namespace lomberhal {
-
-GarageShift::GarageShift(PreferenceStore& preferences) : preferences(preferences) {}
-GarageShift::~GarageShift() = default;
 
 // ---- Start-up -----------------------------------------------------------------------
 
@@ -86,7 +84,7 @@ void GarageShift::Start() {
   DropCallWithoutCaller();
   RestoreCarriedCases();
 
-  hud = std::make_unique<GarageHud>(*this, services.drawing());
+  hud = MakeHud(services.drawing());
   AddUpdateChecker();
   CaptureScene();
   Panel = State.Finished ? ShiftPanel::Result : ShiftPanel::Street;

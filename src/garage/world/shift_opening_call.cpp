@@ -7,6 +7,7 @@
 //                    FinishOpeningCall, DropCallWithoutCaller, OpeningCallJob
 //   the ringtone ... RingWhileWaiting, DropRingtone
 #include "engine/audio.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/ringtone.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 
 namespace lomberhal {

@@ -1,0 +1,132 @@
+// The overlay's canvas, its paint pass and its tap targets.
+//
+//   construction ... GarageHud, Dispose
+//   canvas ......... Layout, Point
+//   paint pass ..... Paint (dispatch to the screen shown)
+//   taps ........... Clear, HasButton, Tap
+#include <algorithm>
+#include <cmath>
+
+#include "engine/screen.h"
+#include "engine/texture.h"
+#include "garage/hud/garage_hud.h"
+#include "updates/game_updates.h"
+
+namespace lomberhal {
+
+// ---- Construction ---------------------------------------------------------------------
+
+GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::unique_ptr<HudDrawing> drawing)
+    : view(shift), cmd(commands), font(shift.InterfaceFont()), glass(std::move(drawing)) {
+  pictures.wallpaper = glass->FindPicture("BackstageWallpaper");
+  pictures.frame = glass->FindPicture("HandsetFrame");
+  pictures.gear = glass->FindPicture("InspectionGear");
+  // Room for a full screen of buttons, so that painting never grows the list.
+  targets.reserve(64);
+  Layout();
+}
+
+GarageHud::~GarageHud() { Dispose(); }
+
+void GarageHud::Dispose() {
+  if (disposed) return;
+  disposed = true;
+  glass->Dispose();
+}
+
+double GarageHud::Now() const { return view.RealTime(); }
+
+// ---- Canvas -------------------------------------------------------------------------
+
+void GarageHud::Layout() {
+  const engine::Screen& screen = view.Screen();
+  const float sw = static_cast<float>(screen.Width());
+  const float sh = static_cast<float>(screen.Height());
+  engine::Rect safe = screen.SafeArea();
+  if (!(safe.w >= 1.0f && safe.h >= 1.0f)) safe = {0.0f, 0.0f, sw, sh};
+
+  const float s = std::max(std::min(safe.h / 400.0f, safe.w / 400.0f), 0.25f);
+  const float nw = safe.w / s, nh = safe.h / s;
+  const float nox = safe.x, noy = sh - (safe.y + safe.h);
+  if (laidOut && s == scale && nw == w && nh == h && nox == ox && noy == oy) return;
+  // A turned or resized screen moves every button: what a finger pressed
+  // before no longer lies under it.
+  cmd.CancelPointers();
+  Clear();
+  scale = s;
+  w = nw;
+  h = nh;
+  ox = nox;
+  oy = noy;
+  laidOut = true;
+}
+
+glm::vec2 GarageHud::Point(glm::vec2 screen) const {
+  const float sh = static_cast<float>(view.Screen().Height());
+  return {(screen.x - ox) / scale, (sh - screen.y - oy) / scale};
+}
+
+// ---- Paint pass -----------------------------------------------------------------------
+
+void GarageHud::Paint() {
+  if (disposed) return;
+  Layout();
+  Clear();
+  const engine::GuiTransform saved = glass->Transform();
+  glass->SetTransform({glm::vec2(ox, oy), glm::vec2(scale, scale)});
+
+  if (view.OnTitle()) {
+    TitleScreen();
+  } else {
+    // Play: the driving view, the phone, a panel or the street HUD comes
+    // first, each with the world, then the notice banner over it, then the
+    // opening call over everything.
+    Booking* active = view.State().ActiveProduction();
+    if (view.Panel() == ShiftPanel::Street && active != nullptr && active->Driving())
+      Driving(*active);
+    else if (view.Panel() == ShiftPanel::Street)
+      Street();
+    else if (view.Panel() == ShiftPanel::Phone)
+      PhoneScreen();
+    else
+      Panel();
+    NoticeBanner();
+    if (view.State().OpeningCallRinging) IncomingOpeningCall();
+  }
+  glass->SetTransform(saved);
+}
+
+// ---- Taps -------------------------------------------------------------------------------
+
+void GarageHud::Clear() {
+  targets.clear();
+  ++clears;
+}
+
+const GarageHud::Target* GarageHud::FindControl(ControlId id) const {
+  const auto it = std::find_if(targets.rbegin(), targets.rend(), [id](const Target& t) { return t.id == id; });
+  return it == targets.rend() ? nullptr : &*it;
+}
+
+bool GarageHud::HasButton(glm::vec2 p) const {
+  return std::any_of(targets.rbegin(), targets.rend(), [p](const Target& t) { return t.rect.Contains(p); });
+}
+
+bool GarageHud::Tap(glm::vec2 start, glm::vec2 end) {
+  // A second tap right after one that changed the screen would land on what
+  // appeared under the finger, which the player never saw.
+  const double now = Now();
+  if (now < tapsResumeAt) return false;
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    if (!it->rect.Contains(start) || !it->rect.Contains(end)) continue;
+    const std::uint64_t before = clears;
+    // The action may clear the list: call a copy, not the entry.
+    const Action invoke = it->invoke;
+    if (invoke) invoke();
+    if (clears != before) tapsResumeAt = now + DoubleTapGuard;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace lomberhal

@@ -1,0 +1,196 @@
+// The walking overlay: the status card (day, clock, cash, reputation, the
+// day's progress), the hint bar with the task line, the guide marker in the
+// world, the pulsing marker over the tool board, the phone key and the zone
+// hint.
+//
+//   overlay ....... Street, StatusCard, HintBar
+//   task line ..... CurrentTaskLine (made again only when its inputs change)
+//   markers ....... GuideMarker, GuideAnchor, BoardMarker
+//   world points .. ToCanvas
+//   buffers ....... Line
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/camera.h"
+#include "engine/screen.h"
+#include "garage/hud/garage_hud.h"
+
+namespace lomberhal {
+
+namespace {
+constexpr engine::Color DayTrack{0.67f, 0.85f, 0.83f, 0.24f};
+constexpr float MarkerLift = 1.05f;
+constexpr float DockFloorLift = 0.09f;  // on the load floor behind the parked van
+
+void AppendTwoDigits(std::string& out, std::int32_t v) {
+  if (v >= 0 && v < 10) out += '0';
+  out += std::to_string(v);
+}
+}  // namespace
+
+std::string& GarageHud::Line(std::size_t i) {
+  std::string& s = texts.panel[i];
+  s.clear();
+  return s;
+}
+
+// ---- Overlay ----------------------------------------------------------------------------
+
+void GarageHud::Street() {
+  StatusCard(std::min(w - 172.0f, 264.0f));
+  BoardMarker();
+  PhoneKey(w - 64.0f, 5.0f);
+  const TaskLine& line = CurrentTaskLine();
+  const float hintWidth = std::min(w - 117.0f, 335.0f);
+  HintBar(hintWidth, line);
+  GuideMarker(line);
+  ZoneHint(hintWidth);
+}
+
+void GarageHud::StatusCard(float width) {
+  const Season& s = view.State();
+  Surface(9, 8, width, 52, Finish::Panel);
+  Icon(Glyph::Sun, 21, 15, 16, Gold);
+  std::string& day = Line(0);
+  day += "DAG ";
+  AppendTwoDigits(day, s.Day);
+  Text(day, 41, 12, 58, 21, 11, Mint, true, engine::Anchor::MiddleLeft);
+  const float minute = std::isfinite(s.WorkMinutes) ? s.WorkMinutes : 0.0f;
+  Text(Season::ClockText(static_cast<std::int32_t>(minute)), 99, 10, 54, 24, 16, Cream, true,
+       engine::Anchor::MiddleLeft);
+  Icon(Glyph::Wallet, 22, 36, 14, Mint);
+  Text(Season::Money(s.Cash), 42, 31, 91, 23, 15, Cream, true, engine::Anchor::MiddleLeft);
+  Icon(Glyph::Star, 128, 36, 14, Gold);
+  std::string& rep = Line(1);
+  rep += "Rep ";
+  rep += std::to_string(s.Reputation);
+  Text(rep, 146, 32, width - 145, 22, 13, Cream, true, engine::Anchor::MiddleLeft);
+  const float f = std::clamp(minute / static_cast<float>(Season::DayMinutes), 0.0f, 1.0f);
+  Round(28, 56, width - 40, 2, DayTrack, 1);
+  Round(28, 56, std::max(2.0f, (width - 40) * f), 2, Gold, 1);
+}
+
+void GarageHud::HintBar(float width, const TaskLine& line) {
+  Surface(10, 65, width, 30, Finish::Panel);
+  Icon(line.target == guide::Counter ? Glyph::Return : Glyph::Pin, 21, 73, 14, Gold);
+  // A save problem outranks the notice, the notice outranks the task.
+  std::string_view shown = task.hint;
+  if (!view.SaveWarning().empty())
+    shown = view.SaveWarning();
+  else if (view.NoticeUntil() > Now())
+    shown = view.Notice();
+  else if (view.State().ClockPaused)
+    shown = "Gepauzeerd · hervat via Instellingen";
+  FitText(shown, 41, 65, width - 40, 30, 12, Cream, true, engine::Anchor::MiddleLeft);
+  targets.push_back({{10, 64, width, 35}, Act([hud = this] { hud->OpenAgenda(); }), Named(Control::HintBar)});
+}
+
+// ---- Task line --------------------------------------------------------------------------
+
+const TaskLine& GarageHud::CurrentTaskLine() {
+  const TaskLineInputs now = ReadTaskLineInputs(view);
+  if (task.made && now == task.inputs) return task.line;
+  task.inputs = now;
+  task.made = true;
+  ComposeTaskLine(view, task.line);
+
+  const Season& s = view.State();
+  task.hint.clear();
+  task.hint += s.Eating() ? std::string_view("Lunch in je eigen keuken · verder om 13:00")
+                         : std::string_view(task.line.text);
+  const Booking* order = view.Order();
+  if (task.line.target != guide::Counter && order != nullptr && order->DeadlineMinute > 0) {
+    task.hint += "   ·   vóór ";
+    task.hint += Season::ClockText(order->DeadlineMinute);
+  }
+  return task.line;
+}
+
+// ---- Markers ----------------------------------------------------------------------------
+
+engine::SceneObject* GarageHud::GuideAnchor(int target, float& raise) const {
+  raise = MarkerLift;
+  const auto stop = [this](std::size_t i) { return i < view.Stops().size() ? view.Stops()[i] : nullptr; };
+  engine::SceneObject* counter = view.CounterPoint();
+  switch (target) {
+    case guide::ToolBoard:
+      return stop(0);
+    case guide::FirstRack:
+    case guide::FirstRack + 1:
+    case guide::FirstRack + 2:
+      return view.ShelfPoint(target - guide::FirstRack);
+    case guide::Dock: {
+      const Booking* order = view.Order();
+      // A pickup order is handed over at the counter.
+      if (order != nullptr && order->IsPickup) return counter;
+      if (order != nullptr) {
+        // Cases for a production go onto the load floor, not while the van is out.
+        if (!view.VanParked()) return nullptr;
+        raise = DockFloorLift;
+      }
+      return stop(4);
+    }
+    case guide::Counter:
+      return counter;
+    case guide::Site:
+      return view.SiteTarget(view.State().ActiveProduction());
+    default:
+      return nullptr;
+  }
+}
+
+// Kept on the screen: at its edge when the place lies beyond it.
+void GarageHud::GuideMarker(const TaskLine& line) {
+  const Season& s = view.State();
+  if (line.target == guide::None || s.Finished || s.HideGuide || view.Overview() == nullptr) return;
+  float raise = 0.0f;
+  const engine::SceneObject* anchor = GuideAnchor(line.target, raise);
+  if (anchor == nullptr) return;
+  const engine::Camera& eye = *view.Overview();
+  const glm::vec3 world = anchor->WorldPosition() + glm::vec3(0.0f, raise, 0.0f);
+  const glm::vec3 screen = eye.WorldToScreen(world);
+  const glm::vec2 p = CanvasOf(screen);
+  const float x = std::clamp(p.x, 12.0f, std::max(12.0f, w - 12.0f));
+  const float y = std::clamp(p.y, 12.0f, std::max(12.0f, h - 12.0f));
+  Round(x - 9, y - 9, 18, 18, Ink, 9);
+  Round(x - 5, y - 5, 10, 10, Gold, 5);
+  Round(x - 2, y - 2, 4, 4, Ink, 2);
+}
+
+void GarageHud::BoardMarker() {
+  const Season& s = view.State();
+  if (s.Finished || view.Stops().empty() || view.Stops()[0] == nullptr) return;
+  const std::int64_t broken = std::accumulate(s.Broken.begin(), s.Broken.end(), std::int64_t{0});
+  if (broken <= 0 || !Season::AtGarage(s.ActiveProduction())) return;
+  const auto p = ToCanvas(view.Stops()[0]->WorldPosition() + glm::vec3(0.6f, 2.51f, 0.0f));
+  if (!p || p->x < 13 || p->x > w - 13 || p->y < 13 || p->y > h - 13) return;
+  const float x = p->x, y = p->y;
+  // A slow pulse, about two thirds of a beat a second.
+  const float a = static_cast<float>((std::sin(4.0 * Now()) * 0.5 + 0.5) * 0.42 + 0.17);
+  Round(x - 14, y - 14, 28, 28, {1.0f, 0.63f, 0.12f, a}, 14);
+  Round(x - 10, y - 10, 20, 20, Gold, 10);
+  Text("!", x - 10, y - 11, 20, 22, 17, Ink, true, engine::Anchor::MiddleCenter);
+}
+
+// ---- World points -----------------------------------------------------------------------
+
+// The camera's pixels may differ from the screen's (the renderer keeps
+// them equal); the overlay works in the screen's.
+glm::vec2 GarageHud::CanvasOf(glm::vec3 cameraPixel) const {
+  const engine::Camera& eye = *view.Overview();
+  const engine::Screen& screen = view.Screen();
+  const glm::ivec2 view = eye.Viewport();
+  const float sx = view.x > 0 ? static_cast<float>(screen.Width()) / static_cast<float>(view.x) : 1.0f;
+  const float sy = view.y > 0 ? static_cast<float>(screen.Height()) / static_cast<float>(view.y) : 1.0f;
+  return {(cameraPixel.x * sx - ox) / scale, (cameraPixel.y * sy - oy) / scale};
+}
+
+std::optional<glm::vec2> GarageHud::ToCanvas(glm::vec3 world) const {
+  if (view.Overview() == nullptr) return std::nullopt;
+  const glm::vec3 p = view.Overview()->WorldToScreen(world);
+  if (!(p.z > 0.0f)) return std::nullopt;  // behind the camera
+  return CanvasOf(p);
+}
+
+}  // namespace lomberhal
