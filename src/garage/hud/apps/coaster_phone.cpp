@@ -58,7 +58,7 @@ void GarageHud::Coaster(Booking& job) {
     Copy(problem, 265, 45);
   }
   const std::int32_t id = job.Id, minute = slotOffset;
-  Act("Boek op bierviltje", 318, Act([this, id, minute] { cmd.Book(view.State().Find(id), minute, true); }),
+  Act("Boek op bierviltje", 318, Act([this, id, minute] { cmd.Book(cmd.Edit().Find(id), minute, true); }),
       problem.empty(), true);
 }
 

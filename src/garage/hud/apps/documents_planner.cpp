@@ -81,7 +81,7 @@ void GarageHud::PlannerSheet(Booking& job) {
 
   const std::int32_t id = job.Id;
   if (offer)
-    Act("Boeking bevestigen", 270, Act([this, id, m] { cmd.Book(view.State().Find(id), m, false); }), clear, true);
+    Act("Boeking bevestigen", 270, Act([this, id, m] { cmd.Book(cmd.Edit().Find(id), m, false); }), clear, true);
   else
     Act("Tijdslot wijzigen", 270, Act([this, id, m] { Change(cmd.Edit().Plan(cmd.Edit().Find(id), m)); }),
         clear && s.CanPlan(&job, m), true);

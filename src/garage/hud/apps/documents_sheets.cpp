@@ -214,7 +214,7 @@ void GarageHud::QuoteSheet(Booking& job, bool inMessage) {
       std::string& label = OfficeLine(2);
       label += "Bevestig voorstel ";
       label += Season::ClockText(slot);
-      Button(label, px, py + 267, pw, 38, Act([this, id, slot] { cmd.Book(view.State().Find(id), slot, false); }), true,
+      Button(label, px, py + 267, pw, 38, Act([this, id, slot] { cmd.Book(cmd.Edit().Find(id), slot, false); }), true,
              true);
     } else if (s.Licensed()) {
       Button("Afspraak plannen", px, py + 267, pw, 38,
