@@ -52,7 +52,7 @@ struct PaperShift final : ShiftView, ShiftCommands {
   bool CallAnswered() const override { return false; }
   double TestStarted() const override { return -10.0; }
   bool Cruise() const override { return false; }
-  std::string TaskName(Booking*) const override { return {}; }
+  std::string TaskName(const Booking*) const override { return {}; }
   const engine::Camera* Overview() const override { return nullptr; }
   bool OverviewMode() const override { return false; }
   engine::SceneObject* Player() const override { return nullptr; }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "garage/hud/season_chart.h"
+#include "garage/hud/panels/season_chart.h"
 #include "model/history_chart.h"
 #include "recorded_season.h"
 #include "street_rig.h"

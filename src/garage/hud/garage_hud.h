@@ -363,7 +363,7 @@ class GarageHud : public PhoneState {
   // ==== Driving and the mixer ====
   // The road with its lanes, barriers and the van, the route card and the
   // lane and cruise buttons, for the production being driven.
-  void Driving(Booking& job);
+  void Driving(const Booking& job);
   // The mixing desk inside the panel frame: content from (x, y), width wide,
   // the channel buttons on the bottom row.
   void Mixer(float x, float y, float width, float bottom);

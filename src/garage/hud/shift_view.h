@@ -100,7 +100,7 @@ class ShiftView {
   virtual double TestStarted() const = 0;
   virtual bool Cruise() const = 0;
   // The production's task in a few words.
-  virtual std::string TaskName(Booking* job) const = 0;
+  virtual std::string TaskName(const Booking* job) const = 0;
 
   // ---- The world the overlay points into ----
   virtual const engine::Camera* Overview() const = 0;

@@ -43,7 +43,7 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   bool CallAnswered() const override { return g.CallAnswered; }
   double TestStarted() const override { return g.TestStarted; }
   bool Cruise() const override { return g.Cruise; }
-  std::string TaskName(Booking* job) const override { return g.TaskName(job); }
+  std::string TaskName(const Booking* job) const override { return g.TaskName(job); }
 
   const engine::Camera* Overview() const override { return g.overview; }
   bool OverviewMode() const override { return g.OverviewMode; }

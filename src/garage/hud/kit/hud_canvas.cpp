@@ -81,7 +81,7 @@ void GarageHud::Paint() {
     // Play: the driving view, the phone, a panel or the street HUD comes
     // first, each with the world, then the notice banner over it, then the
     // opening call over everything.
-    Booking* active = view.State().ActiveProduction();
+    const Booking* active = view.State().ActiveProduction();
     if (view.Panel() == ShiftPanel::Street && active != nullptr && active->Driving())
       Driving(*active);
     else if (view.Panel() == ShiftPanel::Street)

@@ -36,7 +36,7 @@ const GarageHud::CueSheet& GarageHud::MixerCues(const Booking& job) {
 }
 
 void GarageHud::Mixer(float x, float y, float width, float bottom) {
-  Booking* job = view.State().ActiveProduction();
+  const Booking* job = view.State().ActiveProduction();
   if (job == nullptr || job->Production != ProductionStep::Show) return;
   const CueSheet& sheet = MixerCues(*job);
   const std::int32_t cue = std::clamp(job->Operations, 0, 2);

@@ -33,7 +33,7 @@ void AppendUpper(std::string& out, std::string_view text) {
 }
 }  // namespace
 
-void GarageHud::Driving(Booking& job) {
+void GarageHud::Driving(const Booking& job) {
   const Season& s = view.State();
   Fill(0, 0, w, h, Grass);
 

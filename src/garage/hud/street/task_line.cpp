@@ -133,7 +133,7 @@ void ComposeTaskLine(const ShiftView& view, TaskLine& out) {
   t.clear();
   out.target = guide::None;
 
-  Booking* job = s.ActiveProduction();
+  const Booking* job = s.ActiveProduction();
   const Booking* order = view.Order();
   const Booking* counter = view.ReturnAtCounter();
   const bool inProgress = job != nullptr && (job->OnSite() || job->Production == ProductionStep::Unloading);

@@ -64,10 +64,10 @@ void GarageHud::TitleScreen() {
   Text("Zorvan", left, y + 72, tw, 49, 43, Gold, true, engine::Anchor::MiddleLeft);
   // A save problem (a second copy, no data folder) outranks the checker's
   // line, made small enough for the line's height.
-  if (g.SaveWarning.empty())
+  if (view.SaveWarning().empty())
     Text(updates->StatusText(), left, y + 129, tw, 36, 13, Cream, false, engine::Anchor::MiddleLeft);
   else
-    FitText(g.SaveWarning, left, y + 129, tw, 36, 13, Cream, false, engine::Anchor::MiddleLeft);
+    FitText(view.SaveWarning(), left, y + 129, tw, 36, 13, Cream, false, engine::Anchor::MiddleLeft);
 
   const double progress = updates->Progress();
   if (progress >= 0.0) {

@@ -48,7 +48,7 @@ Glyph SpotGlyph(WorkSpot spot) {
 }  // namespace
 
 engine::SceneObject* GarageHud::ZoneTarget() const {
-  Booking* job = view.State().ActiveProduction();
+  const Booking* job = view.State().ActiveProduction();
   if (job != nullptr && job->OnSite()) return view.SiteTarget(job);
   return view.NearbyPoint();
 }
