@@ -1,59 +1,56 @@
 // The game's launcher: "lomberhal [--scene desk|garage] [--data-dir DIR]"; the garage
 // unless told otherwise.
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <system_error>
 
+#include "app/command_line.h"
+#include "app/game_messages.h"
 #include "app/scenes.h"
 #include "engine/app_paths.h"
 #include "engine/display.h"
 #include "engine/runtime.h"
 
-namespace {
-
-// Without a screen the game would run unseen until killed: say so and stop.
-bool DisplayOrSay() {
-  if (lomberhal::engine::DisplayAvailable()) return true;
-  std::fputs(
-      "lomberhal: Geen beeldscherm gevonden; start het spel in een grafische sessie of met xvfb-run. / "
-      "No display found; start the game in a graphical session or with xvfb-run.\n",
-      stderr);
-  return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace lomberhal;
   const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string a = args[i];
-    if (a == "--help" || a == "-h") {
-      std::puts("lomberhal [--scene desk|garage] [--data-dir DIR] [--assets DIR]");
+  const app::GameCommand command = app::ReadGameCommand(args);
+  switch (command.action) {
+    case app::GameCommand::Action::Help:
+      app::SayInfo(app::UsageText());
       return 0;
-    }
+    case app::GameCommand::Action::Version:
+      app::SayInfo(app::VersionLine());
+      return 0;
+    case app::GameCommand::Action::Play:
+      break;
   }
-  if (!DisplayOrSay()) return 1;
+  engine::RuntimeOptions options;
+  options.paths = engine::AppPaths::FromArguments(args);
+  std::error_code ec;
+  std::filesystem::create_directories(options.paths.dataDir, ec);
+  app::StartLog(options.paths.dataDir);
+  // Without a screen the game would run unseen until killed: say so and stop.
+  if (!engine::DisplayAvailable()) {
+    app::SayCannotStart(
+        "Geen beeldscherm gevonden; start het spel in een grafische sessie of met xvfb-run. / "
+        "No display found; start the game in a graphical session or with xvfb-run.");
+    return 1;
+  }
   try {
-    engine::RuntimeOptions options;
-    options.paths = engine::AppPaths::FromArguments(args);
-    std::error_code ec;
-    std::filesystem::create_directories(options.paths.dataDir, ec);
     // Made before the runtime: the scene's behaviours use it until they are destroyed.
     const auto preferences = app::OpenPreferences(options.paths.dataDir);
     engine::Runtime runtime(options);
-    const std::string problem = app::LoadScene(
-        runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
+    const std::string problem = app::LoadScene(runtime, command.scene, *preferences);
     if (!problem.empty()) {
-      std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
+      app::SayCannotStart(problem);
       return 2;
     }
     runtime.Run();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "lomberhal: %s\n", e.what());
+    app::SayCannotStart(e.what());
     return 1;
   }
   return 0;

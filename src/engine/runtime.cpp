@@ -17,6 +17,7 @@
 #include "engine/camera.h"
 #include "engine/render_layers.h"
 #include "engine/sdl_translate.h"
+#include "engine/video_hints.h"
 #ifdef LOMBERHAL_HAS_SCENE_RENDERER
 #include "engine/scene_renderer.h"
 #endif
@@ -35,6 +36,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     ownClock_ = std::make_unique<SystemClock>();
     clock_ = ownClock_.get();
   }
+  SetVideoHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
   IMG_Init(IMG_INIT_PNG);
