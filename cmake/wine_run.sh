@@ -18,7 +18,9 @@ scratch=${LOMBERHAL_WINE_SCRATCH:-${TMPDIR:-/tmp}/lomberhal-wine-$user}
 if [ ! -d "$scratch" ]; then
   mkdir -p "$scratch"
 fi
-export WINEPREFIX=$scratch/prefix HOME=$scratch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+# No screen unless a check gives one (LOMBERHAL_WINE_DISPLAY, an Xvfb of its own).
+export WINEPREFIX=$scratch/prefix HOME=$scratch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  DISPLAY=${LOMBERHAL_WINE_DISPLAY:-}
 # The first start makes the prefix; parallel tests wait for it instead of
 # making it twice.
 if [ ! -f "$scratch/ready" ]; then

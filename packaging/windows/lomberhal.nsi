@@ -6,7 +6,8 @@
 ; the system's list of programs. The uninstaller removes exactly the files it
 ; installed (the lists are made from the same folder), so a folder chosen by
 ; hand loses nothing else, and the seasons in %LOCALAPPDATA%\Lomberhal stay.
-Unicode true
+; A 64-bit installer for the 64-bit game (and for a wine without 32-bit support).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
@@ -29,6 +30,7 @@ VIAddVersionKey /LANG=1043 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1043 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1043 "FileDescription" "${PRODUCT} ${VERSION} setup"
 VIAddVersionKey /LANG=1043 "CompanyName" "Tourbrix Zorvan"
+VIAddVersionKey /LANG=1043 "LegalCopyright" "Tourbrix Zorvan"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
