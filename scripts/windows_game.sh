@@ -101,10 +101,29 @@ cp /usr/share/doc/fonts-dejavu-core/copyright "$dist/licences/DejaVu-fonts.txt"
 for package in libsdl2 libsdl2-image libsdl2-ttf freetype; do
   cp "$(fetch "$package")/debian/copyright" "$dist/licences/$package.txt"
 done
-if x86_64-w64-mingw32-objdump -h "$dist/lomberhal.exe" | grep -q '\.debug_'; then
-  echo "lomberhal.exe still has debug sections"
+# What Windows reads from the programs: the game a window program with its
+# icon, version information and DPI manifest, the driver a console program,
+# neither with debug sections.
+windows_program_fail() {
+  echo "$1: $2"
   exit 1
-fi
+}
+for program in lomberhal lomberhal_driver; do
+  headers=$(x86_64-w64-mingw32-objdump -p -h "$dist/$program.exe")
+  ! grep -q '\.debug_' <<<"$headers" || windows_program_fail $program.exe "debug sections left"
+  subsystem=$(sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p' <<<"$headers")
+  want="(Windows GUI)"
+  [ $program = lomberhal ] || want="(Windows CUI)"
+  [ "$subsystem" = "$want" ] || windows_program_fail $program.exe "subsystem $subsystem, not $want"
+done
+types=$(x86_64-w64-mingw32-objdump -p "$dist/lomberhal.exe" | sed -n 's/^0[0-9a-f]*   Entry: ID: 0x\(0*[0-9a-f]*\),.*/\1/p')
+for type in 000003 00000e 000010 000018; do  # icon, icon group, version, manifest
+  grep -qx "$type" <<<"$types" || windows_program_fail lomberhal.exe "no resource of type 0x$type"
+done
+[ "$(strings -el "$dist/lomberhal.exe" | grep -A1 -x ProductVersion | tail -n1)" = "$version" ] ||
+  windows_program_fail lomberhal.exe "its version information does not say $version"
+strings "$dist/lomberhal.exe" | grep -q '<dpiAwareness[^>]*>PerMonitorV2' ||
+  windows_program_fail lomberhal.exe "its manifest declares no per-monitor DPI awareness"
 
 echo "== the zip and the installer"
 source scripts/windows_installer.sh
@@ -128,6 +147,9 @@ wine_run=$root/cmake/wine_run.sh
 shots=$LOMBERHAL_WINE_SCRATCH/shots
 rm -rf "$shots"
 mkdir -p "$shots"
+said=$("$wine_run" "$dist/lomberhal.exe" --version | tr -d '\r')
+[ "$said" = "Lomberhal $version" ] || windows_program_fail lomberhal.exe "--version said \"$said\""
+echo "lomberhal.exe --version: $said"
 
 # One season for both boards: the native driver starts it, and the Windows
 # game and the native one each load a copy.

@@ -5,7 +5,6 @@
 
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -55,13 +54,13 @@ std::string FontLibrary::Locate(std::string_view family, bool bold) const {
   return file;
 }
 
-void FontLibrary::SayMissing(std::string_view family) {
-  if (std::find(saidMissing_.begin(), saidMissing_.end(), family) != saidMissing_.end()) return;
-  saidMissing_.emplace_back(family);
+void FontLibrary::SayLastResortMissing() {
+  if (saidLastResortMissing_) return;
+  saidLastResortMissing_ = true;
   const std::string where = shipped_.empty() ? std::string("no shipped fonts folder")
                                              : "nor in " + Utf8(shipped_ / kShippedRegular);
   std::fprintf(stderr, "lomberhal: font \"%.*s\" not found on this system, %s%s\n",
-               static_cast<int>(family.size()), family.data(), where.c_str(),
+               static_cast<int>(kLastResort.size()), kLastResort.data(), where.c_str(),
                fonts_.empty() ? "; no text can be drawn" : "; another font draws the texts");
   std::fflush(stderr);
 }
@@ -70,8 +69,13 @@ const Font* FontLibrary::Find(std::string_view family, int baseSize) {
   for (const auto& f : fonts_)
     if (SameName(f->family, family) && f->baseSize == baseSize) return f.get();
   if (!ready_) return nullptr;
+  for (const std::string& name : missing_)
+    if (SameName(name, family)) return nullptr;
   std::string regular = Locate(family, false);
-  if (regular.empty()) return nullptr;
+  if (regular.empty()) {
+    missing_.emplace_back(family);
+    return nullptr;
+  }
   auto font = std::make_unique<Font>();
   font->family = std::string(family);
   font->regularPath = std::move(regular);
@@ -85,14 +89,14 @@ const Font* FontLibrary::FirstAvailable(std::initializer_list<std::string_view> 
   for (std::string_view family : families)
     if (const Font* f = Find(family, baseSize)) return f;
   const Font* lastResort = Find(kLastResort, baseSize);
-  if (lastResort == nullptr && ready_) SayMissing(kLastResort);
+  if (lastResort == nullptr && ready_) SayLastResortMissing();
   return lastResort;
 }
 
 const Font* FontLibrary::Default() {
   if (const Font* font = Find(kLastResort, 16)) return font;
   if (!ready_) return nullptr;
-  SayMissing(kLastResort);
+  SayLastResortMissing();
   return fonts_.empty() ? nullptr : fonts_.front().get();
 }
 

@@ -88,13 +88,14 @@ class FontLibrary {
     }
   };
 
-  void SayMissing(std::string_view family);
+  void SayLastResortMissing();
 
   std::filesystem::path shipped_;
   SystemLookup system_;
   std::vector<std::unique_ptr<Font>> fonts_;
   std::map<OwnedKey, _TTF_Font*, KeyLess> open_;
-  std::vector<std::string> saidMissing_;  // families already reported missing
+  std::vector<std::string> missing_;  // families looked up and not found: not looked up again
+  bool saidLastResortMissing_ = false;
   bool ready_ = false;
 };
 

@@ -24,6 +24,13 @@ std::string OnlyMono(std::string_view family, bool bold) {
   return font_files::SameName(family, "DejaVu Sans Mono") ? font_files::Locate(family, bold) : std::string{};
 }
 
+// A system without fonts that counts how often it is asked.
+int systemLookups = 0;
+std::string CountedNoFonts(std::string_view, bool) {
+  ++systemLookups;
+  return {};
+}
+
 class ShippedFont : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,6 +124,24 @@ TEST_F(ShippedFont, AMissingLastResortIsSaidOnceAndAnotherFontDraws) {
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(fallback, mono);
   EXPECT_NE(said.find("another font draws the texts"), std::string::npos) << said;
+}
+
+TEST_F(ShippedFont, AFamilyNotFoundIsLookedUpOnlyOnce) {
+  systemLookups = 0;
+  FontLibrary fonts(folder_, CountedNoFonts);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(fonts.Find("Segoe UI", 24), nullptr);
+  EXPECT_EQ(fonts.Default(), nullptr);
+  const int once = systemLookups;
+  EXPECT_EQ(once, 2) << "Segoe UI and DejaVu Sans, once each";
+  // Every frame draws its texts again: no new lookup for what was not there.
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(fonts.Find("Segoe UI", 24), nullptr);
+    EXPECT_EQ(fonts.FirstAvailable({"Segoe UI"}, 18), nullptr);
+    EXPECT_EQ(fonts.Default(), nullptr);
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(systemLookups, once);
 }
 
 }  // namespace
