@@ -122,7 +122,7 @@ for type in 000003 00000e 000010 000018; do  # icon, icon group, version, manife
 done
 [ "$(strings -el "$dist/lomberhal.exe" | grep -A1 -x ProductVersion | tail -n1)" = "$version" ] ||
   windows_program_fail lomberhal.exe "its version information does not say $version"
-strings "$dist/lomberhal.exe" | grep -q '<dpiAwareness[^>]*>PerMonitorV2' ||
+grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$(strings "$dist/lomberhal.exe")" ||
   windows_program_fail lomberhal.exe "its manifest declares no per-monitor DPI awareness"
 
 echo "== the zip and the installer"

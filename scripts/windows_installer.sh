@@ -11,7 +11,7 @@ windows_installer_lists() {  # windows_installer_lists FOLDER FILES_OUT REMOVE_O
   local folder=$1 files=$2 remove=$3 dir rel file
   : >"$files"
   : >"$remove"
-  if find "$folder" -mindepth 1 | grep -q '[^A-Za-z0-9._/ -]'; then
+  if grep -q '[^A-Za-z0-9._/ -]' <<<"$(find "$folder" -mindepth 1)"; then
     echo "windows_installer: $folder holds names the installer lists cannot carry" >&2
     return 1
   fi
