@@ -8,7 +8,7 @@ packages=(
   fonts-dejavu-core strace
   desktop-file-utils appstream dpkg-dev
   g++-mingw-w64-x86-64-posix wine64 googletest
-  nsis zip xvfb imagemagick
+  nsis zip unzip xvfb imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

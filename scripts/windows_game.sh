@@ -128,6 +128,10 @@ grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$(strings "$dist/lomberhal.exe")" 
 echo "== the zip and the installer"
 source scripts/windows_installer.sh
 windows_zip "$dist" "$version" "$out"
+# The zip holds the folder as it is, file for file.
+zipped=$(unzip -Z1 "$out/Lomberhal-$version-windows.zip" | grep -v '/$' | sort)
+[ "$zipped" = "$(cd "$out" && find Lomberhal -type f | sort)" ] ||
+  windows_program_fail "Lomberhal-$version-windows.zip" "holds other files than the Windows folder"
 windows_installer "$dist" "$version" "$out/lomberhal.ico" "$out"
 setup=$out/Lomberhal-$version-setup.exe
 built=$SECONDS
