@@ -172,6 +172,28 @@ windows_install_checks() (
   cp "$shots/linux-title.png" "$out/shots/title-linux.png"
   cp "$shots/without-font.png" "$out/shots/title-windows-without-font.png"
 
+  echo "-- a game that cannot start says why, in a message box and in its log"
+  # Wine finds no font at all in this prefix, so the box shows its icon and
+  # frame without words (a stock Windows has its own fonts for it).
+  install_screenshot "$shots/empty.png"
+  : >"$log"
+  "$wine_run" "$installed/lomberhal.exe" --scene nergens >/dev/null 2>&1 &
+  install_program=$!
+  boxed=0
+  for _ in $(seq 1 200); do
+    if grep -q 'unknown scene "nergens"' "$log" && install_screenshot "$shots/cannot-start.png"; then
+      boxed=$("$pixel" --differing "$shots/cannot-start.png" "$shots/empty.png")
+      [ "$boxed" -gt 1000 ] && break
+    fi
+    kill -0 "$install_program" 2>/dev/null || install_fail "the game that cannot start ended without a message box"
+    sleep 0.05
+  done
+  [ "$boxed" -gt 1000 ] || install_fail "the game that cannot start showed no message box ($boxed pixels drawn)"
+  kill -0 "$install_program" 2>/dev/null || install_fail "the message box did not wait for its OK"
+  install_stop_wine
+  echo "the log says: $(tr -d '\r' <"$log")"
+  cp "$shots/cannot-start.png" "$out/shots/cannot-start-windows.png"
+
   echo "-- a season played, saved and continued by the installed game"
   store=$("$wine_run" winepath -u "$local_app\\Lomberhal\\Tourbrix Zorvan" | tr -d '\r')
   store=${store%/}
