@@ -15,9 +15,13 @@ if [ "$user" -eq 0 ]; then
   as=(setpriv --inh-caps=-all --bounding-set=-all)
 fi
 scratch=${LOMBERHAL_WINE_SCRATCH:-${TMPDIR:-/tmp}/lomberhal-wine-$user}
-if [ ! -d "$scratch" ]; then
-  mkdir -p "$scratch"
+# Wine refuses a prefix of another user (one left by an older run as
+# "nobody"): the scratch is disposable, so it is made again.
+if [ -e "$scratch/prefix" ] && [ "$(stat -c %u "$scratch/prefix")" != "$user" ]; then
+  echo "wine_run.sh: $scratch belongs to another user; making it again" >&2
+  rm -rf "$scratch"
 fi
+mkdir -p "$scratch"
 # No screen unless a check gives one (LOMBERHAL_WINE_DISPLAY, an Xvfb of its own).
 export WINEPREFIX=$scratch/prefix HOME=$scratch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
   DISPLAY=${LOMBERHAL_WINE_DISPLAY:-}
