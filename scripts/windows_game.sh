@@ -64,7 +64,11 @@ build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLE
 # The native programs the checks need (the driver that starts a season, the
 # pixel reader, the game for the title's timing) and the drawn icons.
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs" --target lomberhal lomberhal_driver lomberhal_png_pixel lomberhal_icons | grep -v "^\[" || true
+if ! cmake --build build -j "$jobs" --target lomberhal lomberhal_driver lomberhal_png_pixel lomberhal_icons \
+  >"$out/native-build.log"; then
+  cat "$out/native-build.log"
+  exit 1
+fi
 pixel=$root/build/tools/png_pixel/lomberhal_png_pixel
 source scripts/windows_icon.sh
 windows_icon "$out/lomberhal.ico.new" build/tools/icon_art/{64,128,256}/nl.lomberhal.Lomberhal.png
