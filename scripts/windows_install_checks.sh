@@ -70,6 +70,12 @@ install_stop_wine() {
   WINEPREFIX=$LOMBERHAL_WINE_SCRATCH/prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
 }
 
+# Ends the program started last, and only that one.
+install_stop_program() {
+  kill "$install_program" 2>/dev/null || true
+  wait "$install_program" 2>/dev/null || true
+}
+
 install_median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The garage's working minutes in the season the store keeps.
@@ -130,22 +136,28 @@ windows_install_checks() (
   install_program=$!
   sleep 5
   install_screenshot "$shots/linux-title.png"
-  kill "$install_program"
-  wait "$install_program" 2>/dev/null || true
+  install_stop_program
   # The Linux build shapes with HarfBuzz, the Windows build does not: under 1%
   # of the pixels (about 0.7%); a title without its texts differs in about 2%.
   limit=10240
+  # Wine's server and desktop stay up for the timed starts, as a running
+  # Windows' do: a program started while a fresh desktop still sets up its
+  # display takes the screen for 1024 x 768 and centres its window there.
+  WINEPREFIX=$scratch/prefix /usr/lib/wine/wineserver -p
+  "$wine_run" "$target" >/dev/null 2>&1 &
+  install_program=$!
+  sleep 5
+  install_stop_program
   linux_times=()
   wine_times=()
   for run in 1 2 3; do
     install_title_frame "$shots/linux-title.png" "$limit" "$shots/linux-$run.png" \
       env -u FONTCONFIG_FILE DISPLAY="$LOMBERHAL_WINE_DISPLAY" "$root/build/src/app/lomberhal" --data-dir "$linux_data"
     linux_times+=("$install_seconds")
-    kill "$install_program"
-    wait "$install_program" 2>/dev/null || true
+    install_stop_program
     install_title_frame "$shots/linux-title.png" "$limit" "$shots/windows-$run.png" "$wine_run" "$target"
     wine_times+=("$install_seconds")
-    install_stop_wine
+    install_stop_program
   done
   windows_text=$("$pixel" --differing "$shots/windows-1.png" "$shots/linux-title.png")
   # The same game without the shipped font: the title's picture, no texts,
