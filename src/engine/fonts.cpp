@@ -59,9 +59,10 @@ void FontLibrary::SayLastResortMissing() {
   saidLastResortMissing_ = true;
   const std::string where = shipped_.empty() ? std::string("no shipped fonts folder")
                                              : "nor in " + Utf8(shipped_ / kShippedRegular);
-  std::fprintf(stderr, "lomberhal: font \"%.*s\" not found on this system, %s%s\n",
-               static_cast<int>(kLastResort.size()), kLastResort.data(), where.c_str(),
-               fonts_.empty() ? "; no text can be drawn" : "; another font draws the texts");
+  std::fprintf(stderr,
+               "lomberhal: font \"%.*s\" not found on this system, %s: its texts are drawn in another font "
+               "where one is found, else not at all\n",
+               static_cast<int>(kLastResort.size()), kLastResort.data(), where.c_str());
   std::fflush(stderr);
 }
 

@@ -25,6 +25,10 @@ struct Font {
   int baseSize = 16;     // pixel size for styles that give none
 };
 
+// What the screen says while the last resort is missing.
+inline constexpr std::string_view kMissingFontNotice =
+    "Lettertype \"DejaVu Sans\" niet gevonden: de teksten staan in een ander lettertype.";
+
 class FontLibrary {
  public:
   // How the system's fonts are found: the file of a family's regular or bold
@@ -47,9 +51,12 @@ class FontLibrary {
   const Font* Find(std::string_view family, int baseSize);
   // The last resort: DejaVu Sans at a base size of 16. Where it can be found
   // nowhere, that is said once on stderr (the log), and the first family found
-  // so far draws instead, so that the screen still shows its texts; null only
-  // while no font at all was found.
+  // so far draws instead, so that the screen still shows its texts (and the
+  // runtime says on it why they look other); null only while no font at all
+  // was found.
   const Font* Default();
+  // Whether the last resort was asked for and found nowhere.
+  bool LastResortMissing() const { return saidLastResortMissing_; }
 
   // The shipped file of a face of the last resort, empty when the family is
   // another one or the file is not there.

@@ -63,7 +63,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   SDL_RenderSetVSync(renderer_, 0);
   fingerCancelEvent_ = SDL_RegisterEvents(1);
   if (fingerCancelEvent_ == static_cast<Uint32>(-1)) fingerCancelEvent_ = 0;
-  fonts_ = std::make_unique<FontLibrary>(options_.paths.assetsDir / "fonts");
+  fonts_ = std::make_unique<FontLibrary>(options_.paths.assetsDir / "fonts", options_.fontLookup);
   gui_ = std::make_unique<Gui>(renderer_, *fonts_);
   audio_ = std::make_unique<AudioMixer>(options_.audio);
   resources_ = std::make_unique<Resources>(renderer_, options_.paths.assetsDir);
@@ -258,7 +258,25 @@ void Runtime::GuiPass() {
   GuiEvent repaint;
   repaint.type = GuiEventType::Repaint;
   repaint.mousePosition = input_.MousePosition();
-  round(repaint);
+  gui_->BeginPass(repaint);
+  ForEach([this](Behaviour& b) { b.OnGui(gui_->CurrentEvent()); }, "OnGui");
+  ShowMissingFont();
+  gui_->EndPass();
+}
+
+// Without the last-resort font the texts are drawn in another one, where any
+// was found: a line along the bottom says why they look unlike they should.
+void Runtime::ShowMissingFont() {
+  if (!fonts_->LastResortMissing() || fonts_->Default() == nullptr) return;
+  constexpr float kHeight = 26.0f;
+  const Rect strip{0.0f, static_cast<float>(screen_.Height()) - kHeight, static_cast<float>(screen_.Width()),
+                   kHeight};
+  TextStyle style;
+  style.fontSize = 15;
+  style.anchor = Anchor::MiddleCenter;
+  style.color = Color::FromBytes(255, 255, 255);
+  gui_->FillRect(strip, Color::FromBytes(150, 30, 30));
+  gui_->Label(strip, kMissingFontNotice, style);
 }
 
 void Runtime::ReadFrame() {

@@ -41,6 +41,7 @@ struct RuntimeOptions {
   bool audio = true;              // open the audio device
   AppPaths paths{};
   Clock* clock = nullptr;  // null: the system clock; not owned
+  FontLibrary::SystemLookup fontLookup = nullptr;  // null: the system's own fonts
 };
 
 class Runtime {
@@ -117,6 +118,7 @@ class Runtime {
   void HandleEvent(const SDL_Event& e);
   void StartPending();
   void GuiPass();
+  void ShowMissingFont();
   void RenderScene();
   void ReadFrame();
   void Shutdown();

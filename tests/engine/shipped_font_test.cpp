@@ -10,6 +10,7 @@
 
 #include "engine/font_files.h"
 #include "engine/fonts.h"
+#include "engine_fixture.h"
 
 namespace lomberhal::engine {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(ShippedFont, AMissingLastResortIsSaidOnceAndAnotherFontDraws) {
     EXPECT_EQ(fonts.FirstAvailable({"Segoe UI"}, 24), nullptr);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("\"DejaVu Sans\" not found"), std::string::npos) << said;
-    EXPECT_NE(said.find("no text can be drawn"), std::string::npos) << said;
+    EXPECT_NE(said.find("drawn in another font where one is found, else not at all"), std::string::npos) << said;
     EXPECT_EQ(said.find("not found"), said.rfind("not found")) << "said once: " << said;
   }
   // A family the caller found draws the texts that wanted the last resort.
@@ -123,7 +124,7 @@ TEST_F(ShippedFont, AMissingLastResortIsSaidOnceAndAnotherFontDraws) {
   const Font* fallback = fonts.Default();
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(fallback, mono);
-  EXPECT_NE(said.find("another font draws the texts"), std::string::npos) << said;
+  EXPECT_NE(said.find("\"DejaVu Sans\" not found"), std::string::npos) << said;
 }
 
 TEST_F(ShippedFont, AFamilyNotFoundIsLookedUpOnlyOnce) {
@@ -142,6 +143,60 @@ TEST_F(ShippedFont, AFamilyNotFoundIsLookedUpOnlyOnce) {
   }
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(systemLookups, once);
+}
+
+// The screen of a game whose last resort is missing: a text in the default
+// style at the top, and what the bottom strip shows.
+struct MissingFontScreen {
+  bool textAtTop = false;
+  bool strip = false;
+  int stripTextPixels = 0;
+};
+
+MissingFontScreen DrawWith(FontLibrary::SystemLookup lookup) {
+  HeadlessOptions options{320, 120};
+  options.fontLookup = lookup;
+  testing_support::PaintRun paint(options);
+  // A front-end's own family, found first (as the desk's monospaced one).
+  paint.run.Engine().Fonts().FirstAvailable({"DejaVu Sans Mono"}, 16);
+  const auto draw = [](Gui& gui) {
+    TextStyle style;
+    style.fontSize = 16;
+    style.color = Color::FromBytes(255, 255, 255);
+    gui.Label({0, 0, 320, 40}, "Kassa", style);
+  };
+  paint.Draw(draw);
+  const Runtime::Capture& frame = paint.Draw(draw);  // the second frame: the notice follows the first ask
+  MissingFontScreen seen;
+  const Rgba8 background = frame.At(frame.width - 1, 0);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < frame.width; ++x)
+      seen.textAtTop |= !testing_support::SameColor(frame.At(x, y), background, 60);
+  const Rgba8 red{150, 30, 30, 255};
+  seen.strip = testing_support::SameColor(frame.At(1, frame.height - 2), red) &&
+               testing_support::SameColor(frame.At(frame.width - 2, frame.height - 25), red);
+  for (int y = frame.height - 26; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) seen.stripTextPixels += frame.At(x, y).g > 200 ? 1 : 0;
+  return seen;
+}
+
+TEST(MissingFontNotice, TheScreenSaysSoWhereAnotherFontDrawsTheTexts) {
+  ::testing::internal::CaptureStderr();
+  const MissingFontScreen onlyMono = DrawWith(OnlyMono);
+  const MissingFontScreen none = DrawWith(NoSystemFonts);
+  ::testing::internal::GetCapturedStderr();
+  const MissingFontScreen system = DrawWith(nullptr);
+  // Another font was found: the texts are drawn, and the strip says why they look other.
+  EXPECT_TRUE(onlyMono.textAtTop);
+  EXPECT_TRUE(onlyMono.strip);
+  EXPECT_GT(onlyMono.stripTextPixels, 50);
+  // No font at all: nothing can say it on the screen (stderr does).
+  EXPECT_FALSE(none.textAtTop);
+  EXPECT_FALSE(none.strip);
+  // The last resort installed: no strip.
+  EXPECT_TRUE(system.textAtTop);
+  EXPECT_FALSE(system.strip);
+  EXPECT_EQ(system.stripTextPixels, 0);
 }
 
 }  // namespace
