@@ -228,6 +228,8 @@ windows_install_checks() (
   uninstaller=${quiet#\"}
   uninstaller=${uninstaller%%\"*}
   [ -n "$uninstaller" ] || install_fail "the install registered no uninstaller"
+  estimated=$("$wine_run" reg query "$key" /v EstimatedSize | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
+  [ $((estimated)) -gt 1024 ] || install_fail "the install registered no size ($estimated)"
   "$wine_run" "$uninstaller" /S
   WINEPREFIX=$scratch/prefix /usr/lib/wine/wineserver -w
   [ ! -e "$installed" ] || install_fail "the uninstall left $(find "$installed" | head -n 5 | tr '\n' ' ')"

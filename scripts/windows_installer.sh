@@ -35,7 +35,7 @@ windows_installer() {
   lists=$out/installer-lists
   mkdir -p "$lists"
   windows_installer_lists "$folder" "$lists/files.nsh" "$lists/remove.nsh" || return 1
-  makensis -V2 -DVERSION="$version" -DFILES="$lists/files.nsh" -DREMOVE="$lists/remove.nsh" -DICON="$icon" \
+  makensis -V2 -DVERSION="$version" -DSIZE_KB="$(du -sk "$folder" | cut -f1)" -DFILES="$lists/files.nsh" -DREMOVE="$lists/remove.nsh" -DICON="$icon" \
     -DOUTFILE="$out/Lomberhal-$version-setup.exe" "$(dirname "${BASH_SOURCE[0]}")/../packaging/windows/lomberhal.nsi"
 }
 

@@ -1,5 +1,5 @@
 ; The game's Windows installer, made on Debian with makensis:
-;   makensis -DVERSION=0.1.0 -DFILES=<install list>
+;   makensis -DVERSION=0.1.0 -DSIZE_KB=<the folder's size> -DFILES=<install list>
 ;            -DREMOVE=<removal list> -DICON=<lomberhal.ico> -DOUTFILE=<setup.exe> lomberhal.nsi
 ; A per-user install without administrator rights into
 ; %LOCALAPPDATA%\Programs\Lomberhal, with a Start menu entry and an entry in
@@ -11,8 +11,8 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
-!ifndef VERSION | FILES | REMOVE | ICON | OUTFILE
-  !error "makensis needs -DVERSION= -DFILES= -DREMOVE= -DICON= -DOUTFILE="
+!ifndef VERSION | FILES | REMOVE | ICON | OUTFILE | SIZE_KB
+  !error "makensis needs -DVERSION= -DFILES= -DREMOVE= -DICON= -DOUTFILE= -DSIZE_KB="
 !endif
 
 !define PRODUCT "Lomberhal"
@@ -62,6 +62,7 @@ Section
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
