@@ -12,7 +12,7 @@ play=(
 tests=(
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev googletest strace
   desktop-file-utils appstream dpkg-dev lintian xvfb x11-utils
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix wine64 nsis zip unzip imagemagick
 )
 packages=("${play[@]}")
 [ "${1:-all}" = play ] || packages+=("${tests[@]}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Everything from a fresh Debian 12 machine to a full test run: packages, a
 # normal build with its tests (the install and the Debian package among
-# them), the season core built for Windows and tested under wine, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
+# them), the season core built for Windows and tested under wine, the whole
+# game for Windows with its installer checked under wine, then the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
 # which also builds and runs the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,11 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DLOMBERHAL_FRONTENDS=OFF -DLOMBERHAL_BENCH=OFF
 cmake --build build-windows -j "$jobs"
 ctest --test-dir build-windows --output-on-failure -j "$jobs"
+
+# The whole game for Windows: its libraries cross-built from Debian's sources
+# (cached outside the checkout), the Windows folder, its zip and installer,
+# played, installed and uninstalled under wine (scripts/windows_game.sh).
+bash scripts/windows_game.sh
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

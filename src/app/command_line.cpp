@@ -64,7 +64,7 @@ Command ReadCommandLine(std::span<char* const> args) {
   return command;
 }
 
-std::string VersionText(std::string_view version) { return "lomberhal " + std::string(version) + "\n"; }
+std::string VersionText(std::string_view version) { return "Lomberhal " + std::string(version) + "\n"; }
 
 std::string HelpText() {
   std::string text = Usage() + "\n\n";

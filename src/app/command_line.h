@@ -35,7 +35,7 @@ struct Command {
 // a typo must not start a season in the wrong folder.
 Command ReadCommandLine(std::span<char* const> args);
 
-// "lomberhal 0.1.0"
+// "Lomberhal 0.1.0"
 std::string VersionText(std::string_view version);
 // The usage line and one line per option, for --help.
 std::string HelpText();

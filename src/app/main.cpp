@@ -1,5 +1,7 @@
 // The game's launcher: the garage unless the command line says otherwise
-// (app/command_line.h lists the options).
+// (app/command_line.h lists the options). What it says goes through
+// app/game_messages.h: the terminal on Linux, the console, a message box or
+// the log on Windows.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <system_error>
 
 #include "app/command_line.h"
+#include "app/game_messages.h"
 #include "app/scenes.h"
 #include "app/window_memory.h"
 #include "engine/app_paths.h"
@@ -16,51 +19,44 @@
 #include "engine/version.h"
 #include "store/player_settings.h"
 
-namespace {
-
-// Without a screen the game would run unseen until killed: say so and stop.
-bool DisplayOrSay() {
-  if (lomberhal::engine::DisplayAvailable()) return true;
-  std::fputs(
-      "lomberhal: Geen beeldscherm gevonden; start het spel in een grafische sessie of met xvfb-run. / "
-      "No display found; start the game in a graphical session or with xvfb-run.\n",
-      stderr);
-  return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace lomberhal;
   const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
   const app::Command command = app::ReadCommandLine(args);
   switch (command.action) {
     case app::CommandAction::Help:
-      std::fputs(app::HelpText().c_str(), stdout);
+      app::SayInfo(app::HelpText());
       return 0;
     case app::CommandAction::Version:
-      std::fputs(app::VersionText(engine::VersionText()).c_str(), stdout);
+      app::SayInfo(app::VersionText(engine::VersionText()));
       return 0;
     case app::CommandAction::Refuse:
-      std::fprintf(stderr, "lomberhal: %s\n\"lomberhal --help\" toont alle opties.\n", command.problem.c_str());
+      app::SayCannotStart(command.problem + "\n\"lomberhal --help\" toont alle opties.");
       return 2;
     case app::CommandAction::Play:
       break;
   }
-  if (!DisplayOrSay()) return 1;
+  engine::RuntimeOptions options;
+  options.paths = engine::AppPaths::FromArguments(args);
+  std::error_code ec;
+  if (!options.paths.dataDir.empty()) std::filesystem::create_directories(options.paths.dataDir, ec);
+  app::StartLog(options.paths.dataDir);
+  if (options.paths.dataDir.empty()) {
+    // Never a silent stand-in folder: the game plays, shows its save
+    // warning, and the reason is here.
+    std::fprintf(stderr,
+                 "lomberhal: Geen map om de voortgang in op te slaan (%s); het spel speelt zonder opslaan. / "
+                 "No folder to save the game in (%s); playing without saving.\n",
+                 options.paths.dataDirProblem.c_str(), options.paths.dataDirProblem.c_str());
+  }
+  // Without a screen the game would run unseen until killed: say so and stop.
+  if (!engine::DisplayAvailable()) {
+    app::SayCannotStart(
+        "Geen beeldscherm gevonden; start het spel in een grafische sessie of met xvfb-run. / "
+        "No display found; start the game in a graphical session or with xvfb-run.");
+    return 1;
+  }
   try {
-    engine::RuntimeOptions options;
-    options.paths = engine::AppPaths::FromArguments(args);
-    if (options.paths.dataDir.empty()) {
-      // Never a silent stand-in folder: the game plays, shows its save
-      // warning, and the reason is here.
-      std::fprintf(stderr,
-                   "lomberhal: Geen map om de voortgang in op te slaan (%s); het spel speelt zonder opslaan. / "
-                   "No folder to save the game in (%s); playing without saving.\n",
-                   options.paths.dataDirProblem.c_str(), options.paths.dataDirProblem.c_str());
-    }
-    std::error_code ec;
-    if (!options.paths.dataDir.empty()) std::filesystem::create_directories(options.paths.dataDir, ec);
     // Made before the runtime: the scene's behaviours use it until they are destroyed.
     const auto preferences = app::OpenPreferences(options.paths.dataDir);
     options.placement = app::RememberedPlacement(*preferences);
@@ -70,7 +66,7 @@ int main(int argc, char** argv) {
     const std::string scene = engine::OptionValue(args, "--scene", std::string(app::kDefaultScene));
     const std::string problem = app::LoadScene(runtime, scene, *preferences);
     if (!problem.empty()) {
-      std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
+      app::SayCannotStart(problem);
       return 2;
     }
     runtime.Run();
@@ -88,7 +84,7 @@ int main(int argc, char** argv) {
       now->Flush();
     }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "lomberhal: %s\n", e.what());
+    app::SayCannotStart(e.what());
     return 1;
   }
   return 0;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/video_hints.h"
+
 namespace lomberhal::engine {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr std::string_view Unseen[] = {"offscreen", "dummy", "evdev"};
 }  // namespace
 
 bool DisplayAvailable() {
+  SetVideoHints();
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else SDL_VIDEODRIVER
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();

@@ -76,6 +76,7 @@ Headless::Headless(HeadlessOptions options) : clock_(options.utcStart) {
   ro.softwareRenderer = true;
   ro.paths = paths;
   ro.clock = &clock_;
+  ro.fontLookup = options.fontLookup;
   runtime_ = std::make_unique<Runtime>(ro);
   runtime_->CaptureFrames(true);
   defaultFps_ = options.defaultFps > 0 ? options.defaultFps : 45;

@@ -38,6 +38,7 @@ struct HeadlessOptions {
   // whole run: every new season, at start-up or after a restart, then comes
   // from this seed (the driver's "--seed"), whatever the script's timing.
   std::optional<std::int32_t> seed = std::nullopt;
+  FontLibrary::SystemLookup fontLookup = nullptr;  // null: the system's own fonts
 };
 
 class Headless {

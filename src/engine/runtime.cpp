@@ -17,6 +17,7 @@
 #include "engine/camera.h"
 #include "engine/render_layers.h"
 #include "engine/sdl_translate.h"
+#include "engine/video_hints.h"
 #include "engine/scene_renderer.h"
 #include "engine/window_identity.h"
 
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     ownClock_ = std::make_unique<SystemClock>();
     clock_ = ownClock_.get();
   }
+  SetVideoHints();
   PrepareWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
@@ -69,7 +71,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   SDL_RenderSetVSync(renderer_, 0);
   fingerCancelEvent_ = SDL_RegisterEvents(1);
   if (fingerCancelEvent_ == static_cast<Uint32>(-1)) fingerCancelEvent_ = 0;
-  fonts_ = std::make_unique<FontLibrary>();
+  fonts_ = std::make_unique<FontLibrary>(options_.paths.assetsDir / "fonts", options_.fontLookup);
   gui_ = std::make_unique<Gui>(renderer_, *fonts_);
   audio_ = std::make_unique<AudioMixer>(options_.audio);
   resources_ = std::make_unique<Resources>(renderer_, options_.paths.assetsDir);
@@ -255,18 +257,18 @@ void Runtime::GuiPass() {
   repaint.type = GuiEventType::Repaint;
   repaint.mousePosition = input_.MousePosition();
   round(repaint);
-  DrawMissingAssets();
+  DrawProblemLine();
 }
 
-// Over whatever the scene drew: without its pictures and sounds the game
-// would look broken for no visible reason, so the screen names the folder.
-void Runtime::DrawMissingAssets() {
-  const std::string& notice = resources_->MissingNotice();
+// Over whatever the scene drew, along the bottom: without its pictures and
+// sounds, or without its own font, the game would look broken for no
+// visible reason, so the screen says which is missing.
+void Runtime::DrawProblemLine() {
+  std::string_view notice = resources_->MissingNotice();
+  if (notice.empty() && fonts_->LastResortMissing() && fonts_->Default() != nullptr) notice = kMissingFontNotice;
   if (notice.empty()) return;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
   gui_->BeginPass(GuiEvent{});
-  const Rect bar{0.0f, static_cast<float>(h) - 30.0f, static_cast<float>(w), 30.0f};
+  const Rect bar{0.0f, static_cast<float>(screen_.Height()) - 30.0f, static_cast<float>(screen_.Width()), 30.0f};
   gui_->FillRect(bar, Color::FromBytes(150, 30, 30));
   TextStyle style;
   style.fontSize = 16;

@@ -46,6 +46,7 @@ struct RuntimeOptions {
   // Where the window stood last time; brought onto today's displays. Empty:
   // centred at width × height.
   std::optional<WindowPlacement> placement;
+  FontLibrary::SystemLookup fontLookup = nullptr;  // null: the system's own fonts
 };
 
 class Runtime {
@@ -130,8 +131,8 @@ class Runtime {
   void HandleEvent(const SDL_Event& e);
   void StartPending();
   void GuiPass();
-  void DrawMissingAssets();
   bool FullscreenKey(const SDL_Event& e);
+  void DrawProblemLine();
   void RenderScene();
   void ReadFrame();
   void Shutdown();

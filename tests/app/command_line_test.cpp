@@ -63,7 +63,7 @@ TEST(CommandLine, HelpAndManualPageListEveryOption) {
   }
   EXPECT_EQ(page.rfind(".TH LOMBERHAL 6 ", 0), 0u);
   EXPECT_NE(page.find("lomberhal 1.2.3"), std::string::npos);
-  EXPECT_EQ(app::VersionText("1.2.3"), "lomberhal 1.2.3\n");
+  EXPECT_EQ(app::VersionText("1.2.3"), "Lomberhal 1.2.3\n");
 }
 
 #ifdef LOMBERHAL_GAME

@@ -52,5 +52,5 @@ for shot in $shots; do
 done
 [ -x "$prefix/bin/lomberhal" ] || { echo "bin/lomberhal is not executable"; fail=1; }
 "$prefix/bin/lomberhal" --help | grep -q -- "--assets" || { echo "the installed game does not start"; fail=1; }
-"$prefix/bin/lomberhal" --version | grep -qx "lomberhal [0-9.]*" || { echo "the installed game names no version"; fail=1; }
+"$prefix/bin/lomberhal" --version | grep -qx "Lomberhal [0-9.]*" || { echo "the installed game names no version"; fail=1; }
 exit $fail

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace lomberhal::instrument {
 
@@ -12,7 +13,7 @@ double Phase(double elapsed) { return elapsed >= 0.0 && elapsed < AnimatedSecond
 float BarHeight(int k, double phase, bool defect) {
   // A damaged speaker drops out on two bars of every five.
   if (defect && k % 5 < 2) return 5.42f;
-  const double envelope = 0.62 * std::sin((k + 1) * M_PI / 28.0) + 0.38;
+  const double envelope = 0.62 * std::sin((k + 1) * std::numbers::pi / 28.0) + 0.38;
   return static_cast<float>(std::abs(std::sin(phase + 0.56 * k)) * envelope * 22.0 + 3.0);
 }
 
