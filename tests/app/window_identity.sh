@@ -17,7 +17,8 @@ SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "$game" --data-dir "$scratch/da
 game_pid=$!
 # The window is made first and given its icon a moment later: wait for both.
 window= class= icon=
-for _ in $(seq 200); do
+# A loaded machine may take its time: a minute before giving up.
+for _ in $(seq 600); do
   kill -0 "$game_pid" 2>/dev/null || { echo "the game ended:"; cat "$scratch/errors"; exit 1; }
   [ -n "$window" ] || window=$(xwininfo -root -tree 2>/dev/null | awk '/"Lomberhal"/ {print $1; exit}')
   if [ -n "$window" ]; then
@@ -27,7 +28,12 @@ for _ in $(seq 200); do
   fi
   sleep 0.1
 done
-[ -n "$window" ] || { echo "no Lomberhal window appeared"; cat "$scratch/errors"; exit 1; }
+if [ -z "$window" ]; then
+  echo "no Lomberhal window appeared; the server's windows:"
+  xwininfo -root -tree 2>&1 | head -n 20
+  cat "$scratch/errors"
+  exit 1
+fi
 fail=0
 grep -q '"nl.lomberhal.Lomberhal"' <<<"$class" || { echo "window class: $class"; fail=1; }
 [ -n "$icon" ] || { echo "the window carries no 64 × 64 icon"; fail=1; }
