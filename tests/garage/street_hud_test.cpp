@@ -328,7 +328,7 @@ TEST(GuideMarker, NoneWhileEatingOrHiddenOrForAProductionWhileTheVanIsOut) {
   StreetRig street(s);
   GarageShift& shift = *street.shift;
   engine::SceneObject* van = street.rig.scene.Create("Bus");
-  shift.van = van;
+  shift.scene.van = van;
   street.Paint();
   ASSERT_NE(street.GuideRing(), nullptr);
   const auto floor = street.Hud().ToCanvas(shift.stops[4]->WorldPosition() + glm::vec3(0, 0.09f, 0));
@@ -413,7 +413,7 @@ TEST(ZoneHint, OffsetsByTheSpotAndTheShelvesOfTheExpandedGarage) {
   // Built, but without its nine long shelves the starter shelves stay.
   shift.State.HasWarehouse = true;
   EXPECT_EQ(hud.HintOffset(), glm::vec3(0.0f, 1.38f, 0.74f));
-  for (int i = 0; i < 9; ++i) shift.longShelves.push_back(street.rig.scene.Create("Lang rek"));
+  for (int i = 0; i < 9; ++i) shift.scene.longShelves.push_back(street.rig.scene.Create("Lang rek"));
   EXPECT_EQ(hud.HintOffset(), glm::vec3(0.72f, 1.38f, 0.0f));
 }
 

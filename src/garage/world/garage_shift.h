@@ -39,6 +39,7 @@
 
 #include "engine/behaviour.h"
 #include "garage/hud/garage_hud.h"
+#include "garage/world/garage_scene.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
 
@@ -125,37 +126,14 @@ class GarageShift : public engine::Behaviour {
   explicit GarageShift(PreferenceStore& preferences);
   ~GarageShift() override;
 
-  // ---- Set in the scene (never assigned at run time) ---------------------------
-  engine::SceneObject* venue = nullptr;
-  engine::SceneObject* crewActor = nullptr;
-  std::vector<engine::SceneObject*> siteStops;
-  std::vector<engine::SceneObject*> venueParts;
-  std::vector<engine::SceneObject*> fleetBodies;
-  std::vector<engine::SceneObject*> scenery;
-  engine::SceneObject* concertSinger = nullptr;
-  engine::SceneObject* storyteller = nullptr;
-  engine::SceneObject* projectedFilm = nullptr;
-  std::vector<engine::Light*> showLights;
-  engine::CharacterMover* walker = nullptr;
-  engine::SceneObject* body = nullptr;
-  engine::SceneObject* leftLeg = nullptr;
-  engine::SceneObject* rightLeg = nullptr;
-  engine::SceneObject* cargo = nullptr;
-  engine::SceneObject* van = nullptr;
-  engine::SceneObject* traffic = nullptr;
-  engine::SceneObject* tailLift = nullptr;
-  engine::SceneObject* cartFrame = nullptr;
-  engine::SceneObject* extraCase = nullptr;
-  PickupBay* pickup = nullptr;
-  engine::Camera* overview = nullptr;
+  // ---- The scene, built once and held whole (never reassigned in play) ------------
+  GarageScene scene;
+  PickupBay* pickup = nullptr;  // the counter's bay, made on scene.pickup.counter
   const engine::Font* interfaceFont = nullptr;
-  std::vector<engine::SceneObject*> stops;
-  std::vector<engine::SceneObject*> stockDisplays;
-  engine::SceneObject* starterGarage = nullptr;
-  engine::SceneObject* deepGarage = nullptr;
-  std::vector<engine::SceneObject*> longShelves;
-  std::vector<engine::SceneObject*> longStock;
-  std::vector<engine::SceneObject*> homeStaff;
+  // The overlay's names for three of the scene's objects (the scene's own fields).
+  std::vector<engine::SceneObject*>& stops = scene.stops;
+  engine::Camera*& overview = scene.overview;
+  engine::CharacterMover*& walker = scene.walker;
 
   // ---- State ------------------------------------------------------------------
   Season State;
@@ -281,8 +259,6 @@ class GarageShift : public engine::Behaviour {
   // ==== end of the production acted out ====
 
   // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
-  // The scene's sun, turned with the clock (optional).
-  engine::Light* sun = nullptr;
   // The mouse's pointer id; fingers use the system's ids.
   static constexpr std::int64_t MouseId = -2;
 

@@ -88,9 +88,9 @@ void GarageShift::StartMorning() {
   Carry = -1;
   tripTime = -1.0;
   if (pickup) pickup->ResetBay();
-  if (van) {
-    van->position = vanPark;
-    van->rotation = vanFacing;
+  if (scene.van) {
+    scene.van->position = vanPark;
+    scene.van->rotation = vanFacing;
   }
   Save();
   Show(State.Finished ? ShiftPanel::Result : ShiftPanel::Street);
@@ -129,14 +129,14 @@ void GarageShift::Restart() {
   MirrorProduction(false);
   // Nobody of the old season stays at the counter.
   if (pickup) pickup->ResetBay();
-  if (walker) {
-    walker->enabled = false;
-    walker->Teleport(spawn);
-    walker->enabled = true;
+  if (scene.walker) {
+    scene.walker->enabled = false;
+    scene.walker->Teleport(spawn);
+    scene.walker->enabled = true;
   }
-  if (van) {
-    van->position = vanPark;
-    van->rotation = vanFacing;
+  if (scene.van) {
+    scene.van->position = vanPark;
+    scene.van->rotation = vanFacing;
   }
   // The phone forgets where it was: the new season numbers its bookings
   // from 1 again, so a message left open would reopen on another one.

@@ -138,9 +138,9 @@ void GarageShift::AddUpdateChecker() {
 // The title screen covers the whole window: the world behind it is not drawn
 // until play starts, which keeps the title frames cheap.
 void GarageShift::HideWorld(bool hidden) {
-  if (overview == nullptr || overview->Owner() == nullptr || hidden == worldHidden) return;
-  auto* layers = overview->Owner()->Get<engine::RenderLayers>();
-  if (layers == nullptr) layers = overview->Owner()->Add<engine::RenderLayers>();
+  if (scene.overview == nullptr || scene.overview->Owner() == nullptr || hidden == worldHidden) return;
+  auto* layers = scene.overview->Owner()->Get<engine::RenderLayers>();
+  if (layers == nullptr) layers = scene.overview->Owner()->Add<engine::RenderLayers>();
   if (hidden) {
     worldMask = layers->cullingMask;
     layers->cullingMask = 0;
@@ -151,13 +151,13 @@ void GarageShift::HideWorld(bool hidden) {
 }
 
 void GarageShift::CaptureScene() {
-  if (walker && walker->Owner()) spawn = walker->Owner()->WorldPosition();
-  if (van) {
-    vanPark = van->position;
-    vanFacing = van->rotation;
+  if (scene.walker && scene.walker->Owner()) spawn = scene.walker->Owner()->WorldPosition();
+  if (scene.van) {
+    vanPark = scene.van->position;
+    vanFacing = scene.van->rotation;
   }
-  if (traffic) roadStart = traffic->position;
-  if (overview) cameraArm = overview->Position() - spawn;
+  if (scene.traffic) roadStart = scene.traffic->position;
+  if (scene.overview) cameraArm = scene.overview->Position() - spawn;
 }
 
 // ---- Notices and panels -----------------------------------------------------------------

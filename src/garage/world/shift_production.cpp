@@ -79,8 +79,8 @@ void GarageShift::MirrorProduction(bool saveOnChange) {
   Booking* job = State.ActiveProduction();
   const ProductionStep step = job != nullptr ? job->Production : ProductionStep::None;
   const bool onSite = job != nullptr && job->OnSite();
-  if (onSite != atVenue && venue != nullptr) FlipVenue(onSite, job);
-  if (onSite && venueParts.size() >= VenuePartCount) StageVenue(*job);
+  if (onSite != atVenue && scene.venue != nullptr) FlipVenue(onSite, job);
+  if (onSite && scene.venueParts.size() >= VenuePartCount) StageVenue(*job);
 
   const bool playing = onSite && SpecialtyOf(*job) == 0 && !job->ConcertEncore && step == ProductionStep::Show &&
                        !State.BetweenShows(job) && job->Operations >= 1 && !State.ClockPaused && hasFocus &&
@@ -101,28 +101,28 @@ void GarageShift::MirrorProduction(bool saveOnChange) {
 // in the other place.
 void GarageShift::FlipVenue(bool arriving, const Booking* job) {
   atVenue = arriving;
-  SetShown(venue, arriving);
-  if (arriving && job != nullptr && scenery.size() == 3) {
+  SetShown(scene.venue, arriving);
+  if (arriving && job != nullptr && scene.scenery.size() == 3) {
     const auto specialty = static_cast<std::size_t>(SpecialtyOf(*job));
-    for (std::size_t i = 0; i < scenery.size(); ++i) SetShown(scenery[i], i == specialty);
-    SetShown(concertSinger, specialty == 0 && !job->ConcertEncore);
-    SetShown(storyteller, specialty == 1 || job->ConcertEncore);
+    for (std::size_t i = 0; i < scene.scenery.size(); ++i) SetShown(scene.scenery[i], i == specialty);
+    SetShown(scene.concertSinger, specialty == 0 && !job->ConcertEncore);
+    SetShown(scene.storyteller, specialty == 1 || job->ConcertEncore);
   }
 
   std::optional<glm::vec3> to;
   if (arriving) {
-    to = venue->WorldPosition() + garage_points::kVenueArrival;
-  } else if (stops.size() > DockStop && stops[DockStop] != nullptr) {
-    const engine::SceneObject& dock = *stops[DockStop];
+    to = scene.venue->WorldPosition() + garage_points::kVenueArrival;
+  } else if (scene.stops.size() > DockStop && scene.stops[DockStop] != nullptr) {
+    const engine::SceneObject& dock = *scene.stops[DockStop];
     to = dock.WorldPosition() - 0.6f * engine::ForwardOf(engine::WorldRotation(dock)) + glm::vec3(0.0f, 0.12f, 0.0f);
   }
-  if (walker != nullptr && to) {
-    walker->enabled = false;
-    walker->Teleport(*to);
-    walker->enabled = true;
+  if (scene.walker != nullptr && to) {
+    scene.walker->enabled = false;
+    scene.walker->Teleport(*to);
+    scene.walker->enabled = true;
   }
-  if (overview != nullptr && walker != nullptr && walker->Owner() != nullptr)
-    overview->SetPosition(walker->Owner()->WorldPosition() + cameraArm);
+  if (scene.overview != nullptr && scene.walker != nullptr && scene.walker->Owner() != nullptr)
+    scene.overview->SetPosition(scene.walker->Owner()->WorldPosition() + cameraArm);
   CancelPointers();
 }
 
@@ -131,15 +131,15 @@ void GarageShift::FlipVenue(bool arriving, const Booking* job) {
 void GarageShift::StageVenue(Booking& job) {
   const bool setup = job.Production == ProductionStep::Setup;
   for (std::size_t i = 0; i < 3; ++i)
-    SetShown(venueParts[FirstSetupPart + i], !setup || static_cast<std::int64_t>(i) < job.Operations);
+    SetShown(scene.venueParts[FirstSetupPart + i], !setup || static_cast<std::int64_t>(i) < job.Operations);
   const bool running = job.Production == ProductionStep::Show && !State.BetweenShows(&job);
-  SetShown(venueParts[ShowLightPart], running);
-  SetShown(projectedFilm, running && SpecialtyOf(job) == 2 && job.Operations >= 2);
+  SetShown(scene.venueParts[ShowLightPart], running);
+  SetShown(scene.projectedFilm, running && SpecialtyOf(job) == 2 && job.Operations >= 2);
   if (!running) return;
   const double t = RealTime();
-  for (std::size_t i = 0; i < showLights.size(); ++i) {
-    if (showLights[i] == nullptr) continue;
-    showLights[i]->intensity =
+  for (std::size_t i = 0; i < scene.showLights.size(); ++i) {
+    if (scene.showLights[i] == nullptr) continue;
+    scene.showLights[i]->intensity =
         job.Operations >= 2 ? static_cast<float>(1.8 + 0.7 * std::sin(3.0 * t + static_cast<double>(i))) : 0.7f;
   }
 }
@@ -161,8 +161,8 @@ std::optional<std::string_view> GarageShift::ProductionPrompt() {
     return std::nullopt;
   }
   const engine::SceneObject* site = SiteTarget(job);
-  if (site == nullptr || walker == nullptr || walker->Owner() == nullptr) return Empty;
-  const glm::vec3 d = walker->Owner()->WorldPosition() - site->WorldPosition();
+  if (site == nullptr || scene.walker == nullptr || scene.walker->Owner() == nullptr) return Empty;
+  const glm::vec3 d = scene.walker->Owner()->WorldPosition() - site->WorldPosition();
   if (glm::dot(d, d) >= PromptReachSquared) return Empty;
   // Named again only when the task changes: the prompt is asked every frame.
   const std::array<std::int64_t, 5> task{job->Id, static_cast<std::int64_t>(job->Production), job->Operations,

@@ -69,28 +69,28 @@ void GarageShift::UpdateMovement() {
 }
 
 void GarageShift::Walk(glm::vec2 move, double dt) {
-  if (walker == nullptr) return;
+  if (scene.walker == nullptr) return;
   const float step = static_cast<float>(dt);
-  const glm::vec3 forward = overview ? Level(overview->Forward()) : glm::vec3(0.0f, 0.0f, 1.0f);
-  const glm::vec3 right = overview ? overview->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
+  const glm::vec3 forward = scene.overview ? Level(scene.overview->Forward()) : glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 right = scene.overview ? scene.overview->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
   glm::vec3 direction = forward * move.y + right * move.x;
   // Eating or busy at the tool board, the player stays put.
   if (State.Eating() || State.HandTask != CareKind::None) direction = glm::vec3(0.0f);
 
   const bool laden = Carry != -1 || State.HandItem != 0;
   const float speed = laden ? CarrySpeed : WalkSpeed;
-  walker->Move((direction * speed + glm::vec3(0.0f, -Gravity, 0.0f)) * step);
+  scene.walker->Move((direction * speed + glm::vec3(0.0f, -Gravity, 0.0f)) * step);
 
-  if (body && glm::dot(direction, direction) > 0.01f) {
+  if (scene.body && glm::dot(direction, direction) > 0.01f) {
     const glm::quat facing = engine::LookRotation(direction);
-    body->rotation = glm::slerp(body->rotation, facing, 1.0f - std::exp(-15.0f * step));
+    scene.body->rotation = glm::slerp(scene.body->rotation, facing, 1.0f - std::exp(-15.0f * step));
   }
   // The legs follow the input even when the figure cannot move.
   // Kept within one turn: a long shift must not wear the phase's precision.
   stride = std::fmod(stride + StrideRate * step, 6.2831853f);
   const float swing = glm::length(move) * std::sin(stride) * LegSwingDegrees;
-  if (leftLeg) leftLeg->rotation = engine::Euler(swing, 0.0f);
-  if (rightLeg) rightLeg->rotation = engine::Euler(-swing, 0.0f);
+  if (scene.leftLeg) scene.leftLeg->rotation = engine::Euler(swing, 0.0f);
+  if (scene.rightLeg) scene.rightLeg->rotation = engine::Euler(-swing, 0.0f);
 }
 
 }  // namespace lomberhal
