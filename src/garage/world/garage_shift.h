@@ -7,7 +7,7 @@
 //   clock, days, restarting .......... shift_clock.cpp
 //   camera ........................... shift_camera.cpp
 //   orientation ...................... shift_orientation.cpp
-//   pointers and the stick ........... shift_pointers.cpp
+//   pointers and the stick ........... shift_pointers.cpp, pointer_stick.cpp
 //   walking .......................... shift_walk.cpp
 //   work spots ....................... shift_spots.cpp
 //   prompts, home spots .............. shift_prompts.cpp
@@ -40,6 +40,7 @@
 #include "engine/behaviour.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_scene.h"
+#include "garage/world/pointer_stick.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
 
@@ -336,10 +337,10 @@ class GarageShift : public engine::Behaviour {
   bool HasFocus() const { return hasFocus; }
   bool Suspended() const { return suspended; }
   bool SkipClockFrame() const { return skipClockFrame; }
-  std::int64_t TapFinger() const { return tapFinger; }
-  std::int64_t StickFinger() const { return stickFinger; }
-  bool MouseDown() const { return mouseDown; }
-  glm::vec2 StickValue() const { return stickValue; }
+  std::int64_t TapFinger() const { return stick.TapFinger(); }
+  std::int64_t StickFinger() const { return stick.StickFinger(); }
+  bool MouseDown() const { return stick.mouseDown; }
+  glm::vec2 StickValue() const { return stick.Value(); }
   double AutosaveTimer() const { return autosaveTimer; }
   // How many times the season was handed to its home.
   int SaveCount() const { return saves; }
@@ -395,9 +396,7 @@ class GarageShift : public engine::Behaviour {
   double tripTime = -1.0;
   double wheelTime = 0.0;
   float stride = 0.0f;
-  std::int64_t stickFinger = -1, tapFinger = -1;
-  glm::vec2 stickStart{0.0f}, stickValue{0.0f}, tapStart{0.0f};
-  bool mouseDown = false;
+  PointerStick stick;
   bool suspended = false;
   bool hasFocus = true;
   bool skipClockFrame = false;

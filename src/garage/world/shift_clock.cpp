@@ -60,7 +60,7 @@ void GarageShift::TickClock(double delta) {
 void GarageShift::TogglePause() {
   if (State.Finished) return;
   State.ClockPaused = !State.ClockPaused;
-  stickValue = glm::vec2(0.0f);
+  stick.Rest();
   Save();
 }
 

@@ -174,10 +174,7 @@ void GarageShift::Show(ShiftPanel panel) {
 }
 
 void GarageShift::CancelPointers() {
-  stickFinger = -1;
-  tapFinger = -1;
-  mouseDown = false;
-  stickValue = glm::vec2(0.0f);
+  stick.Cancel();
 }
 
 void GarageShift::EnterGame() {
@@ -224,10 +221,7 @@ void GarageShift::OnFocus(bool focused) {
   if (focused) {
     ResumeStaff();
   } else {
-    stickFinger = -1;
-    tapFinger = -1;
-    mouseDown = false;
-    stickValue = glm::vec2(0.0f);
+    stick.Cancel();
     LeaveStaff();
   }
 }

@@ -52,7 +52,7 @@ void GarageShift::UpdateMovement() {
   }
   if (down(engine::Key::E) && !State.OpeningCallRinging) Interact();
 
-  glm::vec2 input = stickValue;
+  glm::vec2 input = stick.Value();
   if (held(engine::Key::W, engine::Key::Up)) input.y += 1.0f;
   if (held(engine::Key::S, engine::Key::Down)) input.y -= 1.0f;
   if (held(engine::Key::D, engine::Key::Right)) input.x += 1.0f;
