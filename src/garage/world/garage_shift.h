@@ -15,7 +15,7 @@
 //   traffic, the van, the sun ........ shift_vehicles.cpp
 //   the production's names and places  shift_site.cpp
 //   booking from the phone ........... shift_booking.cpp
-//   the opening call, its ringtone ... shift_opening_call.cpp, ringtone.cpp
+//   the opening call, its ringtone ... shift_opening_call.cpp, opening_call.cpp, ringtone.cpp
 //   production staging, lanes, cues .. shift_production.cpp
 //   the crew and the staff's routes .. shift_staff.cpp
 //   the band at a concert ............ live_music.cpp
@@ -40,6 +40,7 @@
 #include "engine/behaviour.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_scene.h"
+#include "garage/world/opening_call.h"
 #include "garage/world/pointer_stick.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
@@ -211,8 +212,8 @@ class GarageShift : public engine::Behaviour {
   void FinishOpeningCall(bool book);
   // The call's booking: the first job marked as the opening pickup.
   Booking* OpeningCallJob() const;
-  const engine::AudioSource* Ringtone() const { return ringtone; }
-  const engine::AudioClip* RingtoneClip() const { return ringtoneClip.get(); }
+  const engine::AudioSource* Ringtone() const { return call.Ringtone(); }
+  const engine::AudioClip* RingtoneClip() const { return call.Clip(); }
   // ==== end of the opening call ====
 
   // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
@@ -378,9 +379,7 @@ class GarageShift : public engine::Behaviour {
   void RingWhileWaiting();
   void DropCallWithoutCaller();  // at start-up, for a damaged save
   void DropRingtone();  // the clip is ours: it goes with the controller
-  Booking* draftForCall = nullptr;
-  engine::AudioSource* ringtone = nullptr;
-  std::shared_ptr<const engine::AudioClip> ringtoneClip;  // made once a run
+  OpeningCall call;
   // ==== end of the opening call (state) ====
 
   PreferenceStore& preferences;
