@@ -18,7 +18,7 @@
 //   the opening call, its ringtone ... shift_opening_call.cpp, opening_call.cpp, ringtone.cpp
 //   production staging, lanes, cues .. shift_production.cpp
 //   the crew and the staff's routes .. shift_staff.cpp
-//   the band at a concert ............ live_music.cpp
+//   the stage, the band at a concert . production_stage.cpp, live_music.cpp
 //   the pickup counter, the returns .. shift_counter.cpp (the bay: pickup_bay*.cpp)
 //
 // Time, input, the screen, the preference store and the season's home reach
@@ -42,6 +42,7 @@
 #include "garage/world/garage_scene.h"
 #include "garage/world/opening_call.h"
 #include "garage/world/pointer_stick.h"
+#include "garage/world/production_stage.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
 
@@ -254,10 +255,10 @@ class GarageShift : public engine::Behaviour {
   void HomeWorkers(Booking* job);
   void MoveHomeWorker(engine::SceneObject* actor, glm::vec3 target, std::int32_t role);
   void UpdateLiveMusic(bool playing);
-  bool AtVenue() const { return atVenue; }
-  ProductionStep VisibleStep() const { return visibleStep; }
+  bool AtVenue() const { return stage.AtVenue(); }
+  ProductionStep VisibleStep() const { return stage.VisibleStep(); }
   // The band's looping source, made at the first concert moment; null before.
-  const engine::AudioSource* LiveMusic() const { return liveMusic; }
+  const engine::AudioSource* LiveMusic() const { return stage.Band(); }
   // ==== end of the production acted out ====
 
   // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
@@ -403,18 +404,13 @@ class GarageShift : public engine::Behaviour {
   double lastFrameAt = -1.0;
   double frameDelta = 0.0;
   float lastLightMinute = -10.0f;
-  bool atVenue = false;  // a production is on site
   // ==== The production acted out (state) ====
   // SyncProduction, saving or not when the step changed: start-up writes
   // nothing, and a caller that saves right after saves once.
   void MirrorProduction(bool saveOnChange);
   void FlipVenue(bool arriving, const Booking* job);
   void StageVenue(Booking& job);
-  ProductionStep visibleStep = ProductionStep::None;
-  engine::AudioSource* liveMusic = nullptr;
-  std::shared_ptr<const engine::AudioClip> bandLoop;  // made once, ours
-  std::string productionText;                         // the prompt, kept
-  std::array<std::int64_t, 5> productionTextFor{-1};  // the task it names
+  ProductionStage stage;
   // ==== end of the production acted out (state) ====
   int orientationMode = 0;
   std::uint32_t worldMask = ~0u;  // the camera's layers while the world is hidden

@@ -18,7 +18,7 @@ void GarageShift::FollowCamera(double dt) {
     size = State.HasWarehouse ? std::max(9.4f, 15.0f / std::max(aspect, 0.35f))
                               : std::max(8.0f, 13.5f / std::max(aspect, 0.35f));
     glm::vec3 focus = State.HasWarehouse ? glm::vec3(1.8f, 1.15f, 3.35f) : glm::vec3(1.8f, 1.15f, 1.98f);
-    if (atVenue && scene.venue) focus = scene.venue->WorldPosition() + glm::vec3(0.0f, 1.0f, 0.0f);
+    if (stage.AtVenue() && scene.venue) focus = scene.venue->WorldPosition() + glm::vec3(0.0f, 1.0f, 0.0f);
     target = focus - 18.0f * scene.overview->Forward();
   } else {
     size = std::max(5.55f, 4.75f / std::max(aspect, 0.48f));

@@ -5,6 +5,7 @@
 //
 //   driving .......... UpdateProduction, SetLane, ToggleCruise
 //   mirroring ........ SyncProduction, MirrorProduction, FlipVenue, StageVenue
+//                      (the stage itself: production_stage.cpp)
 //   at the spots ..... ProductionPrompt, ProductionInteract
 //   the mixer ........ ShowCue
 #include <algorithm>
@@ -25,7 +26,6 @@ namespace lomberhal {
 namespace {
 constexpr std::string_view Empty;
 constexpr float PromptReachSquared = 3.5f;
-constexpr std::size_t ShowLightPart = 3, FirstSetupPart = 4, VenuePartCount = 7;
 constexpr std::size_t DockStop = 4;
 
 void SetShown(engine::SceneObject* o, bool shown) {
@@ -79,18 +79,15 @@ void GarageShift::MirrorProduction(bool saveOnChange) {
   Booking* job = State.ActiveProduction();
   const ProductionStep step = job != nullptr ? job->Production : ProductionStep::None;
   const bool onSite = job != nullptr && job->OnSite();
-  if (onSite != atVenue && scene.venue != nullptr) FlipVenue(onSite, job);
-  if (onSite && scene.venueParts.size() >= VenuePartCount) StageVenue(*job);
+  if (onSite != stage.AtVenue() && scene.venue != nullptr) FlipVenue(onSite, job);
+  if (onSite) StageVenue(*job);
 
-  const bool playing = onSite && SpecialtyOf(*job) == 0 && !job->ConcertEncore && step == ProductionStep::Show &&
-                       !State.BetweenShows(job) && job->Operations >= 1 && !State.ClockPaused && hasFocus &&
-                       !suspended;
-  UpdateLiveMusic(playing);
+  UpdateLiveMusic(onSite && ProductionStage::BandPlays(*job, State.BetweenShows(job), !State.ClockPaused,
+                                                       hasFocus && !suspended));
   PositionWorker(job);
   HomeWorkers(job);
 
-  if (step == visibleStep) return;
-  visibleStep = step;
+  if (!stage.StepChanged(step)) return;
   Cruise = false;
   if (Panel == ShiftPanel::Mixing && step != ProductionStep::Show) Show(ShiftPanel::Street);
   if (saveOnChange && hud) Save();
@@ -100,7 +97,7 @@ void GarageShift::MirrorProduction(bool saveOnChange) {
 // the way, the camera there at once, and no finger keeps a press it began
 // in the other place.
 void GarageShift::FlipVenue(bool arriving, const Booking* job) {
-  atVenue = arriving;
+  stage.SetAtVenue(arriving);
   SetShown(scene.venue, arriving);
   if (arriving && job != nullptr && scene.scenery.size() == 3) {
     const auto specialty = static_cast<std::size_t>(SpecialtyOf(*job));
@@ -129,20 +126,11 @@ void GarageShift::FlipVenue(bool arriving, const Booking* job) {
 // The set-up pieces appear as their tasks are done; the show's light, the
 // film and the stage lights follow the cues.
 void GarageShift::StageVenue(Booking& job) {
-  const bool setup = job.Production == ProductionStep::Setup;
-  for (std::size_t i = 0; i < 3; ++i)
-    SetShown(scene.venueParts[FirstSetupPart + i], !setup || static_cast<std::int64_t>(i) < job.Operations);
   const bool running = job.Production == ProductionStep::Show && !State.BetweenShows(&job);
-  SetShown(scene.venueParts[ShowLightPart], running);
-  SetShown(scene.projectedFilm, running && SpecialtyOf(job) == 2 && job.Operations >= 2);
-  if (!running) return;
-  const double t = RealTime();
-  for (std::size_t i = 0; i < scene.showLights.size(); ++i) {
-    if (scene.showLights[i] == nullptr) continue;
-    scene.showLights[i]->intensity =
-        job.Operations >= 2 ? static_cast<float>(1.8 + 0.7 * std::sin(3.0 * t + static_cast<double>(i))) : 0.7f;
-  }
+  ProductionStage::StagePieces(scene, job, running, running ? RealTime() : 0.0);
 }
+
+void GarageShift::UpdateLiveMusic(bool playing) { stage.PlayBand(playing, services.audio, Owner()); }
 
 // ---- At the spots -----------------------------------------------------------------------
 
@@ -165,13 +153,9 @@ std::optional<std::string_view> GarageShift::ProductionPrompt() {
   const glm::vec3 d = scene.walker->Owner()->WorldPosition() - site->WorldPosition();
   if (glm::dot(d, d) >= PromptReachSquared) return Empty;
   // Named again only when the task changes: the prompt is asked every frame.
-  const std::array<std::int64_t, 5> task{job->Id, static_cast<std::int64_t>(job->Production), job->Operations,
-                                         job->ReturnInHand, State.BetweenShows(job)};
-  if (task != productionTextFor) {
-    productionTextFor = task;
-    productionText = TaskName(job);
-  }
-  return productionText;
+  const ProductionStage::Task task{job->Id, static_cast<std::int64_t>(job->Production), job->Operations,
+                                  job->ReturnInHand, State.BetweenShows(job)};
+  return stage.TaskText(task, [this, job] { return TaskName(job); });
 }
 
 bool GarageShift::ProductionInteract() {

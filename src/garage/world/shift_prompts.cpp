@@ -107,7 +107,7 @@ std::optional<std::string_view> GarageShift::CounterPrompt() {
 // ---- Home spots -----------------------------------------------------------------------
 
 std::optional<std::string_view> GarageShift::HomePrompt() {
-  if (atVenue) return Nothing;
+  if (stage.AtVenue()) return Nothing;
   if (State.Eating()) return "Lunch in de keuken";
   if (State.HandTask != CareKind::None) return "Werk bekijken";
   if (const HomeRow* row = HomeRowFor(Near)) return row->text;
@@ -122,7 +122,7 @@ std::optional<std::string_view> GarageShift::HomePrompt() {
 }
 
 bool GarageShift::HomeInteract() {
-  if (atVenue) return false;
+  if (stage.AtVenue()) return false;
   if (State.Eating()) {
     Show(ShiftPanel::Kitchen);
     return true;
