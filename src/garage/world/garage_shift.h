@@ -39,6 +39,7 @@
 
 #include "engine/behaviour.h"
 #include "garage/hud/garage_hud.h"
+#include "garage/world/counter_inspection.h"
 #include "garage/world/garage_scene.h"
 #include "garage/world/opening_call.h"
 #include "garage/world/pointer_stick.h"
@@ -322,7 +323,7 @@ class GarageShift : public engine::Behaviour {
   // which has no sound test, and for a kind outside the catalogue.
   static std::string_view TestSound(std::int32_t kind, bool damaged);
   // The sound the last test asked for (empty when it played none).
-  std::string_view LastTestSound() const { return lastTestSound; }
+  std::string_view LastTestSound() const { return inspection.LastSound(); }
   // ==== end of the counter ====
 
   // ---- Derived ---------------------------------------------------------------------
@@ -372,9 +373,7 @@ class GarageShift : public engine::Behaviour {
   void MoveOrderOn(Booking& order);
   void BoundStoredIndexes();
   std::string promptText;  // reused: a steady frame formats no new text
-  // The counter's: the test sounds' source, made on first use, and the last sound asked for.
-  engine::AudioSource* inspectionAudio = nullptr;
-  std::string_view lastTestSound;
+  CounterInspection inspection;  // the counter's test sounds
 
   // ==== The opening call (state) ====
   void RingWhileWaiting();
