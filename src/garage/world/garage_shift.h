@@ -12,7 +12,7 @@
 //   work spots ....................... shift_spots.cpp
 //   prompts, home spots .............. shift_prompts.cpp
 //   actions at the spots, the depot .. shift_depot.cpp
-//   traffic, the van, the sun ........ shift_vehicles.cpp
+//   traffic, the van, the sun ........ shift_vehicles.cpp, world_motion.cpp
 //   the production's names and places  shift_site.cpp
 //   booking from the phone ........... shift_booking.cpp
 //   the opening call, its ringtone ... shift_opening_call.cpp, opening_call.cpp, ringtone.cpp
@@ -44,6 +44,7 @@
 #include "garage/world/opening_call.h"
 #include "garage/world/pointer_stick.h"
 #include "garage/world/production_stage.h"
+#include "garage/world/world_motion.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
 
@@ -306,8 +307,8 @@ class GarageShift : public engine::Behaviour {
   // (-1 for none): a damaged slot never indexes past a table.
   std::int32_t CarriedKind() const;
   std::int32_t HandKind() const;
-  double TripTime() const { return tripTime; }
-  float LastLightMinute() const { return lastLightMinute; }
+  double TripTime() const { return motion.TripTime(); }
+  float LastLightMinute() const { return motion.LastLightMinute(); }
   // ==== end of the world section ====
 
   // ==== The pickup counter and the return inspection (shift_counter.cpp) ====
@@ -389,12 +390,7 @@ class GarageShift : public engine::Behaviour {
   std::unique_ptr<GarageHud> hud;
   std::unique_ptr<GameUpdates> ownUpdates;  // when no engine runs the checker
 
-  glm::vec3 spawn{0.0f}, vanPark{0.0f}, roadStart{0.0f};
-  glm::quat vanFacing{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 cameraArm{0.0f};
-  double tripTime = -1.0;
-  double wheelTime = 0.0;
-  float stride = 0.0f;
+  WorldMotion motion;  // the scene's starting places, the traffic, the van's trip, the stride, the sun
   PointerStick stick;
   bool suspended = false;
   bool hasFocus = true;
@@ -402,7 +398,6 @@ class GarageShift : public engine::Behaviour {
   double autosaveTimer = 0.0;
   double lastFrameAt = -1.0;
   double frameDelta = 0.0;
-  float lastLightMinute = -10.0f;
   // ==== The production acted out (state) ====
   // SyncProduction, saving or not when the step changed: start-up writes
   // nothing, and a caller that saves right after saves once.

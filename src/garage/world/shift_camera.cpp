@@ -22,8 +22,8 @@ void GarageShift::FollowCamera(double dt) {
     target = focus - 18.0f * scene.overview->Forward();
   } else {
     size = std::max(5.55f, 4.75f / std::max(aspect, 0.48f));
-    const glm::vec3 player = scene.walker && scene.walker->Owner() ? scene.walker->Owner()->WorldPosition() : spawn;
-    target = player + cameraArm;
+    const glm::vec3 player = scene.walker && scene.walker->Owner() ? scene.walker->Owner()->WorldPosition() : motion.spawn;
+    target = player + motion.cameraArm;
   }
   const float k = std::clamp(1.0f - std::exp(-6.0f * static_cast<float>(dt)), 0.0f, 1.0f);
   scene.overview->size += k * (size - scene.overview->size);

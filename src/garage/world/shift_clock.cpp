@@ -86,11 +86,11 @@ void GarageShift::NextDay() {
 
 void GarageShift::StartMorning() {
   Carry = -1;
-  tripTime = -1.0;
+  motion.EndTrip();
   if (pickup) pickup->ResetBay();
   if (scene.van) {
-    scene.van->position = vanPark;
-    scene.van->rotation = vanFacing;
+    scene.van->position = motion.vanPark;
+    scene.van->rotation = motion.vanFacing;
   }
   Save();
   Show(State.Finished ? ShiftPanel::Result : ShiftPanel::Street);
@@ -122,7 +122,7 @@ void GarageShift::StartMorning() {
 void GarageShift::Restart() {
   State = Season::New(services.clock->TickCount());
   Carry = -1;
-  tripTime = -1.0;
+  motion.EndTrip();
   State.EnterGarageCareer();
   // The new season has no production: the venue goes and the player comes
   // home (the save below writes the new season once).
@@ -131,12 +131,12 @@ void GarageShift::Restart() {
   if (pickup) pickup->ResetBay();
   if (scene.walker) {
     scene.walker->enabled = false;
-    scene.walker->Teleport(spawn);
+    scene.walker->Teleport(motion.spawn);
     scene.walker->enabled = true;
   }
   if (scene.van) {
-    scene.van->position = vanPark;
-    scene.van->rotation = vanFacing;
+    scene.van->position = motion.vanPark;
+    scene.van->rotation = motion.vanFacing;
   }
   // The phone forgets where it was: the new season numbers its bookings
   // from 1 again, so a message left open would reopen on another one.

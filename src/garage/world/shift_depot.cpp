@@ -166,7 +166,7 @@ void GarageShift::MoveOrderOn(Booking& order) {
     Tell("De afhaalklant is nog niet aan de beurt.");
     return;
   }
-  if (order.Stage == Stage::Packed && !order.IsPickup && tripTime >= 0.0) {
+  if (order.Stage == Stage::Packed && !order.IsPickup && motion.OnTrip()) {
     Tell("De volgende bus komt zo voorrijden.");
     return;
   }
@@ -230,7 +230,7 @@ void GarageShift::ShowCount(const std::vector<engine::SceneObject*>& dummies) {
 
 void GarageShift::RefreshDepot() {
   const Booking* active = State.ActiveProduction();
-  if (scene.tailLift && tripTime < 0.0) scene.tailLift->rotation = engine::Euler(-24.0f, 0.0f);
+  if (scene.tailLift && !motion.OnTrip()) scene.tailLift->rotation = engine::Euler(-24.0f, 0.0f);
   SetShown(scene.starterGarage, !State.HasWarehouse);
   SetShown(scene.deepGarage, State.HasWarehouse);
 
@@ -244,7 +244,7 @@ void GarageShift::RefreshDepot() {
 
   ShowCount(State.HasWarehouse && !scene.longStock.empty() ? scene.longStock : scene.stockDisplays);
 
-  if (scene.van && tripTime < 0.0) {
+  if (scene.van && !motion.OnTrip()) {
     if (active != nullptr)
       SetShown(scene.van, active->Production == ProductionStep::Loading || active->Production == ProductionStep::Unloading);
     else

@@ -150,15 +150,7 @@ void GarageShift::HideWorld(bool hidden) {
   worldHidden = hidden;
 }
 
-void GarageShift::CaptureScene() {
-  if (scene.walker && scene.walker->Owner()) spawn = scene.walker->Owner()->WorldPosition();
-  if (scene.van) {
-    vanPark = scene.van->position;
-    vanFacing = scene.van->rotation;
-  }
-  if (scene.traffic) roadStart = scene.traffic->position;
-  if (scene.overview) cameraArm = scene.overview->Position() - spawn;
-}
+void GarageShift::CaptureScene() { motion.Capture(scene); }
 
 // ---- Notices and panels -----------------------------------------------------------------
 

@@ -119,7 +119,7 @@ void GarageShift::FlipVenue(bool arriving, const Booking* job) {
     scene.walker->enabled = true;
   }
   if (scene.overview != nullptr && scene.walker != nullptr && scene.walker->Owner() != nullptr)
-    scene.overview->SetPosition(scene.walker->Owner()->WorldPosition() + cameraArm);
+    scene.overview->SetPosition(scene.walker->Owner()->WorldPosition() + motion.cameraArm);
   CancelPointers();
 }
 

@@ -161,7 +161,7 @@ bool GarageShift::HomeInteract() {
 
 // ---- Derived ----------------------------------------------------------------------------
 
-bool GarageShift::VanParked() const { return tripTime < 0.0 && scene.van != nullptr && scene.van->active; }
+bool GarageShift::VanParked() const { return !motion.OnTrip() && scene.van != nullptr && scene.van->active; }
 
 Booking* GarageShift::ReturnAtCounter() const {
   if (pickup == nullptr || !pickup->Returning || !pickup->AtCounter) return nullptr;

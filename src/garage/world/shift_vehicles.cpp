@@ -11,53 +11,37 @@
 namespace lomberhal {
 
 namespace {
-constexpr double TrafficSpeed = 3.2;  // units per game-scaled second
-constexpr double RoadLength = 52.0;   // the car comes round again after this
-constexpr double LiftSeconds = 0.8;   // the tail lift closes before the van moves
-constexpr double BackOutSeconds = 1.4;
-constexpr double TripSeconds = 6.0;
 constexpr float Pi = 3.14159265f;
 }  // namespace
 
 void GarageShift::AnimateVehicles(double dt) {
-  // Kept within one lap, so that a long session keeps its precision.
-  wheelTime = std::fmod(wheelTime + dt, RoadLength / TrafficSpeed);
-  if (scene.traffic)
-    scene.traffic->position = roadStart + glm::vec3(static_cast<float>(std::fmod(TrafficSpeed * wheelTime, RoadLength)), 0, 0);
-  if (tripTime >= 0.0) DepartVan(dt);
+  const glm::vec3 car = motion.AdvanceTraffic(dt);
+  if (scene.traffic) scene.traffic->position = car;
+  if (motion.OnTrip()) DepartVan(dt);
 }
 
 void GarageShift::StartDeparture() {
-  tripTime = 0.0;
+  motion.StartTrip();
   if (scene.van) scene.van->active = true;
 }
 
 void GarageShift::DepartVan(double dt) {
-  tripTime += dt;
-  if (scene.tailLift) {
-    const float closed = static_cast<float>(std::clamp(tripTime / LiftSeconds, 0.0, 1.0));
-    scene.tailLift->rotation = engine::Euler(closed * 114.0f - 24.0f, 0.0f);
-  }
-  if (tripTime > TripSeconds) {
-    tripTime = -1.0;
+  motion.AdvanceTrip(dt);
+  if (scene.tailLift) scene.tailLift->rotation = engine::Euler(motion.LiftPitch(), 0.0f);
+  if (motion.TripOver()) {
+    motion.EndTrip();
     if (scene.van) {
-      scene.van->position = vanPark;
-      scene.van->rotation = vanFacing;
+      scene.van->position = motion.vanPark;
+      scene.van->rotation = motion.vanFacing;
     }
     RefreshDepot();
     return;
   }
-  if (scene.van == nullptr || tripTime <= LiftSeconds) return;
-  const float t = static_cast<float>(tripTime - LiftSeconds);
-  if (t < BackOutSeconds) {
-    // Backing out of the dock towards the street, still facing the garage.
-    scene.van->position = vanPark + t * glm::vec3(1.5f, 0.0f, -2.8f);
-    scene.van->rotation = vanFacing;
-    return;
+  if (scene.van == nullptr) return;
+  if (const auto pose = motion.VanPose()) {
+    scene.van->position = pose->position;
+    scene.van->rotation = pose->rotation;
   }
-  const float u = t - static_cast<float>(BackOutSeconds);
-  scene.van->rotation = glm::slerp(vanFacing, engine::Euler(0.0f, 90.0f), std::clamp(u, 0.0f, 1.0f));
-  scene.van->position = vanPark + glm::vec3(2.1f + 5.2f * u, 0.0f, -3.92f);
 }
 
 // The sun is touched every 2 game minutes, whichever way the clock went: a
@@ -65,8 +49,7 @@ void GarageShift::DepartVan(double dt) {
 void GarageShift::LightShift() {
   if (scene.sun == nullptr || scene.sun->Owner() == nullptr) return;
   const float minute = State.WorkMinutes;
-  if (std::abs(minute - lastLightMinute) < 2.0f) return;
-  lastLightMinute = minute;
+  if (!motion.SunDue(minute)) return;
   const float t = minute / static_cast<float>(Season::DayMinutes);
   const float s = std::sin(Pi * t);
   const float k = std::clamp(s, 0.0f, 1.0f);

@@ -86,9 +86,7 @@ void GarageShift::Walk(glm::vec2 move, double dt) {
     scene.body->rotation = glm::slerp(scene.body->rotation, facing, 1.0f - std::exp(-15.0f * step));
   }
   // The legs follow the input even when the figure cannot move.
-  // Kept within one turn: a long shift must not wear the phase's precision.
-  stride = std::fmod(stride + StrideRate * step, 6.2831853f);
-  const float swing = glm::length(move) * std::sin(stride) * LegSwingDegrees;
+  const float swing = glm::length(move) * std::sin(motion.Stride(StrideRate * step)) * LegSwingDegrees;
   if (scene.leftLeg) scene.leftLeg->rotation = engine::Euler(swing, 0.0f);
   if (scene.rightLeg) scene.rightLeg->rotation = engine::Euler(-swing, 0.0f);
 }
