@@ -2,7 +2,7 @@
 // season, the overlay and the update checker, runs the title screen and the
 // play loop, and saves. Its methods live in one file per family:
 //
-//   start-up, lifecycle, saving ...... shift_lifecycle.cpp
+//   start-up, lifecycle, saving ...... shift_lifecycle.cpp, shift_lifetime.cpp, shift_saving.cpp
 //   title frame, pointers, taps ...... shift_frame.cpp
 //   clock, days, restarting .......... shift_clock.cpp
 //   camera ........................... shift_camera.cpp
@@ -44,6 +44,8 @@
 #include "garage/world/opening_call.h"
 #include "garage/world/pointer_stick.h"
 #include "garage/world/production_stage.h"
+#include "garage/world/shift_lifetime.h"
+#include "garage/world/shift_saving.h"
 #include "garage/world/world_motion.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
@@ -227,7 +229,7 @@ class GarageShift : public engine::Behaviour {
   // ---- Orientation (shift_orientation.cpp) -------------------------------------------
   bool CanChooseOrientation() const { return services.canChooseOrientation; }
   std::string_view OrientationLabel() const;
-  int OrientationMode() const { return orientationMode; }
+  int OrientationMode() const { return life.orientationMode; }
   void ApplyOrientation();
   void CycleOrientation();
 
@@ -337,19 +339,19 @@ class GarageShift : public engine::Behaviour {
   // ---- For the overlay's and the tests' eyes ----------------------------------------
   GarageHud* Hud() const { return hud.get(); }
   engine::Screen& GetScreen() const { return *services.screen; }
-  bool Started() const { return started; }
-  bool HasFocus() const { return hasFocus; }
-  bool Suspended() const { return suspended; }
-  bool SkipClockFrame() const { return skipClockFrame; }
+  bool Started() const { return life.Started(); }
+  bool HasFocus() const { return life.HasFocus(); }
+  bool Suspended() const { return life.Suspended(); }
+  bool SkipClockFrame() const { return life.SkipsClockFrame(); }
   std::int64_t TapFinger() const { return stick.TapFinger(); }
   std::int64_t StickFinger() const { return stick.StickFinger(); }
   bool MouseDown() const { return stick.mouseDown; }
   glm::vec2 StickValue() const { return stick.Value(); }
-  double AutosaveTimer() const { return autosaveTimer; }
+  double AutosaveTimer() const { return saving.Timer(); }
   // How many times the season was handed to its home.
-  int SaveCount() const { return saves; }
-  const SeasonKeeper* Keeper() const { return keeper.get(); }
-  bool WorldHidden() const { return worldHidden; }
+  int SaveCount() const { return saving.Count(); }
+  const SeasonKeeper* Keeper() const { return saving.Keeper(); }
+  bool WorldHidden() const { return life.WorldHidden(); }
 
  private:
   void TakeEngineServices();
@@ -383,21 +385,13 @@ class GarageShift : public engine::Behaviour {
   OpeningCall call;
   // ==== end of the opening call (state) ====
 
-  PreferenceStore& preferences;
   ShiftServices services;
-  SavePlatform ownPlatform;
-  std::unique_ptr<SeasonKeeper> keeper;  // the desktop store on Windows, the slot elsewhere
+  ShiftSaving saving;     // the preferences and the season's home: the desktop store on Windows, the slot elsewhere
+  ShiftLifetime life;     // started, closed, focus and pause, the frame's time, the hidden world
   std::unique_ptr<GarageHud> hud;
-  std::unique_ptr<GameUpdates> ownUpdates;  // when no engine runs the checker
 
   WorldMotion motion;  // the scene's starting places, the traffic, the van's trip, the stride, the sun
   PointerStick stick;
-  bool suspended = false;
-  bool hasFocus = true;
-  bool skipClockFrame = false;
-  double autosaveTimer = 0.0;
-  double lastFrameAt = -1.0;
-  double frameDelta = 0.0;
   // ==== The production acted out (state) ====
   // SyncProduction, saving or not when the step changed: start-up writes
   // nothing, and a caller that saves right after saves once.
@@ -406,12 +400,6 @@ class GarageShift : public engine::Behaviour {
   void StageVenue(Booking& job);
   ProductionStage stage;
   // ==== end of the production acted out (state) ====
-  int orientationMode = 0;
-  std::uint32_t worldMask = ~0u;  // the camera's layers while the world is hidden
-  bool worldHidden = false;
-  bool started = false;
-  bool closed = false;
-  int saves = 0;
 };
 
 }  // namespace lomberhal

@@ -11,13 +11,8 @@
 
 namespace lomberhal {
 
-namespace {
-// Autosave while the clock runs, in real seconds of running clock.
-constexpr double AutosaveSeconds = 12.0;
-}  // namespace
-
 void GarageShift::TickClock(double delta) {
-  if (State.ClockPaused || State.Finished || suspended || !hasFocus) return;
+  if (State.ClockPaused || State.Finished || !life.Present()) return;
   if (hud && hud->ReadingDecision()) return;
 
   const std::int32_t day = State.Day;
@@ -53,8 +48,7 @@ void GarageShift::TickClock(double delta) {
          " · \u22126 reputatie");
   }
 
-  autosaveTimer += delta;
-  if (autosaveTimer >= AutosaveSeconds) Save();
+  if (saving.Autosave(delta)) Save();
 }
 
 void GarageShift::TogglePause() {

@@ -53,7 +53,7 @@ Booking* GarageShift::OpeningCallJob() const { return OpeningCall::Job(State); }
 // player: a window in the background stays quiet.
 void GarageShift::RingWhileWaiting() {
   // Without a mixer (a test that hands over none) the call rings silently.
-  call.Ring(State.OpeningCallRinging && !CallAnswered && hasFocus && !suspended, services.audio, Owner());
+  call.Ring(State.OpeningCallRinging && !CallAnswered && life.Present(), services.audio, Owner());
 }
 
 void GarageShift::DropRingtone() { call.Drop(); }

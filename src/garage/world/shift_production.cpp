@@ -44,7 +44,7 @@ std::int32_t LaneOf(const Booking& job) { return std::clamp(job.RoadLane, 0, 2);
 
 void GarageShift::UpdateProduction() {
   Booking* job = State.ActiveProduction();
-  if (job != nullptr && job->Driving() && Panel == ShiftPanel::Street && !suspended && hasFocus &&
+  if (job != nullptr && job->Driving() && Panel == ShiftPanel::Street && life.Present() &&
       !State.ClockPaused && !State.Staffed(job)) {
     if (const engine::Input* in = services.input) {
       using engine::Key;
@@ -55,7 +55,7 @@ void GarageShift::UpdateProduction() {
     if (Cruise) {
       // Bigger vehicles are slower: 2.4 units a second for the own car, 1.8 for the big truck.
       const double speed = 2.4 - 0.15 * VehicleOf(*job);
-      State.Drive(job, static_cast<float>(frameDelta * State.ClockRate() * speed), LaneOf(*job));
+      State.Drive(job, static_cast<float>(life.FrameDelta() * State.ClockRate() * speed), LaneOf(*job));
     }
   }
   SyncProduction();
@@ -83,7 +83,7 @@ void GarageShift::MirrorProduction(bool saveOnChange) {
   if (onSite) StageVenue(*job);
 
   UpdateLiveMusic(onSite && ProductionStage::BandPlays(*job, State.BetweenShows(job), !State.ClockPaused,
-                                                       hasFocus && !suspended));
+                                                       life.Present()));
   PositionWorker(job);
   HomeWorkers(job);
 

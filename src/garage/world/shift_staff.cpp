@@ -120,7 +120,7 @@ void GarageShift::HomeWorkers(Booking* job) {
   if (scene.homeStaff.size() < 3 || scene.stops.size() < 9) return;
   const bool atGarage = Season::AtGarage(job);
   const bool lunch = State.LunchTime();
-  const bool clockRuns = !State.ClockPaused && !State.Finished && !suspended && hasFocus;
+  const bool clockRuns = !State.ClockPaused && !State.Finished && life.Present();
   for (std::int32_t r = 0; r < 3; ++r) {
     engine::SceneObject* actor = scene.homeStaff[static_cast<std::size_t>(r)];
     if (actor == nullptr) continue;
@@ -172,7 +172,7 @@ void GarageShift::MoveHomeWorker(engine::SceneObject* actor, glm::vec3 target, s
   const float distance = std::sqrt(left);
   const glm::vec2 direction = ahead / distance;
   actor->rotation = engine::LookRotation({direction.x, 0.0f, direction.y});
-  const auto step = static_cast<float>(frameDelta * State.ClockRate() * StaffSpeed);
+  const auto step = static_cast<float>(life.FrameDelta() * State.ClockRate() * StaffSpeed);
   const glm::vec2 next = step >= distance ? way : glm::vec2(at.x, at.z) + direction * step;
   actor->position = {next.x, route.standing, next.y};
 

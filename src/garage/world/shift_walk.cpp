@@ -58,14 +58,14 @@ void GarageShift::UpdateMovement() {
   if (held(engine::Key::D, engine::Key::Right)) input.x += 1.0f;
   if (held(engine::Key::A, engine::Key::Left)) input.x -= 1.0f;
 
-  if (!State.ClockPaused && !State.Finished && !suspended && hasFocus) {
+  if (!State.ClockPaused && !State.Finished && life.Present()) {
     const Booking* active = State.ActiveProduction();
     // At the wheel the arrow keys steer the van, not the player.
-    if (Panel == ShiftPanel::Street && (active == nullptr || !active->Driving())) Walk(Bounded(input), frameDelta);
-    AnimateVehicles(frameDelta * State.ClockRate());
+    if (Panel == ShiftPanel::Street && (active == nullptr || !active->Driving())) Walk(Bounded(input), life.FrameDelta());
+    AnimateVehicles(life.FrameDelta() * State.ClockRate());
   }
   // The clock rate is 0 while paused: the pickup bay stands still then.
-  UpdateBay(hasFocus && !suspended ? frameDelta * State.ClockRate() : 0.0, false);
+  UpdateBay(life.Present() ? life.FrameDelta() * State.ClockRate() : 0.0, false);
 }
 
 void GarageShift::Walk(glm::vec2 move, double dt) {
