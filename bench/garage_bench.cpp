@@ -30,6 +30,7 @@
 #include "engine/camera.h"
 #include "engine/mover.h"
 #include "engine/render_layers.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"

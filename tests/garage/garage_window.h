@@ -11,6 +11,7 @@
 
 #include "engine/headless.h"
 #include "garage/world/garage_binding.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/stand_in_scene.h"
 #include "store/garage_slot.h"

@@ -15,6 +15,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/screen.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 #include "memory_preferences.h"
 #include "model/season.h"

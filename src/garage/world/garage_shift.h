@@ -38,7 +38,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/behaviour.h"
-#include "garage/hud/garage_hud.h"
 #include "garage/world/counter_inspection.h"
 #include "garage/world/garage_scene.h"
 #include "garage/world/opening_call.h"
@@ -66,6 +65,8 @@ struct Font;
 namespace lomberhal {
 
 class GameUpdates;
+class GarageHud;
+class HudDrawing;
 class PickupBay;
 class PreferenceStore;
 

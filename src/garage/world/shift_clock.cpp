@@ -6,6 +6,7 @@
 
 #include "engine/clock.h"
 #include "engine/mover.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/pickup_bay.h"
 

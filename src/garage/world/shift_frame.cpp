@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 #include "updates/game_updates.h"
 

@@ -16,6 +16,7 @@
 #include "engine/render_layers.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/hud/gui_drawing.h"
 #include "garage/world/game_updates_behaviour.h"
 #include "garage/world/garage_shift.h"

@@ -6,6 +6,7 @@
 //   the call ....... QueueOpeningCall, UpdateOpeningCall, AnswerOpeningCall,
 //                    FinishOpeningCall, DropCallWithoutCaller, OpeningCallJob
 //   the ringtone ... RingWhileWaiting, DropRingtone (the part: opening_call.cpp)
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 
 namespace lomberhal {

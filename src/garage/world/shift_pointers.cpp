@@ -2,6 +2,7 @@
 // stick. One pointer may own the stick and one the pending tap; any further
 // pointer is ignored until they let go.
 #include "engine/input.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 
 namespace lomberhal {

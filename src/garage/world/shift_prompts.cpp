@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/pickup_bay.h"
 

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/mover.h"
 #include "engine/rotation.h"
+#include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 
 namespace lomberhal {
