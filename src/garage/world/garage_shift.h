@@ -1,32 +1,42 @@
 // The shift controller of the garage: the engine behaviour that owns the
 // season, the overlay and the update checker, runs the title screen and the
-// play loop, and saves. Its methods live in one file per family:
+// play loop in its fixed order, and saves. It holds the scene whole and
+// sequences parts that keep their own state and rules, each with its test:
 //
-//   start-up, lifecycle, saving ...... shift_lifecycle.cpp, shift_lifetime.cpp, shift_saving.cpp
+//   the walking stick and the tap .... pointer_stick.h
+//   the opening call, its ringtone ... opening_call.h, ringtone.h
+//   the production stage and band .... production_stage.h, live_music.h
+//   the counter's sound test ......... counter_inspection.h (the bay: pickup_bay.h)
+//   what moves by itself ............. world_motion.h
+//   saving ........................... shift_saving.h
+//   the lifecycle .................... shift_lifetime.h
+//
+// Its own methods live in one file per family:
+//
+//   start-up, lifecycle, saving ...... shift_lifecycle.cpp
 //   title frame, pointers, taps ...... shift_frame.cpp
 //   clock, days, restarting .......... shift_clock.cpp
 //   camera ........................... shift_camera.cpp
 //   orientation ...................... shift_orientation.cpp
-//   pointers and the stick ........... shift_pointers.cpp, pointer_stick.cpp
+//   pointers and the stick ........... shift_pointers.cpp
 //   walking .......................... shift_walk.cpp
 //   work spots ....................... shift_spots.cpp
 //   prompts, home spots .............. shift_prompts.cpp
 //   actions at the spots, the depot .. shift_depot.cpp
-//   traffic, the van, the sun ........ shift_vehicles.cpp, world_motion.cpp
+//   traffic, the van, the sun ........ shift_vehicles.cpp
 //   the production's names and places  shift_site.cpp
 //   booking from the phone ........... shift_booking.cpp
-//   the opening call, its ringtone ... shift_opening_call.cpp, opening_call.cpp, ringtone.cpp
+//   the opening call ................. shift_opening_call.cpp
 //   production staging, lanes, cues .. shift_production.cpp
 //   the crew and the staff's routes .. shift_staff.cpp
-//   the stage, the band at a concert . production_stage.cpp, live_music.cpp
-//   the pickup counter, the returns .. shift_counter.cpp (the bay: pickup_bay*.cpp)
+//   the pickup counter, the returns .. shift_counter.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -376,31 +386,27 @@ class GarageShift : public engine::Behaviour {
   void DeliverCases(Booking& order);
   void MoveOrderOn(Booking& order);
   void BoundStoredIndexes();
-  std::string promptText;  // reused: a steady frame formats no new text
-  CounterInspection inspection;  // the counter's test sounds
-
-  // ==== The opening call (state) ====
+  // The opening call's steps.
   void RingWhileWaiting();
   void DropCallWithoutCaller();  // at start-up, for a damaged save
-  void DropRingtone();  // the clip is ours: it goes with the controller
-  OpeningCall call;
-  // ==== end of the opening call (state) ====
-
-  ShiftServices services;
-  ShiftSaving saving;     // the preferences and the season's home: the desktop store on Windows, the slot elsewhere
-  ShiftLifetime life;     // started, closed, focus and pause, the frame's time, the hidden world
-  std::unique_ptr<GarageHud> hud;
-
-  WorldMotion motion;  // the scene's starting places, the traffic, the van's trip, the stride, the sun
-  PointerStick stick;
-  // ==== The production acted out (state) ====
+  void DropRingtone();           // the clip is the call's: it goes with the controller
   // SyncProduction, saving or not when the step changed: start-up writes
   // nothing, and a caller that saves right after saves once.
   void MirrorProduction(bool saveOnChange);
   void FlipVenue(bool arriving, const Booking* job);
   void StageVenue(Booking& job);
-  ProductionStage stage;
-  // ==== end of the production acted out (state) ====
+
+  // ---- The parts ---------------------------------------------------------------------
+  ShiftServices services;
+  ShiftSaving saving;             // the preferences and the season's home
+  ShiftLifetime life;             // started, closed, focus and pause, the frame's time
+  OpeningCall call;               // the first morning's call and its ringtone
+  CounterInspection inspection;   // the counter's test sounds
+  std::unique_ptr<GarageHud> hud;
+  WorldMotion motion;             // starting places, traffic, the van's trip, stride, sun
+  PointerStick stick;             // the walking stick and the pending tap
+  ProductionStage stage;          // the venue, its pieces and lights, the band
+  std::string promptText;         // reused: a steady frame formats no new text
 };
 
 }  // namespace lomberhal
