@@ -11,15 +11,10 @@
 #include "engine/scene_object.h"
 #include "garage/world/garage_scene.h"
 #include "garage/world/world_motion.h"
+#include "near_vectors.h"
 
 namespace lomberhal::testing {
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, const char* what) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
-  EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
-  EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
-}
 
 TEST(WorldMotion, ReadsWhereThingsStandWhenTheSceneComes) {
   engine::Scene objects;

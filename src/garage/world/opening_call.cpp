@@ -2,8 +2,6 @@
 // opening_call.h).
 #include "garage/world/opening_call.h"
 
-#include "engine/audio.h"
-#include "engine/scene_object.h"
 #include "garage/world/ringtone.h"
 #include "model/season.h"
 
@@ -28,26 +26,9 @@ Booking* OpeningCall::Job(const Season& season) {
 }
 
 void OpeningCall::Ring(bool ring, engine::AudioMixer* mixer, engine::SceneObject* owner) {
-  if (!ring) {
-    if (ringtone != nullptr && ringtone->IsPlaying()) ringtone->Stop();
-    return;
-  }
-  if (ringtone == nullptr) {
-    if (mixer == nullptr || owner == nullptr) return;
-    if (!clip) clip = ringtone::Synthesise();
-    ringtone = owner->Add<engine::AudioSource>(*mixer);
-    ringtone->clip = clip;
-    ringtone->loop = true;
-  }
-  if (!ringtone->IsPlaying()) ringtone->Play();
+  ringtone.Loop(ring, mixer, owner, ringtone::Synthesise);
 }
 
-void OpeningCall::Drop() {
-  if (ringtone != nullptr) {
-    ringtone->Stop();
-    ringtone->clip.reset();
-  }
-  clip.reset();
-}
+void OpeningCall::Drop() { ringtone.Drop(); }
 
 }  // namespace lomberhal

@@ -3,14 +3,7 @@
 // makes the order and sets the call ringing; the shift sequences the rest.
 #pragma once
 
-#include <memory>
-
-namespace lomberhal::engine {
-class AudioMixer;
-class AudioSource;
-class SceneObject;
-struct AudioClip;
-}  // namespace lomberhal::engine
+#include "garage/world/looping_sound.h"
 
 namespace lomberhal {
 
@@ -33,13 +26,12 @@ class OpeningCall {
   // Lets go of the ringtone: the clip is the call's, made once a run.
   void Drop();
 
-  const engine::AudioSource* Ringtone() const { return ringtone; }
-  const engine::AudioClip* Clip() const { return clip.get(); }
+  const engine::AudioSource* Ringtone() const { return ringtone.Source(); }
+  const engine::AudioClip* Clip() const { return ringtone.Clip(); }
 
  private:
   Booking* draft = nullptr;
-  engine::AudioSource* ringtone = nullptr;
-  std::shared_ptr<const engine::AudioClip> clip;
+  LoopingSound ringtone;
 };
 
 }  // namespace lomberhal

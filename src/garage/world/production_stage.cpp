@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio.h"
 #include "engine/light.h"
 #include "engine/scene_object.h"
 #include "garage/world/garage_scene.h"
@@ -48,19 +47,7 @@ bool ProductionStage::BandPlays(const Booking& job, bool betweenShows, bool cloc
 }
 
 void ProductionStage::PlayBand(bool playing, engine::AudioMixer* mixer, engine::SceneObject* owner) {
-  if (!playing) {
-    if (band != nullptr && band->IsPlaying()) band->Stop();
-    return;
-  }
-  if (band == nullptr) {
-    if (mixer == nullptr || owner == nullptr) return;
-    bandLoop = BandLoop::Synthesise();
-    band = owner->Add<engine::AudioSource>(*mixer);
-    band->clip = bandLoop;
-    band->loop = true;
-    band->volume = BandLoop::Volume;
-  }
-  if (!band->IsPlaying()) band->Play();
+  band.Loop(playing, mixer, owner, BandLoop::Synthesise, BandLoop::Volume);
 }
 
 }  // namespace lomberhal

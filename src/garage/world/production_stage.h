@@ -5,18 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "garage/world/looping_sound.h"
 #include "model/enums.h"
-
-namespace lomberhal::engine {
-class AudioMixer;
-class AudioSource;
-class SceneObject;
-struct AudioClip;
-}  // namespace lomberhal::engine
 
 namespace lomberhal {
 
@@ -46,7 +39,7 @@ class ProductionStage {
   // Loops the band while `playing`, on a source added to `owner` at the
   // first concert moment; without a mixer or an owner the band stays silent.
   void PlayBand(bool playing, engine::AudioMixer* mixer, engine::SceneObject* owner);
-  const engine::AudioSource* Band() const { return band; }
+  const engine::AudioSource* Band() const { return band.Source(); }
 
   // The prompt's text for `task`, named again by `name` only when the task
   // changes (the prompt is asked every frame). Lives until the next call.
@@ -62,8 +55,7 @@ class ProductionStage {
  private:
   bool atVenue = false;
   ProductionStep visibleStep = ProductionStep::None;
-  engine::AudioSource* band = nullptr;
-  std::shared_ptr<const engine::AudioClip> bandLoop;  // made once, ours
+  LoopingSound band;
   std::string text;
   Task textFor{-1};
 };
