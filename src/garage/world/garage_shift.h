@@ -143,6 +143,9 @@ class GarageShift : public engine::Behaviour {
   // The preference store comes from the launcher and outlives the scene.
   explicit GarageShift(PreferenceStore& preferences);
   ~GarageShift() override;
+  // The overlay's names below refer to this shift's own scene.
+  GarageShift(const GarageShift&) = delete;
+  GarageShift& operator=(const GarageShift&) = delete;
 
   // ---- The scene, built once and held whole (never reassigned in play) ------------
   GarageScene scene;
