@@ -54,6 +54,7 @@
 #include "garage/world/pointer_stick.h"
 #include "garage/world/production_stage.h"
 #include "garage/world/shift_lifetime.h"
+#include "garage/world/shift_places.h"
 #include "garage/world/shift_saving.h"
 #include "garage/world/world_motion.h"
 #include "model/season.h"
@@ -79,38 +80,6 @@ class GarageHud;
 class HudDrawing;
 class PickupBay;
 class PreferenceStore;
-
-// The full-screen panel shown.
-enum class ShiftPanel : std::int32_t {
-  Street = 0,
-  Repairs = 1,
-  Season = 2,
-  CloseDay = 3,
-  Result = 4,
-  Restart = 5,
-  Inspection = 6,
-  Phone = 7,
-  Mixing = 8,
-  Coaster = 9,
-  Office = 10,
-  Kitchen = 11,
-};
-
-// The places where the player can act; 2 to 4 are the shelves of the three
-// articles in catalogue order.
-enum class WorkSpot : std::int32_t {
-  None = 0,
-  RepairBench = 1,
-  Speaker = 2,
-  Lamp = 3,
-  StageDeck = 4,
-  Dock = 5,
-  Gate = 6,
-  PlanningTable = 7,
-  Pickup = 8,
-  HomeOffice = 9,
-  Kitchen = 10,
-};
 
 // What the controller reads from the platform. Left empty, each comes from
 // the engine running the behaviour; a test fills them and plays a phone.
