@@ -508,10 +508,10 @@ void BM_GarageShowFrame(benchmark::State& state) {
   }
   run->Frames(90);  // the camera settles; texts, styles and glass are made
   const bool show = shift->Panel == ShiftPanel::Mixing && shift->AtVenue() && shift->LiveMusic() != nullptr &&
-                    shift->LiveMusic()->IsPlaying() && shift->concertSinger->active;
+                    shift->LiveMusic()->IsPlaying() && shift->scene.concertSinger->active;
   if (!show) state.SkipWithError("the show is not on with the mixer open");
   SteadyFrames(state, playing);
-  state.counters["show_lights"] = static_cast<double>(shift->showLights.size());
+  state.counters["show_lights"] = static_cast<double>(shift->scene.showLights.size());
   run.reset();
   std::filesystem::remove_all(data);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/camera.h"
 #include "engine/headless.h"
+#include "engine/mover.h"
 #include "engine/rotation.h"
 #include "engine/scene_renderer.h"
 #include "garage/world/garage_scene.h"

@@ -4,7 +4,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/light.h"
+#include "engine/mover.h"
 #include "engine/rotation.h"
+#include "engine/scene_object.h"
 #include "garage/world/garage_scene.h"
 #include "garage/world/garage_scene_points.h"
 

@@ -11,6 +11,7 @@
 #include "engine/rotation.h"
 #include "garage/garage_scene_fixture.h"
 #include "garage/garage_scene_poses.h"
+#include "garage/near_vectors.h"
 #include "model/season.h"
 
 namespace lomberhal {
@@ -19,11 +20,7 @@ namespace {
 using testing_support::GarageSceneRun;
 namespace pts = garage_points;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
+using testing::ExpectNear;
 
 TEST(GarageScene, HoldsEveryObjectTheShiftDrivesInTheCountsItNeeds) {
   engine::Scene scene;

@@ -36,23 +36,23 @@ struct ProductionRig : OfflineMixer, WorldRig {
   }
 
   void BuildVenue(GarageShift& g) {
-    g.venue = Point("Locatie", VenuePlan::Venue);
-    g.venue->active = false;
-    for (int i = 0; i < 7; ++i) g.venueParts.push_back(scene.Create("Zaaldeel", g.venue));
-    for (int i = 0; i < 3; ++i) g.scenery.push_back(scene.Create("Decor", g.venue));
-    g.concertSinger = scene.Create("Zangeres", g.venue);
-    g.storyteller = scene.Create("Verteller", g.venue);
-    g.projectedFilm = scene.Create("Film", g.scenery[2]);
+    g.scene.venue = Point("Locatie", VenuePlan::Venue);
+    g.scene.venue->active = false;
+    for (int i = 0; i < 7; ++i) g.scene.venueParts.push_back(scene.Create("Zaaldeel", g.scene.venue));
+    for (int i = 0; i < 3; ++i) g.scene.scenery.push_back(scene.Create("Decor", g.scene.venue));
+    g.scene.concertSinger = scene.Create("Zangeres", g.scene.venue);
+    g.scene.storyteller = scene.Create("Verteller", g.scene.venue);
+    g.scene.projectedFilm = scene.Create("Film", g.scene.scenery[2]);
     for (int i = 0; i < 3; ++i)
-      g.showLights.push_back(scene.Create("Podiumlamp", g.venue)->Add<engine::Light>(engine::LightKind::Point));
+      g.scene.showLights.push_back(scene.Create("Podiumlamp", g.scene.venue)->Add<engine::Light>(engine::LightKind::Point));
     for (const glm::vec3& p : VenuePlan::SiteStops) {
-      engine::SceneObject* stop = scene.Create("Plek", g.venue);
+      engine::SceneObject* stop = scene.Create("Plek", g.scene.venue);
       stop->position = p;
-      g.siteStops.push_back(stop);
+      g.scene.siteStops.push_back(stop);
     }
-    g.crewActor = Figure("Crew", {0.0f, 0.0f, 0.0f});
-    g.crewActor->active = false;
-    for (int r = 0; r < 3; ++r) g.homeStaff.push_back(Figure("Personeel", {0.7f * float(r) - 4.7f, 0.085f, 1.95f}));
+    g.scene.crewActor = Figure("Crew", {0.0f, 0.0f, 0.0f});
+    g.scene.crewActor->active = false;
+    for (int r = 0; r < 3; ++r) g.scene.homeStaff.push_back(Figure("Personeel", {0.7f * float(r) - 4.7f, 0.085f, 1.95f}));
   }
 
   // A figure with its two legs and an arm that is no leg.

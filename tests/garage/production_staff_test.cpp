@@ -61,9 +61,9 @@ TEST(StaffRoute, StaffWalkAtTheClocksPaceAndSitDownAtLunch) {
   s.WorkMinutes = 271.0f;  // lunch
   rig.StoreSlot(Slot, s);
   GarageShift& g = rig.Play();
-  engine::SceneObject* hand = g.homeStaff[0];
+  engine::SceneObject* hand = g.scene.homeStaff[0];
   ASSERT_TRUE(hand->active);
-  EXPECT_FALSE(g.homeStaff[1]->active) << "only the staff employed";
+  EXPECT_FALSE(g.scene.homeStaff[1]->active) << "only the staff employed";
   hand->position = {0.0f, 0.085f, 2.0f};
   rig.Frame();
   rig.Frame();
@@ -103,7 +103,7 @@ TEST(StaffCrew, TheCrewShuttlesBetweenDockAndShelfWhileLoading) {
   job.Freelancers = 1;     // a stagehand hired for it
   rig.StoreSlot(Slot, s);
   GarageShift& g = rig.Play();
-  ASSERT_TRUE(g.crewActor->active);
+  ASSERT_TRUE(g.scene.crewActor->active);
   const glm::vec3 base = WorldPlan::Stops[4] + glm::vec3(0.6f, 0.0f, 0.0f);
   const glm::vec3 shelf = WorldPlan::Stops[2];
   for (const float minutes : {0.0f, 1.5f, 3.0f, 4.5f, 6.0f}) {
@@ -111,13 +111,13 @@ TEST(StaffCrew, TheCrewShuttlesBetweenDockAndShelfWhileLoading) {
     rig.Job().CrewMinutes = minutes;
     g.PositionWorker(&rig.Job());
     const float k = 1.0f - std::abs(std::fmod(minutes / 3.0f, 2.0f) - 1.0f);
-    EXPECT_NEAR(g.crewActor->position.x, base.x + k * (shelf.x - base.x), 1e-4f);
-    EXPECT_NEAR(g.crewActor->position.z, base.z + k * (shelf.z - base.z), 1e-4f);
-    EXPECT_FLOAT_EQ(g.crewActor->position.y, 0.06f);
+    EXPECT_NEAR(g.scene.crewActor->position.x, base.x + k * (shelf.x - base.x), 1e-4f);
+    EXPECT_NEAR(g.scene.crewActor->position.z, base.z + k * (shelf.z - base.z), 1e-4f);
+    EXPECT_FLOAT_EQ(g.scene.crewActor->position.y, 0.06f);
   }
   g.State.WorkMinutes = 280.0f;  // lunch at the garage
   g.PositionWorker(&rig.Job());
-  EXPECT_FALSE(g.crewActor->active);
+  EXPECT_FALSE(g.scene.crewActor->active);
 }
 
 // ---- The band loop ----------------------------------------------------------------------------

@@ -63,10 +63,10 @@ TEST(ProductionTask, EveryStepAndSpecialtyHasItsNameAndPlace) {
     job.ReturnInHand = row.inHand;
     job.LastShowDay = row.betweenShows ? g.State.Day : 0;
     EXPECT_EQ(g.TaskName(&job), row.name);
-    EXPECT_EQ(g.SiteTarget(&job), row.site < 0 ? nullptr : g.siteStops[static_cast<std::size_t>(row.site)]);
+    EXPECT_EQ(g.SiteTarget(&job), row.site < 0 ? nullptr : g.scene.siteStops[static_cast<std::size_t>(row.site)]);
   }
   Booking none = *ProductionRig::Production(g.State, ProductionStep::Setup);
-  g.siteStops.pop_back();
+  g.scene.siteStops.pop_back();
   EXPECT_EQ(g.SiteTarget(&none), nullptr) << "a venue with fewer than four points has none";
   EXPECT_EQ(g.SiteTarget(nullptr), nullptr);
 }
@@ -81,7 +81,7 @@ TEST(ProductionVenue, ArrivingTeleportsThePlayerAndCameraAndDropsEveryPointer) {
   rig.StoreSlot(Slot, s);
   GarageShift& g = rig.Play();
   ASSERT_FALSE(g.AtVenue());
-  EXPECT_FALSE(g.venue->active);
+  EXPECT_FALSE(g.scene.venue->active);
   const glm::vec3 arm = g.overview->Position() - rig.PlayerAt();
 
   // A finger on the world (the stick) and the mouse held when the van arrives.
@@ -92,7 +92,7 @@ TEST(ProductionVenue, ArrivingTeleportsThePlayerAndCameraAndDropsEveryPointer) {
   g.SyncProduction();
 
   EXPECT_TRUE(g.AtVenue());
-  EXPECT_TRUE(g.venue->active);
+  EXPECT_TRUE(g.scene.venue->active);
   EXPECT_EQ(g.StickFinger(), -1);
   EXPECT_EQ(g.TapFinger(), -1);
   EXPECT_FALSE(g.MouseDown());
@@ -101,11 +101,11 @@ TEST(ProductionVenue, ArrivingTeleportsThePlayerAndCameraAndDropsEveryPointer) {
   EXPECT_LT(glm::distance(g.overview->Position(), arrival + arm), 1e-3f) << "the camera is there at once";
   EXPECT_TRUE(g.walker->enabled) << "collision is back on";
   // A speaker event: its dressing and the storyteller, not the singer.
-  EXPECT_FALSE(g.scenery[0]->active);
-  EXPECT_TRUE(g.scenery[1]->active);
-  EXPECT_FALSE(g.scenery[2]->active);
-  EXPECT_FALSE(g.concertSinger->active);
-  EXPECT_TRUE(g.storyteller->active);
+  EXPECT_FALSE(g.scene.scenery[0]->active);
+  EXPECT_TRUE(g.scene.scenery[1]->active);
+  EXPECT_FALSE(g.scene.scenery[2]->active);
+  EXPECT_FALSE(g.scene.concertSinger->active);
+  EXPECT_TRUE(g.scene.storyteller->active);
   EXPECT_EQ(g.VisibleStep(), ProductionStep::Setup);
   EXPECT_EQ(g.SaveCount(), saves + 1) << "the new step is saved once";
   g.SyncProduction();
@@ -117,7 +117,7 @@ TEST(ProductionVenue, ArrivingTeleportsThePlayerAndCameraAndDropsEveryPointer) {
   ASSERT_EQ(g.StickFinger(), GarageShift::MouseId);
   g.SyncProduction();
   EXPECT_FALSE(g.AtVenue());
-  EXPECT_FALSE(g.venue->active);
+  EXPECT_FALSE(g.scene.venue->active);
   EXPECT_EQ(g.StickFinger(), -1);
   const glm::vec3 dock = WorldPlan::Stops[4] - glm::vec3(0.0f, 0.0f, 0.6f) + glm::vec3(0.0f, 0.12f, 0.0f);
   EXPECT_LT(glm::distance(rig.PlayerAt(), dock), 1e-4f);
@@ -131,23 +131,23 @@ TEST(ProductionVenue, SetupPiecesFilmAndLightsFollowTheTasksAndCues) {
   ASSERT_TRUE(g.AtVenue());
   job.Operations = 2;
   g.SyncProduction();
-  EXPECT_TRUE(g.venueParts[4]->active);
-  EXPECT_TRUE(g.venueParts[5]->active);
-  EXPECT_FALSE(g.venueParts[6]->active) << "the third piece waits for its task";
-  EXPECT_FALSE(g.venueParts[3]->active);
+  EXPECT_TRUE(g.scene.venueParts[4]->active);
+  EXPECT_TRUE(g.scene.venueParts[5]->active);
+  EXPECT_FALSE(g.scene.venueParts[6]->active) << "the third piece waits for its task";
+  EXPECT_FALSE(g.scene.venueParts[3]->active);
 
   ASSERT_TRUE(g.State.ProductionAction(&job));  // the third task: the show begins
   g.SyncProduction();
-  EXPECT_TRUE(g.venueParts[6]->active);
-  EXPECT_TRUE(g.venueParts[3]->active) << "the show's light";
+  EXPECT_TRUE(g.scene.venueParts[6]->active);
+  EXPECT_TRUE(g.scene.venueParts[3]->active) << "the show's light";
   for (int cue = 0; cue < 3; ++cue) {
     SCOPED_TRACE(cue);
     g.SyncProduction();
-    EXPECT_EQ(g.projectedFilm->active, cue >= 2) << "the film from the third cue on";
-    for (std::size_t i = 0; i < g.showLights.size(); ++i) {
+    EXPECT_EQ(g.scene.projectedFilm->active, cue >= 2) << "the film from the third cue on";
+    for (std::size_t i = 0; i < g.scene.showLights.size(); ++i) {
       const double t = g.RealTime();
       const float want = cue >= 2 ? static_cast<float>(1.8 + 0.7 * std::sin(3.0 * t + double(i))) : 0.7f;
-      EXPECT_NEAR(g.showLights[i]->intensity, want, 1e-5f);
+      EXPECT_NEAR(g.scene.showLights[i]->intensity, want, 1e-5f);
     }
     if (cue < 2) {
       ASSERT_TRUE(g.State.ProductionAction(&job));
@@ -159,8 +159,8 @@ TEST(ProductionVenue, SetupPiecesFilmAndLightsFollowTheTasksAndCues) {
   ASSERT_TRUE(g.State.ProductionAction(&job));
   ASSERT_TRUE(g.State.BetweenShows(&job));
   g.SyncProduction();
-  EXPECT_FALSE(g.projectedFilm->active);
-  EXPECT_FALSE(g.venueParts[3]->active);
+  EXPECT_FALSE(g.scene.projectedFilm->active);
+  EXPECT_FALSE(g.scene.venueParts[3]->active);
 }
 
 // ---- Saving no more than needed ----------------------------------------------------------------
@@ -244,7 +244,7 @@ TEST(ProductionUnloading, TheLastCaseOnItsShelfCompletesTheRunWithItsLine) {
     ASSERT_EQ(*g.Prompt(), "Case uitladen");
     rig.PressE();
     ASSERT_TRUE(job->ReturnInHand);
-    EXPECT_TRUE(g.cargo->active) << "the case is carried";
+    EXPECT_TRUE(g.scene.cargo->active) << "the case is carried";
     rig.StandAtStop(1);
     EXPECT_EQ(g.ProductionPrompt(), std::nullopt) << "the speakers' shelf is not this case's";
     rig.StandAtStop(2);
@@ -313,7 +313,7 @@ TEST(ProductionHostileSlot, OutOfRangeSpecialtyOperationsTransportAndLanePlayOn)
       rig.Frame();
     }
   }
-  EXPECT_TRUE(g.scenery[2]->active) << "a specialty past the three dresses as the nearest";
+  EXPECT_TRUE(g.scene.scenery[2]->active) << "a specialty past the three dresses as the nearest";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/camera.h"
 #include "garage/world/pickup_bay.h"
@@ -298,6 +299,24 @@ TEST(Clock, AUnitBackFromCareIsToldAndSaved) {
   EXPECT_EQ(play.shift->Notice, "LED-spot klaar en terug in de voorraad.");
   EXPECT_EQ(play.shift->SaveCount(), saves + 1);
   EXPECT_EQ(ReadSlot(play.rig.preferences, Slot)->HandItem, 0);
+}
+
+// A hand item that names no catalogue piece (a damaged season) with a care
+// task running: the clock lets go of it without looking the piece up and
+// tells nothing is done.
+TEST(Clock, AHandItemOutsideTheCatalogueUnderCareIsNeverToldDone) {
+  for (const std::int32_t item : {4, 7, -1, -4, 1 << 20, std::numeric_limits<std::int32_t>::min()}) {
+    PlayRig play;
+    GarageShift& shift = *play.shift;
+    shift.State.HandItem = item;
+    shift.State.HandTask = CareKind::Cleaning;
+    shift.State.HandMinutes = static_cast<float>(Season::CareDuration(CareKind::Cleaning)) - 1.0f;
+    for (int i = 0; i < 3; ++i) play.FrameAfter(1.0);
+    EXPECT_GT(shift.State.WorkMinutes, 60.0f) << item << ": the clock ran";
+    EXPECT_EQ(shift.State.HandItem, 0) << item;
+    EXPECT_EQ(shift.State.HandTask, CareKind::None) << item;
+    EXPECT_EQ(shift.Notice.find("klaar"), std::string::npos) << item << ": " << shift.Notice;
+  }
 }
 
 }  // namespace

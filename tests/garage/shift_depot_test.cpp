@@ -68,7 +68,7 @@ const NoticeCase Notices[] = {
      "Deze bestelling gaat naar het afhaalvak."},
     {"a van order at the counter", Counter, [](WorldRig& r, GarageShift&) { r.AddOrder({1, 0, 0}); },
      "Deze bestelling gaat naar de verhuurbus."},
-    {"the van is away", 4, [](WorldRig& r, GarageShift& g) { r.AddOrder({1, 0, 0}), g.van->active = false; },
+    {"the van is away", 4, [](WorldRig& r, GarageShift& g) { r.AddOrder({1, 0, 0}), g.scene.van->active = false; },
      "Wacht tot de volgende bus geparkeerd staat."},
     {"sealing too early", 4, [](WorldRig& r, GarageShift&) { r.AddOrder({1, 0, 0}); },
      "Haal de ontbrekende artikelen uit de rekken."},
@@ -158,7 +158,7 @@ TEST(WorldWalkthrough, ALooseArticleTakenFromItsShelfAndPutBack) {
   rig.PressE();
   EXPECT_EQ(g.State.HandItem, 2);
   EXPECT_EQ(g.Notice, "LED-spot meegenomen. Loop naar het gereedschapsbord rechts.");
-  EXPECT_TRUE(g.cargo->active) << "the spot is in the player's hands";
+  EXPECT_TRUE(g.scene.cargo->active) << "the spot is in the player's hands";
   EXPECT_GT(g.SaveCount(), saves);
 
   rig.StandAtStop(1);
@@ -169,7 +169,7 @@ TEST(WorldWalkthrough, ALooseArticleTakenFromItsShelfAndPutBack) {
   rig.PressE();
   EXPECT_EQ(g.State.HandItem, 0);
   EXPECT_EQ(g.Notice, "Weer terug in het rek.");
-  EXPECT_FALSE(g.cargo->active);
+  EXPECT_FALSE(g.scene.cargo->active);
 }
 
 TEST(WorldWalkthrough, TheCasesOfABookedOrderCarriedToTheDockSealedAndSentOff) {
@@ -179,7 +179,7 @@ TEST(WorldWalkthrough, TheCasesOfABookedOrderCarriedToTheDockSealedAndSentOff) {
   g.RefreshDepot();
   const auto shownSpeakers = [&] {
     int n = 0;
-    for (int i = 0; i < 3; ++i) n += g.stockDisplays[static_cast<std::size_t>(i)]->active ? 1 : 0;
+    for (int i = 0; i < 3; ++i) n += g.scene.stockDisplays[static_cast<std::size_t>(i)]->active ? 1 : 0;
     return n;
   };
   const int speakersAtStart = shownSpeakers();
@@ -189,14 +189,14 @@ TEST(WorldWalkthrough, TheCasesOfABookedOrderCarriedToTheDockSealedAndSentOff) {
   EXPECT_EQ(g.Carry, 0);
   EXPECT_EQ(g.Pieces, 1);
   EXPECT_EQ(shownSpeakers(), speakersAtStart - 1) << "the case left the shelf";
-  EXPECT_TRUE(g.cargo->active);
+  EXPECT_TRUE(g.scene.cargo->active);
   rig.StandAtStop(4);
   EXPECT_EQ(*g.Prompt(), "Case inladen");
   rig.PressE();
   EXPECT_EQ(g.Notice, "Flightcase op het laadvlak.");
   EXPECT_EQ(order.Loaded[0], 1);
   EXPECT_EQ(g.Carry, -1);
-  EXPECT_FALSE(g.cargo->active);
+  EXPECT_FALSE(g.scene.cargo->active);
 
   for (const int stop : {1, 2}) {
     rig.StandAtStop(stop);
@@ -218,17 +218,17 @@ TEST(WorldWalkthrough, TheCasesOfABookedOrderCarriedToTheDockSealedAndSentOff) {
 
   // The van's departure: the tail lift closed at 0.8 s, gone and parked again after 6 s.
   g.AnimateVehicles(0.8 - g.TripTime());  // the frames of the press already ran a little
-  EXPECT_NEAR(glm::degrees(glm::pitch(g.tailLift->rotation)), 90.0f, 0.1f);
-  EXPECT_EQ(g.van->position, WorldPlan::VanPark);
+  EXPECT_NEAR(glm::degrees(glm::pitch(g.scene.tailLift->rotation)), 90.0f, 0.1f);
+  EXPECT_EQ(g.scene.van->position, WorldPlan::VanPark);
   g.AnimateVehicles(1.0);
-  EXPECT_LT(g.van->position.z, WorldPlan::VanPark.z) << "backing out";
+  EXPECT_LT(g.scene.van->position.z, WorldPlan::VanPark.z) << "backing out";
   g.AnimateVehicles(2.0);
-  EXPECT_GT(g.van->position.x, WorldPlan::VanPark.x + 2.1f) << "driving off";
+  EXPECT_GT(g.scene.van->position.x, WorldPlan::VanPark.x + 2.1f) << "driving off";
   g.AnimateVehicles(2.3);
   EXPECT_LT(g.TripTime(), 0.0);
-  EXPECT_EQ(g.van->position, WorldPlan::VanPark);
-  EXPECT_FALSE(g.van->active) << "the day's one van is on its trip";
-  EXPECT_NEAR(glm::degrees(glm::pitch(g.tailLift->rotation)), -24.0f, 0.1f);
+  EXPECT_EQ(g.scene.van->position, WorldPlan::VanPark);
+  EXPECT_FALSE(g.scene.van->active) << "the day's one van is on its trip";
+  EXPECT_NEAR(glm::degrees(glm::pitch(g.scene.tailLift->rotation)), -24.0f, 0.1f);
 }
 
 TEST(WorldWalkthrough, AProductionLeavesAtTheWheelOrAsksForAFuelCode) {
@@ -264,14 +264,14 @@ TEST(WorldWalkthrough, TwoCasesOnTheCartAtOnce) {
   rig.StandAtStop(2);
   rig.PressE();
   EXPECT_EQ(g.Pieces, 2);
-  EXPECT_TRUE(g.cartFrame->active);
-  EXPECT_TRUE(g.extraCase->active);
-  EXPECT_EQ(g.cargo->position, glm::vec3(0.0f, 0.21f, 0.65f));
+  EXPECT_TRUE(g.scene.cartFrame->active);
+  EXPECT_TRUE(g.scene.extraCase->active);
+  EXPECT_EQ(g.scene.cargo->position, glm::vec3(0.0f, 0.21f, 0.65f));
   rig.StandAtStop(4);
   rig.PressE();
   EXPECT_EQ(g.Notice, "Twee cases ingeladen.");
   EXPECT_EQ(order.Loaded[1], 2);
-  EXPECT_FALSE(g.extraCase->active) << "the cart is empty again";
+  EXPECT_FALSE(g.scene.extraCase->active) << "the cart is empty again";
   rig.StandAtStop(2);
   rig.PressE();
   EXPECT_EQ(g.Pieces, 1) << "only one left to fetch";
@@ -333,15 +333,15 @@ TEST(WorldWalkthrough, ExpandingTheGarageSwapsTheShelves) {
   GarageShift& g = rig.Play();
   for (int i = 0; i < 2; ++i) rig.AddOrder({1, 0, 0}).Stage = Stage::Returned;
   g.State.Cash = 5000;
-  EXPECT_TRUE(g.starterGarage->active);
-  EXPECT_FALSE(g.deepGarage->active);
+  EXPECT_TRUE(g.scene.starterGarage->active);
+  EXPECT_FALSE(g.scene.deepGarage->active);
   rig.StandAtStop(5);
   rig.PressE();
   EXPECT_TRUE(g.State.HasWarehouse);
   EXPECT_EQ(g.Notice, "De achterwand is verplaatst. Je hebt drie lange stellingen en drie extra verhuurstukken.");
-  EXPECT_FALSE(g.starterGarage->active);
-  EXPECT_TRUE(g.deepGarage->active);
-  EXPECT_TRUE(g.longStock[0]->active) << "the stock moved to the long shelves";
+  EXPECT_FALSE(g.scene.starterGarage->active);
+  EXPECT_TRUE(g.scene.deepGarage->active);
+  EXPECT_TRUE(g.scene.longStock[0]->active) << "the stock moved to the long shelves";
   EXPECT_EQ(*g.Prompt(), "Voorraad openen");
   rig.StandAtStop(1);
   EXPECT_EQ(g.Near, WorkSpot::None) << "the starter shelves are gone";
@@ -357,7 +357,7 @@ TEST(WorldDepot, EachShelfShowsWhatIsFreeOrStillToFetch) {
   g.State.Stock = {2, 3, 1};
   g.RefreshDepot();
   const bool expected[9] = {true, true, false, true, true, true, true, false, false};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(g.stockDisplays[static_cast<std::size_t>(i)]->active, expected[i]) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(g.scene.stockDisplays[static_cast<std::size_t>(i)]->active, expected[i]) << i;
 }
 
 TEST(WorldDepot, TheVanBodyFollowsTheChosenVehicleAndAHostileOneIsBounded) {
@@ -366,7 +366,7 @@ TEST(WorldDepot, TheVanBodyFollowsTheChosenVehicleAndAHostileOneIsBounded) {
   for (const auto& [chosen, shown] : std::vector<std::pair<int, int>>{{2, 2}, {99, 4}, {-7, 0}}) {
     g.State.SelectedVehicle = chosen;
     g.RefreshDepot();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(g.fleetBodies[static_cast<std::size_t>(i)]->active, i == shown) << chosen;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g.scene.fleetBodies[static_cast<std::size_t>(i)]->active, i == shown) << chosen;
   }
 }
 
@@ -378,10 +378,10 @@ TEST(WorldDepot, StartUpShowsTheLoadedSeasonWithoutSaving) {
   rig.StoreSlot(Slot, s);
   const auto stored = rig.preferences.entries;
   GarageShift& g = rig.Start();
-  EXPECT_FALSE(g.starterGarage->active);
-  EXPECT_TRUE(g.deepGarage->active);
-  EXPECT_TRUE(g.cartFrame->active);
-  EXPECT_FALSE(g.cargo->active);
+  EXPECT_FALSE(g.scene.starterGarage->active);
+  EXPECT_TRUE(g.scene.deepGarage->active);
+  EXPECT_TRUE(g.scene.cartFrame->active);
+  EXPECT_FALSE(g.scene.cargo->active);
   EXPECT_EQ(g.SaveCount(), 0);
   EXPECT_EQ(rig.preferences.entries, stored) << "start-up writes nothing";
 }
@@ -471,7 +471,7 @@ TEST(WorldHostileSlot, PlaysOnWithTheNearestSoundValues) {
   rig.PressE();
   EXPECT_EQ(g.Notice, "Van dit artikel heb je genoeg voor de opdracht.");
   g.RefreshDepot();
-  EXPECT_TRUE(g.fleetBodies.back()->active);
+  EXPECT_TRUE(g.scene.fleetBodies.back()->active);
 }
 
 // ---- Killed mid-day ----------------------------------------------------------------------------
@@ -498,7 +498,7 @@ TEST(WorldRestart, NoActionIsLostWhenTheGameIsKilled) {
   EXPECT_EQ(order->Loaded[0], 1);
   EXPECT_EQ(h.Carry, 0);
   EXPECT_EQ(h.Pieces, 1);
-  EXPECT_TRUE(h.cargo->active) << "the case is in hand again";
+  EXPECT_TRUE(h.scene.cargo->active) << "the case is in hand again";
   EXPECT_NEAR(h.State.WorkMinutes, g.State.WorkMinutes, 12.0f * 600.0f / 240.0f);
 }
 

@@ -85,6 +85,32 @@ TEST_F(WorldPointers, AFingerThatTravels18UnitsIsNoTap) {
   EXPECT_EQ(taps, 1) << "coming back does not bring the tap back";
 }
 
+// The slop is a strict bound: a release 18 units from its press is a drag,
+// one 17.9 units away still taps, whether or not the finger moved between.
+TEST_F(WorldPointers, APressAndReleaseExactly18UnitsApartIsNoTap) {
+  struct Case {
+    glm::vec2 travel;
+    bool moved;  // a move reported at the release point before the release
+    int taps;
+  };
+  const Case cases[] = {
+      {{18, 0}, false, 0}, {{18, 0}, true, 0},      {{0, -18}, false, 0},
+      {{17.9f, 0}, false, 1}, {{17.9f, 0}, true, 1}, {{0, 17.9f}, false, 1},
+  };
+  std::int64_t finger = 20;
+  for (const Case& c : cases) {
+    taps = 0;
+    Down(finger, Button);
+    if (c.moved) Move(finger, Button + c.travel);
+    Up(finger, Button + c.travel);
+    EXPECT_EQ(taps, c.taps) << c.travel.x << "," << c.travel.y << (c.moved ? " moved" : "");
+    EXPECT_EQ(g().TapFinger(), -1);
+    ++finger;
+    rig.clock.Advance(0.5);  // past the guard against a second tap
+    rig.Frame();
+  }
+}
+
 TEST_F(WorldPointers, OneFingerWalksWhileAnotherTaps) {
   Down(1, Open);
   Move(1, Open + glm::vec2(0, -38));

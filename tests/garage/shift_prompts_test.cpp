@@ -66,7 +66,7 @@ const PromptCase Cases[] = {
      },
      "Stap in en vertrek"},
     {"dock, pickup order", 4, [](WorldRig& r, GarageShift&) { r.AddOrder({1, 0, 0}, true); }, ""},
-    {"dock, van away", 4, [](WorldRig& r, GarageShift& g) { r.AddOrder({1, 0, 0}), g.van->active = false; }, ""},
+    {"dock, van away", 4, [](WorldRig& r, GarageShift& g) { r.AddOrder({1, 0, 0}), g.scene.van->active = false; }, ""},
     {"gate", 5, NoSetUp, "Uitbouwen · € 850"},
     {"gate, expanded", 5, [](WorldRig&, GarageShift& g) { g.State.HasWarehouse = true; }, "Voorraad openen"},
     {"counter, no order", -1, NoSetUp, "Bekijk afhaalopdrachten"},

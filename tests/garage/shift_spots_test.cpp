@@ -41,13 +41,13 @@ TEST(WorldWalk, TheBodyTurnsToTheWayWalkedAndTheLegsSwingApart) {
   bool swung = false;
   for (int i = 0; i < 30; ++i) {
     rig.Frame();
-    const float left = glm::pitch(g.leftLeg->rotation), right = glm::pitch(g.rightLeg->rotation);
+    const float left = glm::pitch(g.scene.leftLeg->rotation), right = glm::pitch(g.scene.rightLeg->rotation);
     EXPECT_NEAR(left, -right, 1e-4f);
     EXPECT_LE(std::abs(glm::degrees(left)), 25.01f);
     swung = swung || std::abs(glm::degrees(left)) > 10.0f;
   }
   EXPECT_TRUE(swung);
-  const glm::vec3 facing = engine::ForwardOf(g.body->rotation);
+  const glm::vec3 facing = engine::ForwardOf(g.scene.body->rotation);
   EXPECT_GT(facing.x, 0.99f) << "facing right after walking right";
   EXPECT_GT(rig.PlayerAt().x, 2.0f);
   EXPECT_NEAR(rig.PlayerAt().y, 0.0f, 0.05f) << "kept on the floor";
@@ -163,7 +163,7 @@ TEST(WorldSpots, LongShelvesServeOnlyTheExpandedGarageWithAllNine) {
     for (std::int32_t kind = 0; kind < 3; ++kind) {
       engine::SceneObject* shelf = g.ShelfPoint(kind);
       ASSERT_NE(shelf, nullptr);
-      EXPECT_EQ(shelf, c.longUsed ? g.longShelves[static_cast<std::size_t>(kind) * 3] : g.stops[kind + 1]);
+      EXPECT_EQ(shelf, c.longUsed ? g.scene.longShelves[static_cast<std::size_t>(kind) * 3] : g.stops[kind + 1]);
       // Wherever a route sends the player, that shelf answers for its article.
       rig.StandAt(shelf->WorldPosition());
       EXPECT_EQ(g.Near, static_cast<WorkSpot>(kind + 2));

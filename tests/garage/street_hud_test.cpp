@@ -47,6 +47,28 @@ std::function<std::string(const Season&)> Is(std::string text) {
   return [text](const Season&) { return text; };
 }
 
+// Day `day` with every van on the road, no return due, nothing scheduled and
+// the only job a pickup request still open (of an earlier day, so that the
+// agenda has no row for it; the day's pickup board already out).
+void VansOutWithAPickupOffer(Season& s, Booking& j, std::int32_t day) {
+  j.IsPickup = true;
+  j.Stage = Stage::Offer;
+  j.ServiceDay = s.Day;
+  s.Day = day;
+  s.CollectionBoardDay = day;
+  s.Trips = s.Vans;
+}
+
+// `text`, once the season is idle with a pickup offer open and no agenda row.
+std::function<std::string(const Season&)> IdleWithAPickupOffer(std::string text) {
+  return [text](const Season& s) {
+    if (!s.HasPickupOffer()) return std::string("(no pickup offer)");
+    if (!s.Agenda().empty()) return "(an agenda row: " + s.Agenda().front().Title + ")";
+    if (s.NextReturn() != nullptr) return std::string("(a return due)");
+    return text;
+  };
+}
+
 TEST(TaskLine, TheFirstRuleThatAppliesThenTripAgendaCareAndLunch) {
   const LineCase cases[] = {
       {"finished", [](Season& s, Booking&) { s.Finished = true; }, -1, Is("Je seizoen is afgerond"), 0},
@@ -131,6 +153,12 @@ TEST(TaskLine, TheFirstRuleThatAppliesThenTripAgendaCareAndLunch) {
          s.Day = 14;
        },
        -1, Is("Laatste werkdag · sluiting om 18:00"), -1},
+      {"the last day, every van out, a pickup offer open",
+       [](Season& s, Booking& j) { VansOutWithAPickupOffer(s, j, Season::LastDay); }, -1,
+       IdleWithAPickupOffer("Laatste werkdag · sluiting om 18:00"), -1},
+      {"the day before, every van out, a pickup offer open",
+       [](Season& s, Booking& j) { VansOutWithAPickupOffer(s, j, Season::LastDay - 1); }, -1,
+       IdleWithAPickupOffer("Afhaalboekingen op je telefoon"), -1},
       {"every van out",
        [](Season& s, Booking&) {
          s.Jobs.clear();
@@ -300,7 +328,7 @@ TEST(GuideMarker, NoneWhileEatingOrHiddenOrForAProductionWhileTheVanIsOut) {
   StreetRig street(s);
   GarageShift& shift = *street.shift;
   engine::SceneObject* van = street.rig.scene.Create("Bus");
-  shift.van = van;
+  shift.scene.van = van;
   street.Paint();
   ASSERT_NE(street.GuideRing(), nullptr);
   const auto floor = street.Hud().ToCanvas(shift.stops[4]->WorldPosition() + glm::vec3(0, 0.09f, 0));
@@ -385,7 +413,7 @@ TEST(ZoneHint, OffsetsByTheSpotAndTheShelvesOfTheExpandedGarage) {
   // Built, but without its nine long shelves the starter shelves stay.
   shift.State.HasWarehouse = true;
   EXPECT_EQ(hud.HintOffset(), glm::vec3(0.0f, 1.38f, 0.74f));
-  for (int i = 0; i < 9; ++i) shift.longShelves.push_back(street.rig.scene.Create("Lang rek"));
+  for (int i = 0; i < 9; ++i) shift.scene.longShelves.push_back(street.rig.scene.Create("Lang rek"));
   EXPECT_EQ(hud.HintOffset(), glm::vec3(0.72f, 1.38f, 0.0f));
 }
 

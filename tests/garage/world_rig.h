@@ -55,24 +55,24 @@ struct WorldRig : ShiftRig {
     player = scene.Create("Speler");
     player->position = WorldPlan::Spawn;
     g.walker = player->Add<engine::CharacterMover>();
-    g.body = scene.Create("Lichaam", player);
-    g.leftLeg = scene.Create("Been", g.body);
-    g.rightLeg = scene.Create("Been", g.body);
-    g.cargo = scene.Create("Vracht", g.body);
-    g.cartFrame = scene.Create("Steekwagen", g.body);
-    g.extraCase = scene.Create("Tweede case", g.cartFrame);
+    g.scene.body = scene.Create("Lichaam", player);
+    g.scene.leftLeg = scene.Create("Been", g.scene.body);
+    g.scene.rightLeg = scene.Create("Been", g.scene.body);
+    g.scene.cargo = scene.Create("Vracht", g.scene.body);
+    g.scene.cartFrame = scene.Create("Steekwagen", g.scene.body);
+    g.scene.extraCase = scene.Create("Tweede case", g.scene.cartFrame);
 
     for (int i = 0; i < 9; ++i) g.stops.push_back(Point("Plek", WorldPlan::Stops[i]));
-    for (int j = 0; j < longShelfCount; ++j) g.longShelves.push_back(Point("Lange stelling", WorldPlan::LongShelf(j)));
-    for (int i = 0; i < 9; ++i) g.stockDisplays.push_back(scene.Create("Voorraad"));
-    for (int i = 0; i < 9; ++i) g.longStock.push_back(scene.Create("Lange voorraad"));
-    g.starterGarage = scene.Create("Garage klein");
-    g.deepGarage = scene.Create("Garage groot");
+    for (int j = 0; j < longShelfCount; ++j) g.scene.longShelves.push_back(Point("Lange stelling", WorldPlan::LongShelf(j)));
+    for (int i = 0; i < 9; ++i) g.scene.stockDisplays.push_back(scene.Create("Voorraad"));
+    for (int i = 0; i < 9; ++i) g.scene.longStock.push_back(scene.Create("Lange voorraad"));
+    g.scene.starterGarage = scene.Create("Garage klein");
+    g.scene.deepGarage = scene.Create("Garage groot");
 
-    g.van = Point("Bus", WorldPlan::VanPark);
-    g.tailLift = scene.Create("Laadklep", g.van);
-    for (int i = 0; i < 5; ++i) g.fleetBodies.push_back(scene.Create("Bak", g.van));
-    g.traffic = Point("Verkeer", WorldPlan::RoadStart);
+    g.scene.van = Point("Bus", WorldPlan::VanPark);
+    g.scene.tailLift = scene.Create("Laadklep", g.scene.van);
+    for (int i = 0; i < 5; ++i) g.scene.fleetBodies.push_back(scene.Create("Bak", g.scene.van));
+    g.scene.traffic = Point("Verkeer", WorldPlan::RoadStart);
 
     engine::SceneObject* counter = scene.Create("Balie");
     bay = counter->Add<PickupBay>();
@@ -82,7 +82,7 @@ struct WorldRig : ShiftRig {
     engine::SceneObject* sun = scene.Create("Zon");
     sun->rotation = engine::Euler(50.0f, 0.0f);
     sunLight = sun->Add<engine::Light>(engine::LightKind::Directional);
-    g.sun = sunLight;
+    g.scene.sun = sunLight;
 
     engine::SceneObject* eye = scene.Create("Overzicht");
     eye->rotation = engine::Euler(45.0f, 0.0f);

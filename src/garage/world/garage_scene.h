@@ -7,10 +7,13 @@
 
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/light.h"
-#include "engine/mover.h"
-#include "engine/scene_object.h"
+namespace lomberhal::engine {
+class Camera;
+class CharacterMover;
+class Light;
+class Scene;
+class SceneObject;
+}  // namespace lomberhal::engine
 
 namespace lomberhal {
 

@@ -2,6 +2,10 @@
 // the house. Shared between the builder's files only.
 #pragma once
 
+#include "engine/camera.h"
+#include "engine/light.h"
+#include "engine/mover.h"
+#include "engine/scene_object.h"
 #include "garage/world/garage_scene.h"
 #include "garage/world/garage_scene_kit.h"
 

@@ -1,6 +1,17 @@
 // The shift controller of the garage: the engine behaviour that owns the
 // season, the overlay and the update checker, runs the title screen and the
-// play loop, and saves. Its methods live in one file per family:
+// play loop in its fixed order, and saves. It holds the scene whole and
+// sequences parts that keep their own state and rules, each with its test:
+//
+//   the walking stick and the tap .... pointer_stick.h
+//   the opening call, its ringtone ... opening_call.h, ringtone.h
+//   the production stage and band .... production_stage.h, live_music.h
+//   the counter's sound test ......... counter_inspection.h (the bay: pickup_bay.h)
+//   what moves by itself ............. world_motion.h
+//   saving ........................... shift_saving.h
+//   the lifecycle .................... shift_lifetime.h
+//
+// Its own methods live in one file per family:
 //
 //   start-up, lifecycle, saving ...... shift_lifecycle.cpp
 //   title frame, pointers, taps ...... shift_frame.cpp
@@ -15,18 +26,17 @@
 //   traffic, the van, the sun ........ shift_vehicles.cpp
 //   the production's names and places  shift_site.cpp
 //   booking from the phone ........... shift_booking.cpp
-//   the opening call, its ringtone ... shift_opening_call.cpp, ringtone.cpp
+//   the opening call ................. shift_opening_call.cpp
 //   production staging, lanes, cues .. shift_production.cpp
 //   the crew and the staff's routes .. shift_staff.cpp
-//   the band at a concert ............ live_music.cpp
-//   the pickup counter, the returns .. shift_counter.cpp (the bay: pickup_bay*.cpp)
+//   the pickup counter, the returns .. shift_counter.cpp
 //
 // Time, input, the screen, the preference store and the season's home reach
 // it through ShiftServices, so that its rules run in a test without a window.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,8 +48,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/behaviour.h"
-#include "garage/hud/kit/hud_drawing.h"
-#include "garage/hud/shift_view.h"
+#include "garage/hud/shift_places.h"
+#include "garage/world/counter_inspection.h"
+#include "garage/world/garage_scene.h"
+#include "garage/world/opening_call.h"
+#include "garage/world/pointer_stick.h"
+#include "garage/world/production_stage.h"
+#include "garage/world/shift_lifetime.h"
+#include "garage/world/shift_saving.h"
+#include "garage/world/world_motion.h"
 #include "model/season.h"
 #include "store/season_keeper.h"
 
@@ -60,11 +77,10 @@ namespace lomberhal {
 
 class GameUpdates;
 class GarageHud;
+class HudDrawing;
+class ShiftView;
 class PickupBay;
 class PreferenceStore;
-
-// ShiftPanel and WorkSpot come with the overlay's view of the shift
-// (garage/hud/shift_view.h).
 
 // What the controller reads from the platform. Left empty, each comes from
 // the engine running the behaviour; a test fills them and plays a phone.
@@ -97,38 +113,18 @@ class GarageShift : public engine::Behaviour {
   // The preference store comes from the launcher and outlives the scene.
   explicit GarageShift(PreferenceStore& preferences);
   ~GarageShift() override;
+  // The overlay's names below refer to this shift's own scene.
+  GarageShift(const GarageShift&) = delete;
+  GarageShift& operator=(const GarageShift&) = delete;
 
-  // ---- Set in the scene (never assigned at run time) ---------------------------
-  engine::SceneObject* venue = nullptr;
-  engine::SceneObject* crewActor = nullptr;
-  std::vector<engine::SceneObject*> siteStops;
-  std::vector<engine::SceneObject*> venueParts;
-  std::vector<engine::SceneObject*> fleetBodies;
-  std::vector<engine::SceneObject*> scenery;
-  engine::SceneObject* concertSinger = nullptr;
-  engine::SceneObject* storyteller = nullptr;
-  engine::SceneObject* projectedFilm = nullptr;
-  std::vector<engine::Light*> showLights;
-  engine::CharacterMover* walker = nullptr;
-  engine::SceneObject* body = nullptr;
-  engine::SceneObject* leftLeg = nullptr;
-  engine::SceneObject* rightLeg = nullptr;
-  engine::SceneObject* cargo = nullptr;
-  engine::SceneObject* van = nullptr;
-  engine::SceneObject* traffic = nullptr;
-  engine::SceneObject* tailLift = nullptr;
-  engine::SceneObject* cartFrame = nullptr;
-  engine::SceneObject* extraCase = nullptr;
-  PickupBay* pickup = nullptr;
-  engine::Camera* overview = nullptr;
+  // ---- The scene, built once and held whole (never reassigned in play) ------------
+  GarageScene scene;
+  PickupBay* pickup = nullptr;  // the counter's bay, made on scene.pickup.counter
   const engine::Font* interfaceFont = nullptr;
-  std::vector<engine::SceneObject*> stops;
-  std::vector<engine::SceneObject*> stockDisplays;
-  engine::SceneObject* starterGarage = nullptr;
-  engine::SceneObject* deepGarage = nullptr;
-  std::vector<engine::SceneObject*> longShelves;
-  std::vector<engine::SceneObject*> longStock;
-  std::vector<engine::SceneObject*> homeStaff;
+  // The overlay's names for three of the scene's objects (the scene's own fields).
+  std::vector<engine::SceneObject*>& stops = scene.stops;
+  engine::Camera*& overview = scene.overview;
+  engine::CharacterMover*& walker = scene.walker;
 
   // ---- State ------------------------------------------------------------------
   Season State;
@@ -205,8 +201,8 @@ class GarageShift : public engine::Behaviour {
   void FinishOpeningCall(bool book);
   // The call's booking: the first job marked as the opening pickup.
   Booking* OpeningCallJob() const;
-  const engine::AudioSource* Ringtone() const { return ringtone; }
-  const engine::AudioClip* RingtoneClip() const { return ringtoneClip.get(); }
+  const engine::AudioSource* Ringtone() const { return call.Ringtone(); }
+  const engine::AudioClip* RingtoneClip() const { return call.Clip(); }
   // ==== end of the opening call ====
 
   // ---- Camera (shift_camera.cpp) ---------------------------------------------------------
@@ -217,7 +213,7 @@ class GarageShift : public engine::Behaviour {
   // ---- Orientation (shift_orientation.cpp) -------------------------------------------
   bool CanChooseOrientation() const { return services.canChooseOrientation; }
   std::string_view OrientationLabel() const;
-  int OrientationMode() const { return orientationMode; }
+  int OrientationMode() const { return life.orientationMode; }
   void ApplyOrientation();
   void CycleOrientation();
 
@@ -247,15 +243,13 @@ class GarageShift : public engine::Behaviour {
   void HomeWorkers(Booking* job);
   void MoveHomeWorker(engine::SceneObject* actor, glm::vec3 target, std::int32_t role);
   void UpdateLiveMusic(bool playing);
-  bool AtVenue() const { return atVenue; }
-  ProductionStep VisibleStep() const { return visibleStep; }
+  bool AtVenue() const { return stage.AtVenue(); }
+  ProductionStep VisibleStep() const { return stage.VisibleStep(); }
   // The band's looping source, made at the first concert moment; null before.
-  const engine::AudioSource* LiveMusic() const { return liveMusic; }
+  const engine::AudioSource* LiveMusic() const { return stage.Band(); }
   // ==== end of the production acted out ====
 
   // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
-  // The scene's sun, turned with the clock (optional).
-  engine::Light* sun = nullptr;
   // The mouse's pointer id; fingers use the system's ids.
   static constexpr std::int64_t MouseId = -2;
 
@@ -299,8 +293,8 @@ class GarageShift : public engine::Behaviour {
   // (-1 for none): a damaged slot never indexes past a table.
   std::int32_t CarriedKind() const;
   std::int32_t HandKind() const;
-  double TripTime() const { return tripTime; }
-  float LastLightMinute() const { return lastLightMinute; }
+  double TripTime() const { return motion.TripTime(); }
+  float LastLightMinute() const { return motion.LastLightMinute(); }
   // ==== end of the world section ====
 
   // ==== The pickup counter and the return inspection (shift_counter.cpp) ====
@@ -316,7 +310,7 @@ class GarageShift : public engine::Behaviour {
   // which has no sound test, and for a kind outside the catalogue.
   static std::string_view TestSound(std::int32_t kind, bool damaged);
   // The sound the last test asked for (empty when it played none).
-  std::string_view LastTestSound() const { return lastTestSound; }
+  std::string_view LastTestSound() const { return inspection.LastSound(); }
   // ==== end of the counter ====
 
   // ---- Derived ---------------------------------------------------------------------
@@ -331,19 +325,19 @@ class GarageShift : public engine::Behaviour {
   // The shift as the overlay reads it (shift_view.cpp).
   const ShiftView& View() const;
   engine::Screen& GetScreen() const { return *services.screen; }
-  bool Started() const { return started; }
-  bool HasFocus() const { return hasFocus; }
-  bool Suspended() const { return suspended; }
-  bool SkipClockFrame() const { return skipClockFrame; }
-  std::int64_t TapFinger() const { return tapFinger; }
-  std::int64_t StickFinger() const { return stickFinger; }
-  bool MouseDown() const { return mouseDown; }
-  glm::vec2 StickValue() const { return stickValue; }
-  double AutosaveTimer() const { return autosaveTimer; }
+  bool Started() const { return life.Started(); }
+  bool HasFocus() const { return life.HasFocus(); }
+  bool Suspended() const { return life.Suspended(); }
+  bool SkipClockFrame() const { return life.SkipsClockFrame(); }
+  std::int64_t TapFinger() const { return stick.TapFinger(); }
+  std::int64_t StickFinger() const { return stick.StickFinger(); }
+  bool MouseDown() const { return stick.mouseDown; }
+  glm::vec2 StickValue() const { return stick.Value(); }
+  double AutosaveTimer() const { return saving.Timer(); }
   // How many times the season was handed to its home.
-  int SaveCount() const { return saves; }
-  const SeasonKeeper* Keeper() const { return keeper.get(); }
-  bool WorldHidden() const { return worldHidden; }
+  int SaveCount() const { return saving.Count(); }
+  const SeasonKeeper* Keeper() const { return saving.Keeper(); }
+  bool WorldHidden() const { return life.WorldHidden(); }
 
  private:
   void TakeEngineServices();
@@ -367,67 +361,33 @@ class GarageShift : public engine::Behaviour {
   void DeliverCases(Booking& order);
   void MoveOrderOn(Booking& order);
   void BoundStoredIndexes();
-  std::string promptText;  // reused: a steady frame formats no new text
-  // The counter's: the test sounds' source, made on first use, and the last sound asked for.
-  engine::AudioSource* inspectionAudio = nullptr;
-  std::string_view lastTestSound;
-
-  // ==== The opening call (state) ====
+  // The opening call's steps.
   void RingWhileWaiting();
   void DropCallWithoutCaller();  // at start-up, for a damaged save
-  void DropRingtone();  // the clip is ours: it goes with the controller
-  Booking* draftForCall = nullptr;
-  engine::AudioSource* ringtone = nullptr;
-  std::shared_ptr<const engine::AudioClip> ringtoneClip;  // made once a run
-  // ==== end of the opening call (state) ====
+  void DropRingtone();           // the clip is the call's: it goes with the controller
 
   // The overlay's view of the shift and its commands (shift_view.cpp), and
   // the overlay made on them.
   class HudLink;
   std::unique_ptr<GarageHud> MakeHud(std::unique_ptr<HudDrawing> drawing);
-  PreferenceStore& preferences;
-  ShiftServices services;
-  SavePlatform ownPlatform;
-  std::unique_ptr<SeasonKeeper> keeper;  // the desktop store on Windows, the slot elsewhere
-  std::unique_ptr<HudLink> hudLink;  // outlives the overlay that reads it
-  std::unique_ptr<GarageHud> hud;
-  std::unique_ptr<GameUpdates> ownUpdates;  // when no engine runs the checker
-
-  glm::vec3 spawn{0.0f}, vanPark{0.0f}, roadStart{0.0f};
-  glm::quat vanFacing{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 cameraArm{0.0f};
-  double tripTime = -1.0;
-  double wheelTime = 0.0;
-  float stride = 0.0f;
-  std::int64_t stickFinger = -1, tapFinger = -1;
-  glm::vec2 stickStart{0.0f}, stickValue{0.0f}, tapStart{0.0f};
-  bool mouseDown = false;
-  bool suspended = false;
-  bool hasFocus = true;
-  bool skipClockFrame = false;
-  double autosaveTimer = 0.0;
-  double lastFrameAt = -1.0;
-  double frameDelta = 0.0;
-  float lastLightMinute = -10.0f;
-  bool atVenue = false;  // a production is on site
-  // ==== The production acted out (state) ====
   // SyncProduction, saving or not when the step changed: start-up writes
   // nothing, and a caller that saves right after saves once.
   void MirrorProduction(bool saveOnChange);
   void FlipVenue(bool arriving, const Booking* job);
   void StageVenue(Booking& job);
-  ProductionStep visibleStep = ProductionStep::None;
-  engine::AudioSource* liveMusic = nullptr;
-  std::shared_ptr<const engine::AudioClip> bandLoop;  // made once, ours
-  std::string productionText;                         // the prompt, kept
-  std::array<std::int64_t, 5> productionTextFor{-1};  // the task it names
-  // ==== end of the production acted out (state) ====
-  int orientationMode = 0;
-  std::uint32_t worldMask = ~0u;  // the camera's layers while the world is hidden
-  bool worldHidden = false;
-  bool started = false;
-  bool closed = false;
-  int saves = 0;
+
+  // ---- The parts ---------------------------------------------------------------------
+  ShiftServices services;
+  ShiftSaving saving;             // the preferences and the season's home
+  ShiftLifetime life;             // started, closed, focus and pause, the frame's time
+  OpeningCall call;               // the first morning's call and its ringtone
+  CounterInspection inspection;   // the counter's test sounds
+  std::unique_ptr<HudLink> hudLink;  // outlives the overlay that reads it
+  std::unique_ptr<GarageHud> hud;
+  WorldMotion motion;             // starting places, traffic, the van's trip, stride, sun
+  PointerStick stick;             // the walking stick and the pending tap
+  ProductionStage stage;          // the venue, its pieces and lights, the band
+  std::string promptText;         // reused: a steady frame formats no new text
 };
 
 }  // namespace lomberhal

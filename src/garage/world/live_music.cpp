@@ -1,11 +1,8 @@
-// The band at a concert: its loop synthesised at the first concert moment,
-// played on the controller's own object while the singer performs.
+// The band's loop at a concert (the production stage plays it).
 #include "garage/world/live_music.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "garage/world/garage_shift.h"
 
 namespace lomberhal {
 
@@ -25,23 +22,6 @@ std::shared_ptr<engine::AudioClip> BandLoop::Synthesise() {
     clip->samples[static_cast<std::size_t>(i)] = static_cast<float>(value);
   }
   return clip;
-}
-
-void GarageShift::UpdateLiveMusic(bool playing) {
-  if (!playing) {
-    if (liveMusic != nullptr && liveMusic->IsPlaying()) liveMusic->Stop();
-    return;
-  }
-  if (liveMusic == nullptr) {
-    // Without a mixer (a test that hands over none) the band stays silent.
-    if (services.audio == nullptr || Owner() == nullptr) return;
-    bandLoop = BandLoop::Synthesise();
-    liveMusic = Owner()->Add<engine::AudioSource>(*services.audio);
-    liveMusic->clip = bandLoop;
-    liveMusic->loop = true;
-    liveMusic->volume = BandLoop::Volume;
-  }
-  if (!liveMusic->IsPlaying()) liveMusic->Play();
 }
 
 }  // namespace lomberhal

@@ -12,13 +12,8 @@
 
 namespace lomberhal {
 
-namespace {
-// Autosave while the clock runs, in real seconds of running clock.
-constexpr double AutosaveSeconds = 12.0;
-}  // namespace
-
 void GarageShift::TickClock(double delta) {
-  if (State.ClockPaused || State.Finished || suspended || !hasFocus) return;
+  if (State.ClockPaused || State.Finished || !life.Present()) return;
   if (hud && hud->ReadingDecision()) return;
 
   const std::int32_t day = State.Day;
@@ -54,14 +49,13 @@ void GarageShift::TickClock(double delta) {
          " · \u22126 reputatie");
   }
 
-  autosaveTimer += delta;
-  if (autosaveTimer >= AutosaveSeconds) Save();
+  if (saving.Autosave(delta)) Save();
 }
 
 void GarageShift::TogglePause() {
   if (State.Finished) return;
   State.ClockPaused = !State.ClockPaused;
-  stickValue = glm::vec2(0.0f);
+  stick.Rest();
   Save();
 }
 
@@ -87,11 +81,11 @@ void GarageShift::NextDay() {
 
 void GarageShift::StartMorning() {
   Carry = -1;
-  tripTime = -1.0;
+  motion.EndTrip();
   if (pickup) pickup->ResetBay();
-  if (van) {
-    van->position = vanPark;
-    van->rotation = vanFacing;
+  if (scene.van) {
+    scene.van->position = motion.vanPark;
+    scene.van->rotation = motion.vanFacing;
   }
   Save();
   Show(State.Finished ? ShiftPanel::Result : ShiftPanel::Street);
@@ -123,21 +117,21 @@ void GarageShift::StartMorning() {
 void GarageShift::Restart() {
   State = Season::New(services.clock->TickCount());
   Carry = -1;
-  tripTime = -1.0;
+  motion.EndTrip();
   State.EnterGarageCareer();
   // The new season has no production: the venue goes and the player comes
   // home (the save below writes the new season once).
   MirrorProduction(false);
   // Nobody of the old season stays at the counter.
   if (pickup) pickup->ResetBay();
-  if (walker) {
-    walker->enabled = false;
-    walker->Teleport(spawn);
-    walker->enabled = true;
+  if (scene.walker) {
+    scene.walker->enabled = false;
+    scene.walker->Teleport(motion.spawn);
+    scene.walker->enabled = true;
   }
-  if (van) {
-    van->position = vanPark;
-    van->rotation = vanFacing;
+  if (scene.van) {
+    scene.van->position = motion.vanPark;
+    scene.van->rotation = motion.vanFacing;
   }
   // The phone forgets where it was: the new season numbers its bookings
   // from 1 again, so a message left open would reopen on another one.

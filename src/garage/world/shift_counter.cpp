@@ -2,26 +2,15 @@
 // inspection panel's test, sort and refund with their notices.
 //
 //   the bay ........ UpdateBay
-//   inspection ..... TestItem, TestSound, SortItem, RefundDeposit
-#include <array>
+//   inspection ..... TestItem, TestSound, SortItem, RefundDeposit (its sound: counter_inspection.cpp)
 #include <string>
 
-#include "engine/audio.h"
 #include "engine/resources.h"
 #include "engine/runtime.h"
 #include "garage/world/garage_shift.h"
 #include "garage/world/pickup_bay.h"
 
 namespace lomberhal {
-
-namespace {
-// By article kind, sound then damaged; the lamp is tested by eye.
-constexpr std::array<std::array<std::string_view, 2>, 3> TestSounds{{
-    {"TestSpeakerGoed", "TestSpeakerDefect"},
-    {"", ""},
-    {"TestSluitingGoed", "TestSluitingDefect"},
-}};
-}  // namespace
 
 void GarageShift::UpdateBay(double dt, bool restore) {
   if (pickup == nullptr) return;
@@ -34,8 +23,7 @@ void GarageShift::UpdateBay(double dt, bool restore) {
 }
 
 std::string_view GarageShift::TestSound(std::int32_t kind, bool damaged) {
-  if (kind < 0 || kind >= static_cast<std::int32_t>(TestSounds.size())) return {};
-  return TestSounds[static_cast<std::size_t>(kind)][damaged ? 1 : 0];
+  return CounterInspection::TestSound(kind, damaged);
 }
 
 void GarageShift::TestItem() {
@@ -46,12 +34,10 @@ void GarageShift::TestItem() {
   if (kind < 0) return;
   if (State.Examine(job)) Save();
   TestStarted = RealTime();
-  lastTestSound = TestSound(kind, State.HasDamage(job));
-  if (lastTestSound.empty() || !HasEngine() || Owner() == nullptr) return;
-  if (inspectionAudio == nullptr) inspectionAudio = Owner()->Add<engine::AudioSource>(Engine().Audio());
+  const std::string_view sound = inspection.Test(kind, State.HasDamage(job));
+  if (sound.empty() || !HasEngine() || Owner() == nullptr) return;
   // A missing asset plays nothing.
-  inspectionAudio->clip = Engine().GetResources().Sound(lastTestSound);
-  if (inspectionAudio->clip) inspectionAudio->Play();
+  inspection.Play(*Owner(), Engine().Audio(), Engine().GetResources().Sound(sound));
 }
 
 void GarageShift::SortItem(bool toWorkshop) {

@@ -166,7 +166,7 @@ void GarageShift::MoveOrderOn(Booking& order) {
     Tell("De afhaalklant is nog niet aan de beurt.");
     return;
   }
-  if (order.Stage == Stage::Packed && !order.IsPickup && tripTime >= 0.0) {
+  if (order.Stage == Stage::Packed && !order.IsPickup && motion.OnTrip()) {
     Tell("De volgende bus komt zo voorrijden.");
     return;
   }
@@ -230,30 +230,30 @@ void GarageShift::ShowCount(const std::vector<engine::SceneObject*>& dummies) {
 
 void GarageShift::RefreshDepot() {
   const Booking* active = State.ActiveProduction();
-  if (tailLift && tripTime < 0.0) tailLift->rotation = engine::Euler(-24.0f, 0.0f);
-  SetShown(starterGarage, !State.HasWarehouse);
-  SetShown(deepGarage, State.HasWarehouse);
+  if (scene.tailLift && !motion.OnTrip()) scene.tailLift->rotation = engine::Euler(-24.0f, 0.0f);
+  SetShown(scene.starterGarage, !State.HasWarehouse);
+  SetShown(scene.deepGarage, State.HasWarehouse);
 
   const bool carrying = CarriedKind() >= 0;
-  SetShown(cargo, (HandKind() >= 0 && State.HandTask == CareKind::None) || carrying ||
+  SetShown(scene.cargo, (HandKind() >= 0 && State.HandTask == CareKind::None) || carrying ||
                       (active != nullptr && active->ReturnInHand));
-  SetShown(cartFrame, State.HasCart);
+  SetShown(scene.cartFrame, State.HasCart);
   // The second case rides on the cart only while two are carried.
-  SetShown(extraCase, carrying && Pieces > 1);
-  if (cargo) cargo->position = State.HasCart ? glm::vec3(0.0f, 0.21f, 0.65f) : glm::vec3(0.0f, 0.52f, 0.35f);
+  SetShown(scene.extraCase, carrying && Pieces > 1);
+  if (scene.cargo) scene.cargo->position = State.HasCart ? glm::vec3(0.0f, 0.21f, 0.65f) : glm::vec3(0.0f, 0.52f, 0.35f);
 
-  ShowCount(State.HasWarehouse && !longStock.empty() ? longStock : stockDisplays);
+  ShowCount(State.HasWarehouse && !scene.longStock.empty() ? scene.longStock : scene.stockDisplays);
 
-  if (van && tripTime < 0.0) {
+  if (scene.van && !motion.OnTrip()) {
     if (active != nullptr)
-      SetShown(van, active->Production == ProductionStep::Loading || active->Production == ProductionStep::Unloading);
+      SetShown(scene.van, active->Production == ProductionStep::Loading || active->Production == ProductionStep::Unloading);
     else
-      SetShown(van, State.Trips < State.Vans);
+      SetShown(scene.van, State.Trips < State.Vans);
   }
-  if (!fleetBodies.empty()) {
+  if (!scene.fleetBodies.empty()) {
     const std::int32_t wanted = active != nullptr ? active->Transport : State.SelectedVehicle;
-    const auto shown = static_cast<std::size_t>(std::clamp(wanted, 0, static_cast<std::int32_t>(fleetBodies.size()) - 1));
-    for (std::size_t i = 0; i < fleetBodies.size(); ++i) SetShown(fleetBodies[i], i == shown);
+    const auto shown = static_cast<std::size_t>(std::clamp(wanted, 0, static_cast<std::int32_t>(scene.fleetBodies.size()) - 1));
+    for (std::size_t i = 0; i < scene.fleetBodies.size(); ++i) SetShown(scene.fleetBodies[i], i == shown);
   }
 }
 

@@ -17,7 +17,7 @@ namespace lomberhal {
 void GarageShift::Update() { Frame(); }
 
 void GarageShift::Frame() {
-  if (!started || closed || !hud) return;
+  if (!life.Live() || !hud) return;
   const double delta = FrameDelta();
   const engine::Input* in = services.input;
   if (OnTitle()) {
@@ -32,10 +32,7 @@ void GarageShift::Frame() {
   if (in && in->KeyWentDown(engine::Key::Tab)) ToggleSpeed();
   // The first frame after entering, a focus or a pause change leaves the
   // clock alone; a long stall counts as one second at most.
-  if (skipClockFrame)
-    skipClockFrame = false;
-  else
-    TickClock(std::min(delta, 1.0));
+  if (life.TakeClockFrame()) TickClock(std::min(delta, 1.0));
   UpdateProduction();
   LightShift();
   // The spot is found before the overlay lays out, so that its prompt and
@@ -47,20 +44,17 @@ void GarageShift::Frame() {
 }
 
 double GarageShift::FrameDelta() {
-  const double now = RealTime();
-  frameDelta = lastFrameAt < 0.0 ? 0.0 : std::max(0.0, now - lastFrameAt);
-  lastFrameAt = now;
-  return frameDelta;
+  return life.NextFrame(RealTime());
 }
 
 // After every frame's updates, in play only.
 void GarageShift::LateUpdate() {
-  if (started && !closed && !OnTitle()) FollowCamera(frameDelta);
+  if (life.Live() && !OnTitle()) FollowCamera(life.FrameDelta());
 }
 
 // The overlay paints on repaints only; taps come through ReadPointers.
 void GarageShift::OnGui(engine::GuiEvent& event) {
-  if (hud && !closed && event.type == engine::GuiEventType::Repaint) hud->Paint();
+  if (hud && !life.Closed() && event.type == engine::GuiEventType::Repaint) hud->Paint();
 }
 
 }  // namespace lomberhal

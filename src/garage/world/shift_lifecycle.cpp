@@ -44,10 +44,7 @@ void GarageShift::TakeEngineServices() {
   if (!services.input) services.input = &rt.GetInput();
   if (!services.screen) services.screen = &rt.GetScreen();
   if (!services.audio) services.audio = &rt.Audio();
-  if (!services.platform) {
-    ownPlatform = SavePlatform::Current(rt.Paths().dataDir);
-    services.platform = &ownPlatform;
-  }
+  if (!services.platform) services.platform = &saving.OwnPlatform(SavePlatform::Current(rt.Paths().dataDir));
 #if defined(__ANDROID__)
   // Phones and tablets turn: there the player chooses how.
   services.canChooseOrientation = true;
@@ -60,17 +57,13 @@ void GarageShift::TakeEngineServices() {
 }
 
 void GarageShift::Start() {
-  if (started) return;
-  started = true;
-  if (!services.platform) {
-    ownPlatform = SavePlatform{};
-    services.platform = &ownPlatform;
-  }
+  if (!life.Begin()) return;
+  if (!services.platform) services.platform = &saving.OwnPlatform(SavePlatform{});
 
   // Only a phone or tablet reads the key: a desktop never turns its window.
   if (CanChooseOrientation()) {
-    const auto stored = preferences.GetInt(OrientationKey);
-    orientationMode = std::clamp(stored.value_or(0), 0, 2);
+    const auto stored = saving.Preferences().GetInt(OrientationKey);
+    life.orientationMode = std::clamp(stored.value_or(0), 0, 2);
     ApplyOrientation();
   }
 
@@ -102,9 +95,8 @@ void GarageShift::Start() {
 }
 
 void GarageShift::LoadSeason() {
-  keeper = OpenSeasonKeeper(FrontEnd::Garage, *services.platform, preferences);
-  State = keeper->Load(services.clock->TickCount());
-  SaveWarning = keeper->Message();
+  State = saving.Open(*services.platform, services.clock->TickCount());
+  SaveWarning = saving.Message();
 }
 
 // The cases in hand survive a restart only for the order they were taken for.
@@ -128,35 +120,21 @@ void GarageShift::AddUpdateChecker() {
     return;
   }
   // No engine runs behaviours (a test): the controller starts the checker itself.
-  ownUpdates = std::make_unique<GameUpdates>();
-  ownUpdates->Start(RealTime());
-  Updates = ownUpdates.get();
+  life.ownUpdates = std::make_unique<GameUpdates>();
+  life.ownUpdates->Start(RealTime());
+  Updates = life.ownUpdates.get();
 }
 
 // The title screen covers the whole window: the world behind it is not drawn
 // until play starts, which keeps the title frames cheap.
 void GarageShift::HideWorld(bool hidden) {
-  if (overview == nullptr || overview->Owner() == nullptr || hidden == worldHidden) return;
-  auto* layers = overview->Owner()->Get<engine::RenderLayers>();
-  if (layers == nullptr) layers = overview->Owner()->Add<engine::RenderLayers>();
-  if (hidden) {
-    worldMask = layers->cullingMask;
-    layers->cullingMask = 0;
-  } else {
-    layers->cullingMask = worldMask;
-  }
-  worldHidden = hidden;
+  if (scene.overview == nullptr || scene.overview->Owner() == nullptr || hidden == life.WorldHidden()) return;
+  auto* layers = scene.overview->Owner()->Get<engine::RenderLayers>();
+  if (layers == nullptr) layers = scene.overview->Owner()->Add<engine::RenderLayers>();
+  life.HideWorld(hidden, layers->cullingMask);
 }
 
-void GarageShift::CaptureScene() {
-  if (walker && walker->Owner()) spawn = walker->Owner()->WorldPosition();
-  if (van) {
-    vanPark = van->position;
-    vanFacing = van->rotation;
-  }
-  if (traffic) roadStart = traffic->position;
-  if (overview) cameraArm = overview->Position() - spawn;
-}
+void GarageShift::CaptureScene() { motion.Capture(scene); }
 
 // ---- Notices and panels -----------------------------------------------------------------
 
@@ -172,10 +150,7 @@ void GarageShift::Show(ShiftPanel panel) {
 }
 
 void GarageShift::CancelPointers() {
-  stickFinger = -1;
-  tapFinger = -1;
-  mouseDown = false;
-  stickValue = glm::vec2(0.0f);
+  stick.Cancel();
 }
 
 void GarageShift::EnterGame() {
@@ -184,7 +159,7 @@ void GarageShift::EnterGame() {
   ResumeStaff();
   CancelPointers();
   if (hud) hud->Clear();
-  skipClockFrame = true;
+  life.SkipClockFrame();
 }
 
 void GarageShift::TakeUpdateAction() {
@@ -202,12 +177,10 @@ void GarageShift::WriteCarriedCases() {
 }
 
 void GarageShift::Save() {
-  if (!keeper) return;
+  if (!saving.IsOpen()) return;
   WriteCarriedCases();
-  autosaveTimer = 0.0;
-  keeper->Save(State);
-  SaveWarning = keeper->Message();
-  ++saves;
+  saving.Save(State);
+  SaveWarning = saving.Message();
   // Every change goes through a save: the shelves, cart and van follow it,
   // and so does the agenda on the beer mat.
   RefreshDepot();
@@ -217,22 +190,17 @@ void GarageShift::Save() {
 // ---- Focus, pause, quit ---------------------------------------------------------------------
 
 void GarageShift::OnFocus(bool focused) {
-  hasFocus = focused;
-  skipClockFrame = true;
+  life.Focus(focused);
   if (focused) {
     ResumeStaff();
   } else {
-    stickFinger = -1;
-    tapFinger = -1;
-    mouseDown = false;
-    stickValue = glm::vec2(0.0f);
+    stick.Cancel();
     LeaveStaff();
   }
 }
 
 void GarageShift::OnPause(bool paused) {
-  suspended = paused;
-  skipClockFrame = true;
+  life.Pause(paused);
   if (paused)
     LeaveStaff();
   else
@@ -244,23 +212,22 @@ void GarageShift::OnQuit() { LeaveStaff(); }
 void GarageShift::OnDestroy() { Close(); }
 
 void GarageShift::Close() {
-  if (closed) return;
-  closed = true;
+  if (!life.End()) return;
   // Another copy of the game may save once this one lets go of the file lock.
-  if (keeper) keeper->Close();
+  saving.Close();
   DropRingtone();
   if (hud) hud->Dispose();
 }
 
 // Nothing on the title screen: the player has not started the shift yet.
 void GarageShift::LeaveStaff() {
-  if (!started || closed || !hud || Updates == nullptr || OnTitle()) return;
+  if (!life.Live() || !hud || Updates == nullptr || OnTitle()) return;
   if (!hud->ReadingDecision()) State.MarkAway(services.clock->UtcTicks());
   Save();
 }
 
 void GarageShift::ResumeStaff() {
-  if (!started || closed || Updates == nullptr || OnTitle() || suspended || !hasFocus) return;
+  if (!life.Live() || Updates == nullptr || OnTitle() || !life.Present()) return;
   if (State.AwaySinceUtc == 0) return;
   const bool worked = State.ResumeShift(services.clock->UtcTicks());
   // One save for the shift and the step it reached: a second would rotate

@@ -5,31 +5,22 @@
 //
 //   the call ....... QueueOpeningCall, UpdateOpeningCall, AnswerOpeningCall,
 //                    FinishOpeningCall, DropCallWithoutCaller, OpeningCallJob
-//   the ringtone ... RingWhileWaiting, DropRingtone
-#include "engine/audio.h"
+//   the ringtone ... RingWhileWaiting, DropRingtone (the part: opening_call.cpp)
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
-#include "garage/world/ringtone.h"
 
 namespace lomberhal {
 
 // ---- The call ----------------------------------------------------------------------
 
-void GarageShift::QueueOpeningCall(Booking* job) {
-  if (State.Day != 1 || State.OpeningCallMade || job == nullptr) return;
-  if (job->Stage != Stage::Offer || job->IsPickup) return;
-  draftForCall = job;
-}
+void GarageShift::QueueOpeningCall(Booking* job) { call.Queue(State, job); }
 
 void GarageShift::UpdateOpeningCall() {
-  if (draftForCall != nullptr) {
-    // The season checks the draft is still one of its own open requests.
-    if (State.StartOpeningCall(draftForCall) != nullptr) {
-      CallAnswered = false;
-      CancelPointers();
-      Save();
-    }
-    draftForCall = nullptr;
+  // The season checks the draft is still one of its own open requests.
+  if (Booking* draft = call.TakeDraft(); draft != nullptr && State.StartOpeningCall(draft) != nullptr) {
+    CallAnswered = false;
+    CancelPointers();
+    Save();
   }
   RingWhileWaiting();
 }
@@ -55,39 +46,17 @@ void GarageShift::DropCallWithoutCaller() {
   if (State.OpeningCallRinging && OpeningCallJob() == nullptr) State.OpeningCallRinging = false;
 }
 
-Booking* GarageShift::OpeningCallJob() const {
-  for (const auto& job : State.Jobs)
-    if (job && job->OpeningPickup) return job.get();
-  return nullptr;
-}
+Booking* GarageShift::OpeningCallJob() const { return OpeningCall::Job(State); }
 
 // ---- The ringtone ---------------------------------------------------------------------
 
 // It rings only while nobody has picked up and the game is in front of the
 // player: a window in the background stays quiet.
 void GarageShift::RingWhileWaiting() {
-  const bool ring = State.OpeningCallRinging && !CallAnswered && hasFocus && !suspended;
-  if (!ring) {
-    if (ringtone != nullptr && ringtone->IsPlaying()) ringtone->Stop();
-    return;
-  }
-  if (ringtone == nullptr) {
-    // Without a mixer (a test that hands over none) the call rings silently.
-    if (services.audio == nullptr || Owner() == nullptr) return;
-    if (!ringtoneClip) ringtoneClip = ringtone::Synthesise();
-    ringtone = Owner()->Add<engine::AudioSource>(*services.audio);
-    ringtone->clip = ringtoneClip;
-    ringtone->loop = true;
-  }
-  if (!ringtone->IsPlaying()) ringtone->Play();
+  // Without a mixer (a test that hands over none) the call rings silently.
+  call.Ring(State.OpeningCallRinging && !CallAnswered && life.Present(), services.audio, Owner());
 }
 
-void GarageShift::DropRingtone() {
-  if (ringtone != nullptr) {
-    ringtone->Stop();
-    ringtone->clip.reset();
-  }
-  ringtoneClip.reset();
-}
+void GarageShift::DropRingtone() { call.Drop(); }
 
 }  // namespace lomberhal

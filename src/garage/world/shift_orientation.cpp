@@ -10,13 +10,13 @@
 namespace lomberhal {
 
 std::string_view GarageShift::OrientationLabel() const {
-  return orientationLabels[static_cast<std::size_t>(std::clamp(orientationMode, 0, 2))];
+  return orientationLabels[static_cast<std::size_t>(std::clamp(life.orientationMode, 0, 2))];
 }
 
 void GarageShift::ApplyOrientation() {
   if (!services.screen) return;
   engine::Screen& screen = *services.screen;
-  switch (orientationMode) {
+  switch (life.orientationMode) {
     case 1:
       screen.RequestOrientation(engine::Orientation::Portrait);
       break;
@@ -34,11 +34,11 @@ void GarageShift::ApplyOrientation() {
 
 void GarageShift::CycleOrientation() {
   if (!CanChooseOrientation()) return;
-  orientationMode = (orientationMode + 1) % 3;
+  life.orientationMode = (life.orientationMode + 1) % 3;
   CancelPointers();
   ApplyOrientation();
-  preferences.SetInt(OrientationKey, orientationMode);
-  preferences.Flush();
+  saving.Preferences().SetInt(OrientationKey, life.orientationMode);
+  saving.Preferences().Flush();
 }
 
 }  // namespace lomberhal

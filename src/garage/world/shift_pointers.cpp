@@ -1,26 +1,11 @@
 // Touches and the mouse turned into taps on the overlay and the walking
 // stick. One pointer may own the stick and one the pending tap; any further
 // pointer is ignored until they let go.
-#include <algorithm>
-
 #include "engine/input.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
 
 namespace lomberhal {
-
-namespace {
-// A tap travels less than this from its press (canvas units, squared).
-constexpr float TapSlopSquared = 18.0f * 18.0f;
-// A stick pull shorter than this is a resting thumb, not a step.
-constexpr float DeadZoneSquared = 4.0f * 4.0f;
-// A pull of this many units is a full stride.
-constexpr float StickReach = 38.0f;
-// A swipe up from the phone's home handle travels at least this far.
-constexpr float HomeSwipe = 28.0f;
-
-float Squared(glm::vec2 d) { return glm::dot(d, d); }
-}  // namespace
 
 void GarageShift::ReadPointers() {
   if (!services.input || !hud) return;
@@ -29,14 +14,14 @@ void GarageShift::ReadPointers() {
   if (touches.empty()) {
     const glm::vec2 p = hud->Point(in.MouseScreenPosition());
     if (in.MouseWentDown(engine::MouseButton::Left)) {
-      mouseDown = true;
+      stick.mouseDown = true;
       Press(MouseId, p);
     }
-    if (mouseDown && in.MouseHeld(engine::MouseButton::Left)) Drag(MouseId, p);
+    if (stick.mouseDown && in.MouseHeld(engine::MouseButton::Left)) Drag(MouseId, p);
     if (in.MouseWentUp(engine::MouseButton::Left)) {
       // A release whose press this controller never saw is no tap.
-      if (mouseDown) Release(MouseId, p, true);
-      mouseDown = false;
+      if (stick.mouseDown) Release(MouseId, p, true);
+      stick.mouseDown = false;
     }
     return;
   }
@@ -61,49 +46,26 @@ void GarageShift::ReadPointers() {
 
 void GarageShift::Press(std::int64_t id, glm::vec2 p) {
   if (hud && hud->HasButton(p)) {
-    if (tapFinger == -1) {
-      tapFinger = id;
-      tapStart = p;
-    }
+    stick.PressButton(id, p);
     return;
   }
-  if (OnTitle() || Panel != ShiftPanel::Street || stickFinger != -1) return;
-  stickFinger = id;
-  stickStart = p;
-  stickValue = glm::vec2(0.0f);
+  if (OnTitle() || Panel != ShiftPanel::Street) return;
+  stick.PressStick(id, p);
 }
 
 void GarageShift::Drag(std::int64_t id, glm::vec2 p) {
   // A swipe from the home handle travels far on purpose.
-  if (id == tapFinger && !(hud && hud->IsHomeHandle(tapStart)) && Squared(p - tapStart) >= TapSlopSquared)
-    tapFinger = -1;
-  if (id == stickFinger) {
-    const glm::vec2 d = p - stickStart;
-    glm::vec2 value(0.0f);
-    if (Squared(d) >= DeadZoneSquared) {
-      // The canvas grows downwards; pulling up walks forward.
-      value = glm::vec2(d.x / StickReach, -d.y / StickReach);
-      const float length = glm::length(value);
-      if (length > 1.0f) value /= length;
-    }
-    stickValue = value;
-  }
+  stick.Drag(id, p, hud && hud->IsHomeHandle(stick.TapStart()));
 }
 
 void GarageShift::Release(std::int64_t id, glm::vec2 p, bool valid) {
-  if (id == stickFinger) {
-    stickFinger = -1;
-    stickValue = glm::vec2(0.0f);
-  }
-  if (id != tapFinger) return;
-  tapFinger = -1;
-  if (!valid || !hud) return;
-  const glm::vec2 d = p - tapStart;
-  if (hud->IsHomeHandle(tapStart) && -d.y > HomeSwipe && std::abs(d.x) < -d.y) {
+  const std::optional<PointerStick::Stroke> stroke = stick.Release(id, p, valid);
+  if (!stroke || !hud) return;
+  if (hud->IsHomeHandle(stroke->from) && stroke->SwipesUp()) {
     hud->ActivateHomeHandle();
     return;
   }
-  if (Squared(d) < TapSlopSquared) hud->Tap(tapStart, p);
+  if (stroke->Taps()) hud->Tap(stroke->from, stroke->to);
 }
 
 }  // namespace lomberhal

@@ -5,6 +5,7 @@
 //
 //   driving .......... UpdateProduction, SetLane, ToggleCruise
 //   mirroring ........ SyncProduction, MirrorProduction, FlipVenue, StageVenue
+//                      (the stage itself: production_stage.cpp)
 //   at the spots ..... ProductionPrompt, ProductionInteract
 //   the mixer ........ ShowCue
 #include <algorithm>
@@ -25,7 +26,6 @@ namespace lomberhal {
 namespace {
 constexpr std::string_view Empty;
 constexpr float PromptReachSquared = 3.5f;
-constexpr std::size_t ShowLightPart = 3, FirstSetupPart = 4, VenuePartCount = 7;
 constexpr std::size_t DockStop = 4;
 
 void SetShown(engine::SceneObject* o, bool shown) {
@@ -44,7 +44,7 @@ std::int32_t LaneOf(const Booking& job) { return std::clamp(job.RoadLane, 0, 2);
 
 void GarageShift::UpdateProduction() {
   Booking* job = State.ActiveProduction();
-  if (job != nullptr && job->Driving() && Panel == ShiftPanel::Street && !suspended && hasFocus &&
+  if (job != nullptr && job->Driving() && Panel == ShiftPanel::Street && life.Present() &&
       !State.ClockPaused && !State.Staffed(job)) {
     if (const engine::Input* in = services.input) {
       using engine::Key;
@@ -55,7 +55,7 @@ void GarageShift::UpdateProduction() {
     if (Cruise) {
       // Bigger vehicles are slower: 2.4 units a second for the own car, 1.8 for the big truck.
       const double speed = 2.4 - 0.15 * VehicleOf(*job);
-      State.Drive(job, static_cast<float>(frameDelta * State.ClockRate() * speed), LaneOf(*job));
+      State.Drive(job, static_cast<float>(life.FrameDelta() * State.ClockRate() * speed), LaneOf(*job));
     }
   }
   SyncProduction();
@@ -79,18 +79,15 @@ void GarageShift::MirrorProduction(bool saveOnChange) {
   Booking* job = State.ActiveProduction();
   const ProductionStep step = job != nullptr ? job->Production : ProductionStep::None;
   const bool onSite = job != nullptr && job->OnSite();
-  if (onSite != atVenue && venue != nullptr) FlipVenue(onSite, job);
-  if (onSite && venueParts.size() >= VenuePartCount) StageVenue(*job);
+  if (onSite != stage.AtVenue() && scene.venue != nullptr) FlipVenue(onSite, job);
+  if (onSite) StageVenue(*job);
 
-  const bool playing = onSite && SpecialtyOf(*job) == 0 && !job->ConcertEncore && step == ProductionStep::Show &&
-                       !State.BetweenShows(job) && job->Operations >= 1 && !State.ClockPaused && hasFocus &&
-                       !suspended;
-  UpdateLiveMusic(playing);
+  UpdateLiveMusic(onSite && ProductionStage::BandPlays(*job, State.BetweenShows(job), !State.ClockPaused,
+                                                       life.Present()));
   PositionWorker(job);
   HomeWorkers(job);
 
-  if (step == visibleStep) return;
-  visibleStep = step;
+  if (!stage.StepChanged(step)) return;
   Cruise = false;
   if (Panel == ShiftPanel::Mixing && step != ProductionStep::Show) Show(ShiftPanel::Street);
   if (saveOnChange && hud) Save();
@@ -100,49 +97,40 @@ void GarageShift::MirrorProduction(bool saveOnChange) {
 // the way, the camera there at once, and no finger keeps a press it began
 // in the other place.
 void GarageShift::FlipVenue(bool arriving, const Booking* job) {
-  atVenue = arriving;
-  SetShown(venue, arriving);
-  if (arriving && job != nullptr && scenery.size() == 3) {
+  stage.SetAtVenue(arriving);
+  SetShown(scene.venue, arriving);
+  if (arriving && job != nullptr && scene.scenery.size() == 3) {
     const auto specialty = static_cast<std::size_t>(SpecialtyOf(*job));
-    for (std::size_t i = 0; i < scenery.size(); ++i) SetShown(scenery[i], i == specialty);
-    SetShown(concertSinger, specialty == 0 && !job->ConcertEncore);
-    SetShown(storyteller, specialty == 1 || job->ConcertEncore);
+    for (std::size_t i = 0; i < scene.scenery.size(); ++i) SetShown(scene.scenery[i], i == specialty);
+    SetShown(scene.concertSinger, specialty == 0 && !job->ConcertEncore);
+    SetShown(scene.storyteller, specialty == 1 || job->ConcertEncore);
   }
 
   std::optional<glm::vec3> to;
   if (arriving) {
-    to = venue->WorldPosition() + garage_points::kVenueArrival;
-  } else if (stops.size() > DockStop && stops[DockStop] != nullptr) {
-    const engine::SceneObject& dock = *stops[DockStop];
+    to = scene.venue->WorldPosition() + garage_points::kVenueArrival;
+  } else if (scene.stops.size() > DockStop && scene.stops[DockStop] != nullptr) {
+    const engine::SceneObject& dock = *scene.stops[DockStop];
     to = dock.WorldPosition() - 0.6f * engine::ForwardOf(engine::WorldRotation(dock)) + glm::vec3(0.0f, 0.12f, 0.0f);
   }
-  if (walker != nullptr && to) {
-    walker->enabled = false;
-    walker->Teleport(*to);
-    walker->enabled = true;
+  if (scene.walker != nullptr && to) {
+    scene.walker->enabled = false;
+    scene.walker->Teleport(*to);
+    scene.walker->enabled = true;
   }
-  if (overview != nullptr && walker != nullptr && walker->Owner() != nullptr)
-    overview->SetPosition(walker->Owner()->WorldPosition() + cameraArm);
+  if (scene.overview != nullptr && scene.walker != nullptr && scene.walker->Owner() != nullptr)
+    scene.overview->SetPosition(scene.walker->Owner()->WorldPosition() + motion.cameraArm);
   CancelPointers();
 }
 
 // The set-up pieces appear as their tasks are done; the show's light, the
 // film and the stage lights follow the cues.
 void GarageShift::StageVenue(Booking& job) {
-  const bool setup = job.Production == ProductionStep::Setup;
-  for (std::size_t i = 0; i < 3; ++i)
-    SetShown(venueParts[FirstSetupPart + i], !setup || static_cast<std::int64_t>(i) < job.Operations);
   const bool running = job.Production == ProductionStep::Show && !State.BetweenShows(&job);
-  SetShown(venueParts[ShowLightPart], running);
-  SetShown(projectedFilm, running && SpecialtyOf(job) == 2 && job.Operations >= 2);
-  if (!running) return;
-  const double t = RealTime();
-  for (std::size_t i = 0; i < showLights.size(); ++i) {
-    if (showLights[i] == nullptr) continue;
-    showLights[i]->intensity =
-        job.Operations >= 2 ? static_cast<float>(1.8 + 0.7 * std::sin(3.0 * t + static_cast<double>(i))) : 0.7f;
-  }
+  ProductionStage::StagePieces(scene, job, running, running ? RealTime() : 0.0);
 }
+
+void GarageShift::UpdateLiveMusic(bool playing) { stage.PlayBand(playing, services.audio, Owner()); }
 
 // ---- At the spots -----------------------------------------------------------------------
 
@@ -161,17 +149,13 @@ std::optional<std::string_view> GarageShift::ProductionPrompt() {
     return std::nullopt;
   }
   const engine::SceneObject* site = SiteTarget(job);
-  if (site == nullptr || walker == nullptr || walker->Owner() == nullptr) return Empty;
-  const glm::vec3 d = walker->Owner()->WorldPosition() - site->WorldPosition();
+  if (site == nullptr || scene.walker == nullptr || scene.walker->Owner() == nullptr) return Empty;
+  const glm::vec3 d = scene.walker->Owner()->WorldPosition() - site->WorldPosition();
   if (glm::dot(d, d) >= PromptReachSquared) return Empty;
   // Named again only when the task changes: the prompt is asked every frame.
-  const std::array<std::int64_t, 5> task{job->Id, static_cast<std::int64_t>(job->Production), job->Operations,
-                                         job->ReturnInHand, State.BetweenShows(job)};
-  if (task != productionTextFor) {
-    productionTextFor = task;
-    productionText = TaskName(job);
-  }
-  return productionText;
+  const ProductionStage::Task task{job->Id, static_cast<std::int64_t>(job->Production), job->Operations,
+                                  job->ReturnInHand, State.BetweenShows(job)};
+  return stage.TaskText(task, [this, job] { return TaskName(job); });
 }
 
 bool GarageShift::ProductionInteract() {

@@ -108,7 +108,7 @@ std::optional<std::string_view> GarageShift::CounterPrompt() {
 // ---- Home spots -----------------------------------------------------------------------
 
 std::optional<std::string_view> GarageShift::HomePrompt() {
-  if (atVenue) return Nothing;
+  if (stage.AtVenue()) return Nothing;
   if (State.Eating()) return "Lunch in de keuken";
   if (State.HandTask != CareKind::None) return "Werk bekijken";
   if (const HomeRow* row = HomeRowFor(Near)) return row->text;
@@ -123,7 +123,7 @@ std::optional<std::string_view> GarageShift::HomePrompt() {
 }
 
 bool GarageShift::HomeInteract() {
-  if (atVenue) return false;
+  if (stage.AtVenue()) return false;
   if (State.Eating()) {
     Show(ShiftPanel::Kitchen);
     return true;
@@ -162,7 +162,7 @@ bool GarageShift::HomeInteract() {
 
 // ---- Derived ----------------------------------------------------------------------------
 
-bool GarageShift::VanParked() const { return tripTime < 0.0 && van != nullptr && van->active; }
+bool GarageShift::VanParked() const { return !motion.OnTrip() && scene.van != nullptr && scene.van->active; }
 
 Booking* GarageShift::ReturnAtCounter() const {
   if (pickup == nullptr || !pickup->Returning || !pickup->AtCounter) return nullptr;

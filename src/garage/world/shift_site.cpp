@@ -7,14 +7,14 @@
 namespace lomberhal {
 
 engine::SceneObject* GarageShift::SiteTarget(const Booking* job) const {
-  if (job == nullptr || !job->OnSite() || siteStops.size() < 4) return nullptr;
+  if (job == nullptr || !job->OnSite() || scene.siteStops.size() < 4) return nullptr;
   std::size_t index = 3;  // the mixing desk
   if (job->Production == ProductionStep::Setup)
     // One point per set-up task; a stored count beyond them keeps the last.
     index = static_cast<std::size_t>(std::clamp(job->Operations, 0, 3));
   else if (job->Production != ProductionStep::Show && job->Operations != 0)
     index = 0;
-  return siteStops[index];
+  return scene.siteStops[index];
 }
 
 std::string GarageShift::TaskName(const Booking* job) const {

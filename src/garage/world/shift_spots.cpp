@@ -37,24 +37,24 @@ float GroundDistance(glm::vec3 a, glm::vec3 b) {
 // One rule for finding a shelf and for sending someone to one: the long
 // shelves count only when the expansion is built and every article has its
 // three, else the starter shelves stay in use.
-bool GarageShift::UsesLongShelves() const { return State.HasWarehouse && longShelves.size() >= LongShelfCount; }
+bool GarageShift::UsesLongShelves() const { return State.HasWarehouse && scene.longShelves.size() >= LongShelfCount; }
 
 engine::SceneObject* GarageShift::ShelfPoint(std::int32_t kind) const {
   const auto k = static_cast<std::size_t>(std::clamp(kind, 0, 2));
-  if (UsesLongShelves()) return longShelves[k * 3];
-  return k + 1 < stops.size() ? stops[k + 1] : nullptr;
+  if (UsesLongShelves()) return scene.longShelves[k * 3];
+  return k + 1 < scene.stops.size() ? scene.stops[k + 1] : nullptr;
 }
 
 void GarageShift::FindSpot() {
   Near = WorkSpot::None;
   NearbyPoint = nullptr;
-  if (walker == nullptr || walker->Owner() == nullptr) return;
-  const glm::vec3 at = walker->Owner()->WorldPosition();
+  if (scene.walker == nullptr || scene.walker->Owner() == nullptr) return;
+  const glm::vec3 at = scene.walker->Owner()->WorldPosition();
   const bool longShelvesUsed = UsesLongShelves();
   float best = ReachSquared;
 
-  for (std::size_t i = 0; i < stops.size(); ++i) {
-    engine::SceneObject* stop = stops[i];
+  for (std::size_t i = 0; i < scene.stops.size(); ++i) {
+    engine::SceneObject* stop = scene.stops[i];
     if (stop == nullptr || (IsStarterShelf(i) && longShelvesUsed)) continue;
     if (i == DockStop) {
       // The dock is a rectangle along the van's tail, and wins outright.
@@ -75,7 +75,7 @@ void GarageShift::FindSpot() {
   }
   if (longShelvesUsed) {
     for (std::size_t j = 0; j < LongShelfCount; ++j) {
-      engine::SceneObject* shelf = longShelves[j];
+      engine::SceneObject* shelf = scene.longShelves[j];
       if (shelf == nullptr) continue;
       const float d = GroundDistance(at, shelf->WorldPosition());
       if (d < best) {

@@ -73,10 +73,10 @@ glm::vec2 StaffWaypoint(glm::vec2 at, glm::vec2 target) {
 // ---- The crew ---------------------------------------------------------------------------
 
 void GarageShift::PositionWorker(Booking* job) {
-  if (crewActor == nullptr) return;
+  if (scene.crewActor == nullptr) return;
   const bool shown = job != nullptr && !job->Driving() && State.Staffed(job) &&
                      !(Season::AtGarage(job) && State.LunchTime());
-  SetShown(crewActor, shown);
+  SetShown(scene.crewActor, shown);
   if (!shown) return;
 
   glm::vec3 target;
@@ -85,8 +85,8 @@ void GarageShift::PositionWorker(Booking* job) {
     if (site == nullptr) return;
     target = site->WorldPosition() + glm::vec3(0.7f, 0.0f, 0.0f);
   } else {
-    if (stops.size() <= DockStop || stops[DockStop] == nullptr) return;
-    const engine::SceneObject& dock = *stops[DockStop];
+    if (scene.stops.size() <= DockStop || scene.stops[DockStop] == nullptr) return;
+    const engine::SceneObject& dock = *scene.stops[DockStop];
     const glm::vec3 base = dock.WorldPosition() + 0.6f * engine::RightOf(engine::WorldRotation(dock));
     std::int32_t kind = 0;
     if (job->Production == ProductionStep::Unloading) {
@@ -109,20 +109,20 @@ void GarageShift::PositionWorker(Booking* job) {
       target.z = base.z + k * (to.z - base.z);
     }
   }
-  const glm::vec3 move = Ground(target - crewActor->position);
-  if (glm::dot(move, move) > 0.0001f) crewActor->rotation = engine::LookRotation(glm::normalize(move));
-  crewActor->position = {target.x, pts::kStaffRoute.crewStanding, target.z};
+  const glm::vec3 move = Ground(target - scene.crewActor->position);
+  if (glm::dot(move, move) > 0.0001f) scene.crewActor->rotation = engine::LookRotation(glm::normalize(move));
+  scene.crewActor->position = {target.x, pts::kStaffRoute.crewStanding, target.z};
 }
 
 // ---- The staff ---------------------------------------------------------------------------
 
 void GarageShift::HomeWorkers(Booking* job) {
-  if (homeStaff.size() < 3 || stops.size() < 9) return;
+  if (scene.homeStaff.size() < 3 || scene.stops.size() < 9) return;
   const bool atGarage = Season::AtGarage(job);
   const bool lunch = State.LunchTime();
-  const bool clockRuns = !State.ClockPaused && !State.Finished && !suspended && hasFocus;
+  const bool clockRuns = !State.ClockPaused && !State.Finished && life.Present();
   for (std::int32_t r = 0; r < 3; ++r) {
-    engine::SceneObject* actor = homeStaff[static_cast<std::size_t>(r)];
+    engine::SceneObject* actor = scene.homeStaff[static_cast<std::size_t>(r)];
     if (actor == nullptr) continue;
     const bool employed = ((State.Employees >> r) & 1) != 0;
     // Whoever works the production's step is with the job, except at lunch.
@@ -146,7 +146,7 @@ void GarageShift::HomeWorkers(Booking* job) {
       if ((progress < 4.0f || progress > duration + 6.0f) && shelf != nullptr)
         target = shelf->WorldPosition();
       else
-        target = stops[BoardStop]->WorldPosition() + glm::vec3(0.0f, 0.0f, pts::kBoardSpacing * float(r - 1));
+        target = scene.stops[BoardStop]->WorldPosition() + glm::vec3(0.0f, 0.0f, pts::kBoardSpacing * float(r - 1));
     }
     MoveHomeWorker(actor, target, r);
   }
@@ -172,7 +172,7 @@ void GarageShift::MoveHomeWorker(engine::SceneObject* actor, glm::vec3 target, s
   const float distance = std::sqrt(left);
   const glm::vec2 direction = ahead / distance;
   actor->rotation = engine::LookRotation({direction.x, 0.0f, direction.y});
-  const auto step = static_cast<float>(frameDelta * State.ClockRate() * StaffSpeed);
+  const auto step = static_cast<float>(life.FrameDelta() * State.ClockRate() * StaffSpeed);
   const glm::vec2 next = step >= distance ? way : glm::vec2(at.x, at.z) + direction * step;
   actor->position = {next.x, route.standing, next.y};
 

@@ -101,7 +101,7 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
 
 // Construction lives beside the link, which the controller owns whole.
 GarageShift::GarageShift(PreferenceStore& preferences)
-    : preferences(preferences), hudLink(std::make_unique<HudLink>(*this)) {}
+    : saving(preferences), hudLink(std::make_unique<HudLink>(*this)) {}
 GarageShift::~GarageShift() = default;
 
 const ShiftView& GarageShift::View() const { return *hudLink; }

@@ -53,45 +53,43 @@ void GarageShift::UpdateMovement() {
   }
   if (down(engine::Key::E) && !State.OpeningCallRinging) Interact();
 
-  glm::vec2 input = stickValue;
+  glm::vec2 input = stick.Value();
   if (held(engine::Key::W, engine::Key::Up)) input.y += 1.0f;
   if (held(engine::Key::S, engine::Key::Down)) input.y -= 1.0f;
   if (held(engine::Key::D, engine::Key::Right)) input.x += 1.0f;
   if (held(engine::Key::A, engine::Key::Left)) input.x -= 1.0f;
 
-  if (!State.ClockPaused && !State.Finished && !suspended && hasFocus) {
+  if (!State.ClockPaused && !State.Finished && life.Present()) {
     const Booking* active = State.ActiveProduction();
     // At the wheel the arrow keys steer the van, not the player.
-    if (Panel == ShiftPanel::Street && (active == nullptr || !active->Driving())) Walk(Bounded(input), frameDelta);
-    AnimateVehicles(frameDelta * State.ClockRate());
+    if (Panel == ShiftPanel::Street && (active == nullptr || !active->Driving())) Walk(Bounded(input), life.FrameDelta());
+    AnimateVehicles(life.FrameDelta() * State.ClockRate());
   }
   // The clock rate is 0 while paused: the pickup bay stands still then.
-  UpdateBay(hasFocus && !suspended ? frameDelta * State.ClockRate() : 0.0, false);
+  UpdateBay(life.Present() ? life.FrameDelta() * State.ClockRate() : 0.0, false);
 }
 
 void GarageShift::Walk(glm::vec2 move, double dt) {
-  if (walker == nullptr) return;
+  if (scene.walker == nullptr) return;
   const float step = static_cast<float>(dt);
-  const glm::vec3 forward = overview ? Level(overview->Forward()) : glm::vec3(0.0f, 0.0f, 1.0f);
-  const glm::vec3 right = overview ? overview->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
+  const glm::vec3 forward = scene.overview ? Level(scene.overview->Forward()) : glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 right = scene.overview ? scene.overview->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
   glm::vec3 direction = forward * move.y + right * move.x;
   // Eating or busy at the tool board, the player stays put.
   if (State.Eating() || State.HandTask != CareKind::None) direction = glm::vec3(0.0f);
 
   const bool laden = Carry != -1 || State.HandItem != 0;
   const float speed = laden ? CarrySpeed : WalkSpeed;
-  walker->Move((direction * speed + glm::vec3(0.0f, -Gravity, 0.0f)) * step);
+  scene.walker->Move((direction * speed + glm::vec3(0.0f, -Gravity, 0.0f)) * step);
 
-  if (body && glm::dot(direction, direction) > 0.01f) {
+  if (scene.body && glm::dot(direction, direction) > 0.01f) {
     const glm::quat facing = engine::LookRotation(direction);
-    body->rotation = glm::slerp(body->rotation, facing, 1.0f - std::exp(-15.0f * step));
+    scene.body->rotation = glm::slerp(scene.body->rotation, facing, 1.0f - std::exp(-15.0f * step));
   }
   // The legs follow the input even when the figure cannot move.
-  // Kept within one turn: a long shift must not wear the phase's precision.
-  stride = std::fmod(stride + StrideRate * step, 6.2831853f);
-  const float swing = glm::length(move) * std::sin(stride) * LegSwingDegrees;
-  if (leftLeg) leftLeg->rotation = engine::Euler(swing, 0.0f);
-  if (rightLeg) rightLeg->rotation = engine::Euler(-swing, 0.0f);
+  const float swing = glm::length(move) * std::sin(motion.Stride(StrideRate * step)) * LegSwingDegrees;
+  if (scene.leftLeg) scene.leftLeg->rotation = engine::Euler(swing, 0.0f);
+  if (scene.rightLeg) scene.rightLeg->rotation = engine::Euler(-swing, 0.0f);
 }
 
 }  // namespace lomberhal

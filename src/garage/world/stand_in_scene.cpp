@@ -38,11 +38,11 @@ GarageShift* BuildStandInGarage(engine::Scene& scene, PreferenceStore& preferenc
   camera->background = Color::FromBytes(236, 232, 222);
 
   auto* shift = scene.Create("Garage")->Add<GarageShift>(preferences);
-  shift->walker = walker;
-  shift->body = player->Children().empty() ? nullptr : player->Children().front();
-  shift->van = van;
-  shift->traffic = traffic;
-  shift->overview = camera;
+  shift->scene.walker = walker;
+  shift->scene.body = player->Children().empty() ? nullptr : player->Children().front();
+  shift->scene.van = van;
+  shift->scene.traffic = traffic;
+  shift->scene.overview = camera;
   return shift;
 }
 
