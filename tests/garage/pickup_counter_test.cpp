@@ -79,7 +79,7 @@ TEST_P(CounterTest, TestingMarksTheCaseTestedStartsTheInstrumentAndPlaysItsSound
   g.TestItem();
   EXPECT_TRUE(job.ConditionTested);
   EXPECT_EQ(g.SaveCount(), saves + 1);
-  EXPECT_DOUBLE_EQ(g.TestStarted, rig.clock.RealSeconds());
+  EXPECT_DOUBLE_EQ(g.TestStarted(), rig.clock.RealSeconds());
   const bool damaged = g.State.HasDamage(&job);
   EXPECT_EQ(g.LastTestSound(), damaged ? GetParam().defect : GetParam().good);
 
@@ -87,7 +87,7 @@ TEST_P(CounterTest, TestingMarksTheCaseTestedStartsTheInstrumentAndPlaysItsSound
   rig.clock.Advance(1.0);
   g.TestItem();
   EXPECT_EQ(g.SaveCount(), saves + 1);
-  EXPECT_DOUBLE_EQ(g.TestStarted, rig.clock.RealSeconds());
+  EXPECT_DOUBLE_EQ(g.TestStarted(), rig.clock.RealSeconds());
 }
 
 const TestCase TestCases[] = {

@@ -28,6 +28,10 @@ class CounterInspection {
   // sound; a missing clip plays nothing.
   void Play(engine::SceneObject& owner, engine::AudioMixer& mixer, std::shared_ptr<const engine::AudioClip> clip);
 
+  // Real time the case on the counter was last tested (the instrument's
+  // needle swings from it).
+  double TestStarted = -10.0;
+
  private:
   engine::AudioSource* source = nullptr;
   std::string_view lastSound;

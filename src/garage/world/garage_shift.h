@@ -138,7 +138,6 @@ class GarageShift : public engine::Behaviour {
   double NoticeUntil = 0.0;
   std::string SaveWarning;
   bool CallAnswered = false;
-  double TestStarted = -10.0;
   bool OverviewMode = false;
   bool Cruise = false;
 
@@ -338,6 +337,8 @@ class GarageShift : public engine::Behaviour {
   int SaveCount() const { return saving.Count(); }
   const SeasonKeeper* Keeper() const { return saving.Keeper(); }
   bool WorldHidden() const { return life.WorldHidden(); }
+  // When the case on the counter was last tested, in real seconds.
+  double TestStarted() const { return inspection.TestStarted; }
 
  private:
   void TakeEngineServices();

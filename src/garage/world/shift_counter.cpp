@@ -33,7 +33,7 @@ void GarageShift::TestItem() {
   const std::int32_t kind = job->InspectionItem();
   if (kind < 0) return;
   if (State.Examine(job)) Save();
-  TestStarted = RealTime();
+  inspection.TestStarted = RealTime();
   const std::string_view sound = inspection.Test(kind, State.HasDamage(job));
   if (sound.empty() || !HasEngine() || Owner() == nullptr) return;
   // A missing asset plays nothing.

@@ -41,7 +41,7 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   Booking* ReturnAtCounter() const override { return g.ReturnAtCounter(); }
   Booking* OpeningCallJob() const override { return g.OpeningCallJob(); }
   bool CallAnswered() const override { return g.CallAnswered; }
-  double TestStarted() const override { return g.TestStarted; }
+  double TestStarted() const override { return g.TestStarted(); }
   bool Cruise() const override { return g.Cruise; }
   std::string TaskName(const Booking* job) const override { return g.TaskName(job); }
 
