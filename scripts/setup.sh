@@ -5,9 +5,11 @@ packages=(
   build-essential cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libglm-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfmt-dev libfast-float-dev
   fonts-dejavu-core strace
   desktop-file-utils appstream dpkg-dev
   g++-mingw-w64-x86-64-posix wine64 googletest
+  emscripten node-acorn chromium python3-websocket
 )
 missing=()
 for p in "${packages[@]}"; do
