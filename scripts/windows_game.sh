@@ -18,26 +18,13 @@ jobs=${LOMBERHAL_JOBS:-$(nproc)}
 cache=${LOMBERHAL_WINDOWS_CACHE:-$HOME/.cache/lomberhal/windows}
 prefix=$cache/prefix
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
-mkdir -p "$cache/apt/lists/partial" "$cache/apt/cache/archives/partial" "$cache/apt/parts" "$cache/src" "$prefix"
+mkdir -p "$cache/src" "$prefix"
 
-# A private apt configuration with Debian's bookworm sources, so that the
-# machine's own apt sources stay as they are.
-apt_opts=(-o "Dir::Etc::SourceList=$cache/apt/sources.list" -o "Dir::Etc::SourceParts=$cache/apt/parts"
-  -o "Dir::State::Lists=$cache/apt/lists" -o "Dir::Cache=$cache/apt/cache" -o APT::Sandbox::User=root)
+# The libraries' Debian sources, through a private apt configuration made
+# from the machine's own entries (scripts/debian_sources.sh).
+source scripts/debian_sources.sh
 fetch() {  # fetch SOURCE_PACKAGE -> prints the unpacked folder
-  local package=$1 dir
-  dir=$(find "$cache/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
-  if [ -z "$dir" ]; then
-    if [ ! -f "$cache/apt/lists/ready" ]; then
-      echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-        >"$cache/apt/sources.list"
-      apt-get "${apt_opts[@]}" update >&2
-      touch "$cache/apt/lists/ready"
-    fi
-    (cd "$cache/src" && apt-get "${apt_opts[@]}" source "$package" >&2)
-    dir=$(find "$cache/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
-  fi
-  echo "$dir"
+  debian_source "$cache" "$1"
 }
 
 # Each library is built once with CMake and installed into the prefix; a
