@@ -67,6 +67,11 @@ rm -rf "$dist"
 mkdir -p "$dist"
 cp build-windows-game/src/app/lomberhal.exe build-windows-game/tools/driver/lomberhal_driver.exe "$prefix"/bin/*.dll "$dist/"
 cp -r assets "$dist/assets"
+# The engine's last-resort font, which a stock Windows lacks, from the
+# machine's fonts-dejavu-core, with its licence.
+mkdir -p "$dist/assets/fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$dist/assets/fonts/"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$dist/assets/fonts/DejaVu-LICENSE.txt"
 
 # A wine prefix of its own. Wine lists the machine's fonts (DejaVu among
 # them) in the registry's font list, where the game looks them up.

@@ -1,8 +1,13 @@
 // Opening the font files of a family once per pixel size with SDL_ttf; the
-// files themselves are found by the system's own lookup (font_files.h).
+// files themselves are found by the system's own lookup (font_files.h), the
+// last resort also among the files the game ships.
 #include "engine/fonts.h"
 
 #include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
 
 #include "engine/font_files.h"
 
@@ -13,10 +18,22 @@ namespace {
 using font_files::SameName;
 
 constexpr std::string_view kLastResort = "DejaVu Sans";
+constexpr const char* kShippedRegular = "DejaVuSans.ttf";
+constexpr const char* kShippedBold = "DejaVuSans-Bold.ttf";
+
+// A path as SDL_ttf opens it: UTF-8 on every system.
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
 
 }  // namespace
 
-FontLibrary::FontLibrary() { ready_ = TTF_Init() == 0 && font_files::Start(); }
+FontLibrary::FontLibrary(std::filesystem::path shippedFonts, SystemLookup system)
+    : shipped_(std::move(shippedFonts)), system_(system ? system : font_files::Locate) {
+  ready_ = TTF_Init() == 0 && (system != nullptr || font_files::Start());
+  if (!ready_) std::fprintf(stderr, "lomberhal: fonts cannot be used (%s); no text can be drawn\n", TTF_GetError());
+}
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, font] : open_)
@@ -24,8 +41,29 @@ FontLibrary::~FontLibrary() {
   if (ready_) TTF_Quit();
 }
 
+std::filesystem::path FontLibrary::ShippedFile(const std::filesystem::path& folder, std::string_view family,
+                                               bool bold) {
+  if (folder.empty() || !SameName(family, kLastResort)) return {};
+  std::filesystem::path file = folder / (bold ? kShippedBold : kShippedRegular);
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path{};
+}
+
 std::string FontLibrary::Locate(std::string_view family, bool bold) const {
-  return font_files::Locate(family, bold);
+  std::string file = system_(family, bold);
+  if (file.empty()) file = Utf8(ShippedFile(shipped_, family, bold));
+  return file;
+}
+
+void FontLibrary::SayMissing(std::string_view family) {
+  if (std::find(saidMissing_.begin(), saidMissing_.end(), family) != saidMissing_.end()) return;
+  saidMissing_.emplace_back(family);
+  const std::string where = shipped_.empty() ? std::string("no shipped fonts folder")
+                                             : "nor in " + Utf8(shipped_ / kShippedRegular);
+  std::fprintf(stderr, "lomberhal: font \"%.*s\" not found on this system, %s%s\n",
+               static_cast<int>(family.size()), family.data(), where.c_str(),
+               fonts_.empty() ? "; no text can be drawn" : "; another font draws the texts");
+  std::fflush(stderr);
 }
 
 const Font* FontLibrary::Find(std::string_view family, int baseSize) {
@@ -46,10 +84,17 @@ const Font* FontLibrary::Find(std::string_view family, int baseSize) {
 const Font* FontLibrary::FirstAvailable(std::initializer_list<std::string_view> families, int baseSize) {
   for (std::string_view family : families)
     if (const Font* f = Find(family, baseSize)) return f;
-  return Find(kLastResort, baseSize);
+  const Font* lastResort = Find(kLastResort, baseSize);
+  if (lastResort == nullptr && ready_) SayMissing(kLastResort);
+  return lastResort;
 }
 
-const Font* FontLibrary::Default() { return Find(kLastResort, 16); }
+const Font* FontLibrary::Default() {
+  if (const Font* font = Find(kLastResort, 16)) return font;
+  if (!ready_) return nullptr;
+  SayMissing(kLastResort);
+  return fonts_.empty() ? nullptr : fonts_.front().get();
+}
 
 _TTF_Font* FontLibrary::Open(const Font& font, int pixelSize, bool bold) {
   if (!ready_ || pixelSize < 1) return nullptr;

@@ -1,8 +1,11 @@
 // Operating-system fonts by family name. A Font names the font files of one
 // family (regular and bold); the library opens each file once per pixel size
-// and keeps it for the rest of the run.
+// and keeps it for the rest of the run. The last resort, DejaVu Sans, may
+// also come with the game: a system without it (a stock Windows) finds the
+// files the game ships in its assets' fonts folder.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -24,18 +27,33 @@ struct Font {
 
 class FontLibrary {
  public:
-  FontLibrary();
+  // How the system's fonts are found: the file of a family's regular or bold
+  // face, empty when that family is not installed (font_files::Locate).
+  using SystemLookup = std::string (*)(std::string_view family, bool bold);
+
+  // shippedFonts: the folder of the game's own copy of the last resort
+  // ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf"); empty for none.
+  explicit FontLibrary(std::filesystem::path shippedFonts = {}, SystemLookup system = nullptr);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The first of the families that is installed; DejaVu Sans when none is.
-  // Never null while DejaVu is installed (it is a dependency of the game).
+  // Never null while DejaVu is installed or shipped.
   const Font* FirstAvailable(std::initializer_list<std::string_view> families, int baseSize);
-  // Exactly this family, or null when it is not installed.
+  // Exactly this family, or null when it is not installed. Only DejaVu Sans
+  // is also looked for among the shipped files, so that a caller's list still
+  // takes the system's own families first.
   const Font* Find(std::string_view family, int baseSize);
-  // The last resort: DejaVu Sans at a base size of 16.
+  // The last resort: DejaVu Sans at a base size of 16. Where it can be found
+  // nowhere, that is said once on stderr (the log), and the first family found
+  // so far draws instead, so that the screen still shows its texts; null only
+  // while no font at all was found.
   const Font* Default();
+
+  // The shipped file of a face of the last resort, empty when the family is
+  // another one or the file is not there.
+  static std::filesystem::path ShippedFile(const std::filesystem::path& folder, std::string_view family, bool bold);
 
   // An open font at a pixel size, bold or not; null when the file cannot be read.
   // Owned by the library. Hinting is fixed, so glyphs look the same every run.
@@ -70,8 +88,13 @@ class FontLibrary {
     }
   };
 
+  void SayMissing(std::string_view family);
+
+  std::filesystem::path shipped_;
+  SystemLookup system_;
   std::vector<std::unique_ptr<Font>> fonts_;
   std::map<OwnedKey, _TTF_Font*, KeyLess> open_;
+  std::vector<std::string> saidMissing_;  // families already reported missing
   bool ready_ = false;
 };
 

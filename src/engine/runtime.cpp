@@ -61,7 +61,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   SDL_RenderSetVSync(renderer_, 0);
   fingerCancelEvent_ = SDL_RegisterEvents(1);
   if (fingerCancelEvent_ == static_cast<Uint32>(-1)) fingerCancelEvent_ = 0;
-  fonts_ = std::make_unique<FontLibrary>();
+  fonts_ = std::make_unique<FontLibrary>(options_.paths.assetsDir / "fonts");
   gui_ = std::make_unique<Gui>(renderer_, *fonts_);
   audio_ = std::make_unique<AudioMixer>(options_.audio);
   resources_ = std::make_unique<Resources>(renderer_, options_.paths.assetsDir);
