@@ -1,8 +1,10 @@
 // The game's launcher: "lomberhal [--scene desk|garage] [--data-dir DIR]"; the garage
-// unless told otherwise.
+// unless told otherwise. In a browser page main returns once the scene is
+// loaded and the browser runs the frames (engine/frame_loop.h).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <system_error>
@@ -10,6 +12,7 @@
 #include "app/scenes.h"
 #include "engine/app_paths.h"
 #include "engine/display.h"
+#include "engine/frame_loop.h"
 #include "engine/runtime.h"
 
 namespace {
@@ -40,18 +43,30 @@ int main(int argc, char** argv) {
   try {
     engine::RuntimeOptions options;
     options.paths = engine::AppPaths::FromArguments(args);
+    if (engine::SystemPacesFrames()) {
+      // A page fills the browser's viewport, a phone's as well: no window
+      // size of its own and no minimum.
+      options.minWidth = options.minHeight = 1;
+    }
     std::error_code ec;
     std::filesystem::create_directories(options.paths.dataDir, ec);
-    // Made before the runtime: the scene's behaviours use it until they are destroyed.
-    const auto preferences = app::OpenPreferences(options.paths.dataDir);
-    engine::Runtime runtime(options);
+    // The preferences before the runtime, the runtime destroyed first: the
+    // scene's behaviours use them until they are destroyed.
+    struct Game {
+      std::unique_ptr<PreferenceStore> preferences;
+      std::unique_ptr<engine::Runtime> runtime;
+      ~Game() { runtime.reset(); }
+    };
+    auto game = std::make_shared<Game>();
+    game->preferences = app::OpenPreferences(options.paths.dataDir);
+    game->runtime = std::make_unique<engine::Runtime>(options);
     const std::string problem = app::LoadScene(
-        runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *preferences);
+        *game->runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *game->preferences);
     if (!problem.empty()) {
       std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
       return 2;
     }
-    runtime.Run();
+    engine::RunFrames([game] { return game->runtime->RunFrame(); });
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lomberhal: %s\n", e.what());
     return 1;

@@ -14,7 +14,9 @@
 #include <stdexcept>
 
 #include "engine/behaviour.h"
+#include "engine/browser_page.h"
 #include "engine/camera.h"
+#include "engine/frame_loop.h"
 #include "engine/render_layers.h"
 #include "engine/sdl_translate.h"
 #ifdef LOMBERHAL_HAS_SCENE_RENDERER
@@ -70,6 +72,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 #endif
   scene_.onAttach = [this](Component& c) { Attach(c); };
   scene_.onDetach = [this](Component& c) { Detach(c); };
+  page::Watch(*this);
   UpdateScreenSize();
 }
 
@@ -209,7 +212,7 @@ bool Runtime::RunFrame() {
   }
   std::erase(behaviours_, nullptr);
 
-  if (targetFps_ > 0 && !vsync_) {
+  if (targetFps_ > 0 && !vsync_ && !SystemPacesFrames()) {
     const double wait = frameStart_ + 1.0 / targetFps_ - clock_->RealSeconds();
     if (wait > 0) clock_->Wait(wait);
   }
@@ -303,6 +306,10 @@ void Runtime::UpdateScreenSize() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   screen_.SetSize(w, h);
   input_.SetScreenHeight(h);
+  // The page's insets come in its CSS pixels; the screen counts real ones.
+  const page::Insets in = page::SafeInsets();
+  const glm::vec2 scale = ToPixels(1.0f, 1.0f);
+  screen_.SetInsets(in.left * scale.x, in.top * scale.y, in.right * scale.x, in.bottom * scale.y);
 }
 
 // Window points to renderer pixels (they differ on high-density screens).

@@ -66,6 +66,7 @@ class Runtime {
   SDL_Window* Window() const { return window_; }
 
   // Frame pacing: 0 runs as fast as frames come. Vsync is off unless asked.
+  // In a browser page the browser paces the frames and the loop never waits.
   void SetTargetFrameRate(int fps) { targetFps_ = fps; }
   int TargetFrameRate() const { return targetFps_; }
   void SetVsync(bool on);
