@@ -33,6 +33,23 @@
     onRuntimeInitialized: function () {
       loading.hidden = true;
     },
+    // Frame times, for the page's tests: when each frame of the game's loop
+    // began and how long it took.
+    // With finish set, each frame waits for its drawing to end (WebGL's
+    // finish), so that the times include the GPU's part.
+    lomberhalFrames: { count: 0, first: 0, start: 0, last: 0, took: [], gaps: [], finish: false },
+    preMainLoop: function () { Module.lomberhalFrames.start = performance.now(); },
+    postMainLoop: function () {
+      var f = Module.lomberhalFrames;
+      if (f.finish && Module.ctx) Module.ctx.finish();
+      var now = performance.now();
+      if (f.count++ === 0) f.first = now;
+      else f.gaps.push(now - f.last);
+      f.last = now;
+      f.took.push(now - f.start);
+      if (f.took.length > 600) f.took.shift();
+      if (f.gaps.length > 600) f.gaps.shift();
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };

@@ -15,7 +15,17 @@
 #include "engine/frame_loop.h"
 #include "engine/runtime.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <functional>
+#endif
+
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's fingerprint of the stored season, for its tests (set by main).
+std::function<std::string()> pageSeasonHash;
+#endif
 
 // Without a screen the game would run unseen until killed: say so and stop.
 bool DisplayOrSay() {
@@ -28,6 +38,16 @@ bool DisplayOrSay() {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// What the headless driver prints as "season hash: ", for the page's script:
+// Module.ccall("lomberhal_season_hash", "string").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lomberhal_season_hash() {
+  static std::string hash;
+  hash = pageSeasonHash ? pageSeasonHash() : "none";
+  return hash.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
   using namespace lomberhal;
@@ -60,12 +80,17 @@ int main(int argc, char** argv) {
     auto game = std::make_shared<Game>();
     game->preferences = app::OpenPreferences(options.paths.dataDir);
     game->runtime = std::make_unique<engine::Runtime>(options);
-    const std::string problem = app::LoadScene(
-        *game->runtime, engine::OptionValue(args, "--scene", std::string(app::kDefaultScene)), *game->preferences);
+    const std::string scene = engine::OptionValue(args, "--scene", std::string(app::kDefaultScene));
+    const std::string problem = app::LoadScene(*game->runtime, scene, *game->preferences);
     if (!problem.empty()) {
       std::fprintf(stderr, "lomberhal: %s\n", problem.c_str());
       return 2;
     }
+#ifdef __EMSCRIPTEN__
+    pageSeasonHash = [game, frontEnd = app::SceneFrontEnd(scene), dataDir = options.paths.dataDir] {
+      return app::StoredSeasonHash(frontEnd, dataDir, *game->preferences);
+    };
+#endif
     engine::RunFrames([game] { return game->runtime->RunFrame(); });
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lomberhal: %s\n", e.what());

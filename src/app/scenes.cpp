@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "store/text_hash.h"
+
 #ifdef LOMBERHAL_HAS_DESK
 #include "desk/depot_game.h"
 #endif
@@ -45,5 +47,11 @@ std::string LoadScene(engine::Runtime& runtime, std::string_view name, Preferenc
 }
 
 FrontEnd SceneFrontEnd(std::string_view name) { return name == "garage" ? FrontEnd::Garage : FrontEnd::Desk; }
+
+std::string StoredSeasonHash(FrontEnd frontEnd, const std::filesystem::path& dataDir,
+                             const PreferenceStore& preferences) {
+  const auto text = StoredSeasonText(frontEnd, SavePlatform::Current(dataDir), preferences);
+  return text ? Hex64(Fnv1a64(*text)) : "none";
+}
 
 }  // namespace lomberhal::app
