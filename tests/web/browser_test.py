@@ -63,15 +63,18 @@ def pixel(png, x, y):
     return tuple(int(float(v)) for v in values[:3])
 
 
-def differing_share(a, b, crop=None, fuzz="12%"):
+def differing_share(a, b, crop=None, fuzz="12%", blur=False):
     """The share of pixels that differ by more than `fuzz` between two
-    pictures of one size, in the crop (x, y, w, h) when given."""
-    if crop:
-        x, y, w, h = crop
+    pictures of one size, in the crop (x, y, w, h) when given; blurred, the
+    glyphs' own edges (the native build shapes its texts with HarfBuzz, the
+    page's SDL_ttf without) no longer count, a different text still does."""
+    if crop or blur:
+        x, y, w, h = crop or (0, 0, 100000, 100000)
         pieces = []
         for source in (a, b):
             piece = source[:-4] + f"-crop{x}x{y}.png"
-            subprocess.run(["convert", source, "-crop", f"{w}x{h}+{x}+{y}", "+repage", piece], check=True)
+            subprocess.run(["convert", source, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                            *(["-blur", "0x2"] if blur else []), piece], check=True)
             pieces.append(piece)
         a, b = pieces
     r = subprocess.run(["compare", "-fuzz", fuzz, "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
@@ -284,6 +287,34 @@ def main():
         second.shot(out("second-tab-tall.png"))
         check(second.saves()["finished"] == 0, "the second tab writes nothing to the browser's storage")
         browser.close_tab(second.tab)
+        # The desk keeps its season in a file of its own and says why it
+        # cannot save, in its status line, as the native game does while
+        # another copy holds the season's lock.
+        desk = Player(browser.new_tab())
+        desk.tab.send("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=1, mobile=False)
+        desk.tab.send("Page.navigate", url=server.url + "?scene=desk")
+        desk.wait_frames(5)
+        told = desk.shot(out("second-tab-desk.png"))
+        if args.driver:
+            locked = os.path.join(args.out, "native-desk-locked")
+            free = os.path.join(args.out, "native-desk-free")
+            for folder in (locked, free):
+                os.makedirs(folder, exist_ok=True)
+                with contextlib.suppress(FileNotFoundError):
+                    os.remove(os.path.join(folder, "seizoen.xml"))
+            steps = "frames 5\nscreenshot desk\n"
+            subprocess.run(["flock", os.path.join(locked, "seizoen.xml.lock"), args.driver, "--scene", "desk",
+                            "--size", "1280x800", "--data-dir", locked, "--out", locked, "-"],
+                           input=steps, text=True, check=True, capture_output=True)
+            subprocess.run([args.driver, "--scene", "desk", "--size", "1280x800", "--data-dir", free, "--out", free,
+                            "-"], input=steps, text=True, check=True, capture_output=True)
+            status = (370, 740, 640, 40)  # the status line beside the tabs
+            with_lock = differing_share(told, os.path.join(locked, "desk.png"), status, fuzz="10%", blur=True)
+            without = differing_share(told, os.path.join(free, "desk.png"), status, fuzz="10%", blur=True)
+            check(with_lock < 0.01 and without > 0.05,
+                  f"a second tab's desk says it cannot save, as the native desk beside a running copy "
+                  f"({with_lock:.1%} of its status line differs; {without:.1%} from a desk that saves)")
+        browser.close_tab(desk.tab)
 
         # Offline: the service worker serves the game it kept.
         player.tab.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)

@@ -57,10 +57,16 @@ class Tab:
         return result.get("result", {}).get("value")
 
     def wait_for(self, expression, timeout=30.0, what=None):
-        """Polls a JavaScript expression until it is true; its value."""
+        """Polls a JavaScript expression until it is true; its value. While
+        the tab navigates, a poll that finds no page counts as false."""
         end = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except ProtocolError as e:
+                if "navigated" not in str(e) and "context" not in str(e):
+                    raise
+                value = None
             if value:
                 return value
             if time.monotonic() > end:
