@@ -63,15 +63,14 @@ def pixel(png, x, y):
     return tuple(int(float(v)) for v in values[:3])
 
 
-def differing_share(a, b, crop=None, fuzz="12%", blur=False):
+def differing_share(a, b, crop=None, fuzz="12%", blur=False, crop_b=None):
     """The share of pixels that differ by more than `fuzz` between two
     pictures of one size, in the crop (x, y, w, h) when given; blurred, the
     glyphs' own edges (the native build shapes its texts with HarfBuzz, the
     page's SDL_ttf without) no longer count, a different text still does."""
     if crop or blur:
-        x, y, w, h = crop or (0, 0, 100000, 100000)
         pieces = []
-        for source in (a, b):
+        for source, (x, y, w, h) in ((a, crop or (0, 0, 100000, 100000)), (b, crop_b or crop or (0, 0, 100000, 100000))):
             piece = source[:-4] + f"-crop{x}x{y}.png"
             subprocess.run(["convert", source, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
                             *(["-blur", "0x2"] if blur else []), piece], check=True)
@@ -315,6 +314,23 @@ def main():
                   f"a second tab's desk says it cannot save, as the native desk beside a running copy "
                   f"({with_lock:.1%} of its status line differs; {without:.1%} from a desk that saves)")
         browser.close_tab(desk.tab)
+
+        # A phone's notch and home bar: the page's safe-area insets keep the
+        # garage's HUD clear of them, moved down by the top inset exactly.
+        notched = Player(browser.new_tab())
+        notched.tab.send("Emulation.setSafeAreaInsetsOverride", insets={"top": 47, "bottom": 34, "left": 0, "right": 0})
+        notched.start(server.url)
+        notched.tap(SPELEN, settle=1.0)
+        insets = notched.tab.evaluate("Module.lomberhalInsets")
+        check(insets == [0, 47, 0, 34], f"the page measures the safe-area insets: {insets}")
+        shifted = notched.shot(out("street-notched-tall.png"))
+        pill = (30, 30, 640, 160)  # the day, time and money at the top left (the clock runs on)
+        moved = differing_share(street, shifted, crop=pill, blur=True, fuzz="10%",
+                                crop_b=(pill[0], pill[1] + 47 * 3, pill[2], pill[3]))
+        unmoved = differing_share(street, shifted, crop=pill, blur=True, fuzz="10%")
+        check(moved < 0.15 and unmoved > 0.5, f"the HUD keeps below the notch: {moved:.1%} of it differs moved "
+                                                f"down by the inset, {unmoved:.1%} where it was")
+        browser.close_tab(notched.tab)
 
         # Offline: the service worker serves the game it kept.
         player.tab.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
