@@ -44,6 +44,8 @@ SEND_FACE = (60, 452)
 # part of the picture both builds show alike (the street behind and the
 # toasts above differ with the real clock the page plays by).
 PHONE_TALL = (90, 240, 990, 2100)
+# The street's clock in the HUD's top-left card (device pixels).
+CLOCK = (280, 30, 180, 70)
 PHONE_WIDE = (230, 120, 2090, 960)
 
 failures = []
@@ -226,6 +228,34 @@ def main():
         share = differing_share(street, walked)
         check(share > 0.02, f"a dragged finger walks: {share:.1%} of the picture changed")
         street_times = player.frame_times(3)
+
+        # The page's life as a phone's: hidden (another tab, the home
+        # button), the game is suspended and its clock stands; without focus
+        # it stands too; back, it runs on. The page's own events, as the
+        # browser sends them.
+        def clock_runs():
+            a = player.shot(out("clock-a.png"))
+            time.sleep(1.5)
+            b = player.shot(out("clock-b.png"))
+            return differing_share(a, b, CLOCK) > 0.01
+
+        check(clock_runs(), "the clock runs on the street")
+        player.tab.evaluate("Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});"
+                            "Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});"
+                            "document.dispatchEvent(new Event('visibilitychange'))")
+        check(not clock_runs(), "a hidden page suspends the game: its clock stands")
+        player.tab.evaluate("Object.defineProperty(document, 'hidden', {configurable: true, get: () => false});"
+                            "Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'visible'});"
+                            "document.dispatchEvent(new Event('visibilitychange'))")
+        check(clock_runs(), "shown again, the game resumes")
+        player.tab.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+        check(not clock_runs(), "a page without focus stops the clock")
+        player.tab.evaluate("window.dispatchEvent(new FocusEvent('focus'))")
+        check(clock_runs(), "with focus back, the clock runs on")
+        scroll = player.tab.evaluate("[document.documentElement.scrollWidth, document.documentElement.scrollHeight,"
+                                     " innerWidth, innerHeight, visualViewport.scale]")
+        check(scroll[0] <= scroll[2] and scroll[1] <= scroll[3] and scroll[4] == 1,
+              f"nothing to scroll, no zoom: {scroll}")
 
         player.tap(PHONE_BUTTON)
         phone_times = player.frame_times(3)
