@@ -9,7 +9,7 @@ packages=(
   fonts-dejavu-core strace
   desktop-file-utils appstream dpkg-dev
   g++-mingw-w64-x86-64-posix wine64 googletest
-  emscripten node-acorn chromium python3-websocket
+  emscripten node-acorn chromium python3-websocket imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -215,6 +215,16 @@ def main():
         check(first <= 3000, f"the first title frame {first:.0f} ms after the page started loading (at most 3000)")
         canvas = player.tab.evaluate("[Module.canvas.width, Module.canvas.height]")
         check(canvas == [1170, 2532], f"the canvas has the phone's device pixels: {canvas}")
+        check(player.tab.evaluate("document.getElementById('loading').hidden") is True,
+              "the loading bar is gone once the game runs")
+        manifest = player.tab.evaluate("fetch('manifest.webmanifest').then(r => r.json())", await_promise=True)
+        icons_found = player.tab.evaluate(
+            "Promise.all(" + json.dumps([i["src"] for i in manifest.get("icons", [])]) +
+            ".map(s => fetch(s).then(r => r.ok && r.headers.get('content-type') === 'image/png')))"
+            ".then(all => all.length > 0 && all.every(Boolean))", await_promise=True)
+        check(manifest.get("name") == "Lomberhal" and manifest.get("display") == "fullscreen" and
+              manifest.get("orientation") == "any" and icons_found,
+              "the web app manifest: name, full screen, any orientation and its icons")
         title = player.shot(out("title-tall.png"))
         check(orange(pixel(title, SPELEN_FACE[0] * 3, SPELEN_FACE[1] * 3)), "the title shows \"Spelen\"")
         check(player.season_hash() == "none", "no season stored on the title screen")
