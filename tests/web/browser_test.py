@@ -27,6 +27,9 @@ import cdp  # noqa: E402
 # The phone: 390 × 844 CSS pixels at three device pixels each.
 PHONE = dict(width=390, height=844, deviceScaleFactor=3, mobile=True)
 WIDE = dict(width=844, height=390, deviceScaleFactor=3, mobile=True)
+DESKTOP = dict(width=1280, height=800, deviceScaleFactor=1, mobile=False)
+DESKTOP_SPELEN = (270, 552)
+DESKTOP_SPELEN_FACE = (100, 552)
 
 # Tap targets in CSS pixels of the tall phone (the native driver's window
 # pixels divided by three).
@@ -118,9 +121,9 @@ class Player:
         self.tab = tab
         self.fingers = 0
 
-    def start(self, url, timeout=30):
-        self.tab.send("Emulation.setDeviceMetricsOverride", **PHONE)
-        self.tab.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    def start(self, url, timeout=30, metrics=PHONE):
+        self.tab.send("Emulation.setDeviceMetricsOverride", **metrics)
+        self.tab.send("Emulation.setTouchEmulationEnabled", enabled=metrics["mobile"], maxTouchPoints=5)
         self.tab.send("Page.navigate", url=url)
         self.wait_frames(3, timeout)
 
@@ -354,6 +357,27 @@ def main():
                   f"a second tab's desk says it cannot save, as the native desk beside a running copy "
                   f"({with_lock:.1%} of its status line differs; {without:.1%} from a desk that saves)")
         browser.close_tab(desk.tab)
+
+        # A desktop browser: the mouse and the keys, at 1280 × 800.
+        for way in ("mouse", "key"):
+            desktop = Player(browser.new_tab())
+            desktop.start(server.url, metrics=DESKTOP)
+            face = (DESKTOP_SPELEN_FACE[0], DESKTOP_SPELEN_FACE[1])
+            before = orange(pixel(desktop.shot(out(f"title-desktop-{way}.png")), *face))
+            if way == "mouse":
+                for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                    desktop.tab.send("Input.dispatchMouseEvent", type=kind, x=DESKTOP_SPELEN[0], y=DESKTOP_SPELEN[1],
+                                     button="left" if kind != "mouseMoved" else "none", clickCount=1)
+                    desktop.wait_frames(2)
+            else:
+                for kind in ("rawKeyDown", "keyUp"):
+                    desktop.tab.send("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
+                                     windowsVirtualKeyCode=13, nativeVirtualKeyCode=13)
+                    desktop.wait_frames(2)
+            time.sleep(0.5)
+            after = orange(pixel(desktop.shot(out(f"street-desktop-{way}.png")), *face))
+            check(before and not after, f"on a desktop browser the {way} enters the garage from the title")
+            browser.close_tab(desktop.tab)
 
         # A phone's notch and home bar: the page's safe-area insets keep the
         # garage's HUD clear of them, moved down by the top inset exactly.
