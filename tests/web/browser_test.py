@@ -270,9 +270,26 @@ def main():
         check(scroll[0] <= scroll[2] and scroll[1] <= scroll[3] and scroll[4] == 1,
               f"nothing to scroll, no zoom: {scroll}")
 
-        player.tap(PHONE_BUTTON)
+        # Two fingers: one holds the stick and walks, the other taps the
+        # phone's button meanwhile.
+        player.touch("touchStart", [(2, (200, 600))])
+        for y in range(610, 660, 10):
+            player.wait_frames(1)
+            player.touch("touchMove", [(2, (200, y))])
+        player.touch("touchStart", [(2, (200, 660)), (3, PHONE_BUTTON)])
+        player.wait_frames(2)
+        player.touch("touchMove", [(2, (200, 670))])  # the second finger lifts
+        player.wait_frames(2)
+        player.touch("touchEnd", [])
+        time.sleep(0.5)
         phone_times = player.frame_times(3)
-        player.shot(out("phone-tall.png"))
+        phone = player.shot(out("phone-tall.png"))
+        if args.driver:
+            native_phone = native(args.driver, args.out, "native-phone-tall", "1170x2532",
+                                  ["frames 2", "tap 585 1878", "wait 1", "tap 1068 105", "wait 1"], 2026)
+            share = differing_share(phone, native_phone, PHONE_TALL, blur=True, fuzz="10%")
+            check(share < 0.1, f"a second finger opens the phone while the first holds the stick "
+                               f"({share:.1%} of the phone differs from the native one)")
         player.tap(MAIL)
         player.tap(FIRST_REQUEST)
         player.tap(WRITE_QUOTE, settle=1.0)
