@@ -9,6 +9,3 @@ set(glm_DIR ${CMAKE_CURRENT_LIST_DIR}/cross CACHE PATH "")
 # emscripten's own sysroot holds a package for its downloadable SDL port,
 # which cannot be fetched here; ours comes first.
 set(SDL2_DIR ${LOMBERHAL_WEB_PREFIX}/lib/cmake/SDL2 CACHE PATH "")
-# The store catches the errors of damaged saves: C++ exceptions stay on.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

@@ -413,6 +413,15 @@ def main():
                                                 f"down by the inset, {unmoved:.1%} where it was")
         browser.close_tab(notched.tab)
 
+        # A damaged preferences file in the browser's storage: the store
+        # catches what its reader throws and the game starts all the same.
+        player.tab.evaluate("Module.FS.writeFile('/spel/preferences.json', '{\"Lomberhal.Garage.v1\": [broken');"
+                            "new Promise(done => Module.FS.syncfs(false, done))", await_promise=True)
+        player.reload()
+        damaged = player.shot(out("damaged-title-tall.png"))
+        check(orange(pixel(damaged, SPELEN_FACE[0] * 3, SPELEN_FACE[1] * 3)) and not player.tab.exceptions,
+              "with a damaged preferences file the page still starts at the title")
+
         # Offline: the service worker serves the game it kept.
         player.tab.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
         player.tab.send("Network.enable")
