@@ -211,7 +211,6 @@ def main():
     browser = cdp.Browser()
     try:
         player = Player(browser.new_tab())
-        loaded = time.monotonic()
         player.start(server.url)
         first = player.tab.evaluate("Module.lomberhalFrames.first")
         timings["first title frame after the page started loading (ms)"] = round(first)
@@ -306,8 +305,13 @@ def main():
 
         for name, (times, gaps) in (("street", street_times), ("phone", phone_times)):
             median = statistics.median(times) if times else float("nan")
-            timings[f"steady {name} frame drawn to its end, median of {len(times)} (ms)"] = round(median, 2)
-            timings[f"steady {name} frames, median time between two (ms)"] = round(statistics.median(gaps), 2)
+            # The frame's own work, its GL calls finished, is the budget's; the
+            # time between two frames also holds the compositing of the
+            # browser's GPU process, here SwiftShader on a shared CPU.
+            timings[f"steady {name} frame, the game's work with its GL finished, median of {len(times)} (ms)"] = \
+                round(median, 2)
+            timings[f"steady {name} frames, median time between two as shown here (ms)"] = \
+                round(statistics.median(gaps), 2)
             check(bool(times) and median <= 22, f"a steady {name} frame takes {median:.1f} ms (at most 22)")
 
         player.tab.send("Emulation.setDeviceMetricsOverride", **WIDE)
