@@ -17,6 +17,8 @@ namespace lomberhal::engine::page {
 
 namespace {
 
+Runtime* watched = nullptr;
+
 // SDL's own handler only reports the page as a shown or hidden window; this
 // one takes its place and reports the app's life instead.
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
@@ -30,7 +32,18 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* u
 
 }  // namespace
 
-void Watch(Runtime& runtime) { emscripten_set_visibilitychange_callback(&runtime, EM_FALSE, &VisibilityChanged); }
+void Watch(Runtime& runtime) {
+  watched = &runtime;
+  emscripten_set_visibilitychange_callback(&runtime, EM_FALSE, &VisibilityChanged);
+  // A touch the browser takes back (touchcancel) reaches SDL as a lift, which
+  // would tap whatever lay under it. Heard first, on the way down to the
+  // canvas, it is told as cancelled, and the lift that follows is dropped.
+  EM_ASM({
+    window.addEventListener("touchcancel", function(e) {
+      for (var i = 0; i < e.changedTouches.length; i++) Module._lomberhal_touch_cancelled(e.changedTouches[i].identifier);
+    }, true);
+  });
+}
 
 Insets SafeInsets() {
   Insets in;
@@ -50,3 +63,9 @@ Insets SafeInsets() { return {}; }
 #endif
 
 }  // namespace lomberhal::engine::page
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void lomberhal_touch_cancelled(int finger) {
+  if (lomberhal::engine::page::watched != nullptr) lomberhal::engine::page::watched->PushLiftedFingerCancel(finger);
+}
+#endif

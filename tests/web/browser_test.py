@@ -269,6 +269,17 @@ def main():
         check(scroll[0] <= scroll[2] and scroll[1] <= scroll[3] and scroll[4] == 1,
               f"nothing to scroll, no zoom: {scroll}")
 
+        # A touch the browser takes back (a system gesture) taps nothing: the
+        # phone's button stays shut.
+        standing = player.shot(out("before-cancel-tall.png"))
+        player.touch("touchStart", [(4, PHONE_BUTTON)])
+        player.wait_frames(2)
+        player.tab.send("Input.dispatchTouchEvent", type="touchCancel", touchPoints=[])
+        player.wait_frames(2)
+        time.sleep(0.5)
+        share = differing_share(standing, player.shot(out("after-cancel-tall.png")), PHONE_TALL)
+        check(share < 0.05, f"a cancelled touch on the phone's button opens nothing ({share:.1%} changed)")
+
         # Two fingers: one holds the stick and walks, the other taps the
         # phone's button meanwhile.
         player.touch("touchStart", [(2, (200, 600))])
