@@ -7,12 +7,13 @@ set -euo pipefail
 play=(
   build-essential cmake ninja-build pkg-config g++
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libglm-dev
-  libpugixml-dev nlohmann-json3-dev fonts-dejavu-core
+  libpugixml-dev nlohmann-json3-dev libfmt-dev libfast-float-dev fonts-dejavu-core
 )
 tests=(
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev googletest strace
   desktop-file-utils appstream dpkg-dev lintian xvfb x11-utils
   g++-mingw-w64-x86-64-posix wine64 nsis zip unzip imagemagick
+  emscripten node-acorn chromium python3-websocket
 )
 packages=("${play[@]}")
 [ "${1:-all}" = play ] || packages+=("${tests[@]}")

@@ -3,8 +3,10 @@
 # normal build with its tests (the install and the Debian package among
 # them), the season core built for Windows and tested under wine, the whole
 # game for Windows with its installer checked under wine, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer (clang),
-# which also builds and runs the fuzzers.
+# under AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also
+# builds and runs the fuzzers. The garage as a web page is built
+# (scripts/web.sh) and played by touch in a headless Chromium after the
+# normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,6 +15,11 @@ jobs=${LOMBERHAL_JOBS:-$(nproc)}  # LOMBERHAL_JOBS caps parallel work on a share
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The page in a real browser: its screenshots beside the native driver's and
+# its sizes and times (timings.txt) land in build-web/shots.
+bash scripts/web.sh
+/usr/bin/python3 tests/web/browser_test.py build-web/site build-web/shots --driver build/tools/driver/lomberhal_driver
 
 # The season model and store with their tests, cross-built with mingw-w64 and
 # run under wine (cmake/wine_run.sh).

@@ -4,9 +4,12 @@
 // preferences' save slot (in the season file on Windows).
 #include "app/scenes.h"
 
+#include <functional>
+
 #include "desk/depot_game.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
+#include "store/text_hash.h"
 
 namespace lomberhal::app {
 
@@ -28,5 +31,11 @@ std::string LoadScene(engine::Runtime& runtime, std::string_view name, Preferenc
 }
 
 FrontEnd SceneFrontEnd(std::string_view name) { return name == "garage" ? FrontEnd::Garage : FrontEnd::Desk; }
+
+std::string StoredSeasonHash(FrontEnd frontEnd, const std::filesystem::path& dataDir,
+                             const PreferenceStore& preferences) {
+  const auto text = StoredSeasonText(frontEnd, SavePlatform::Current(dataDir), preferences);
+  return text ? Hex64(Fnv1a64(*text)) : "none";
+}
 
 }  // namespace lomberhal::app

@@ -29,4 +29,10 @@ std::string LoadScene(engine::Runtime& runtime, std::string_view name, Preferenc
 // season is kept ("garage" the garage, any other the desk).
 FrontEnd SceneFrontEnd(std::string_view name);
 
+// The fingerprint of the season as the front-end stored it: the 64-bit
+// FNV-1a hash of the stored text in 16 lowercase hexadecimal digits, or
+// "none" when no season is stored.
+std::string StoredSeasonHash(FrontEnd frontEnd, const std::filesystem::path& dataDir,
+                             const PreferenceStore& preferences);
+
 }  // namespace lomberhal::app

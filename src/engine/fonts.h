@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,7 +78,10 @@ class FontLibrary {
     std::string_view path;
     bool synthetic;
     int size;
-    auto operator<=>(const OpenKey&) const = default;
+    // Spelled out: not every standard library has <=> for string_view yet.
+    bool operator<(const OpenKey& o) const {
+      return std::tie(path, synthetic, size) < std::tie(o.path, o.synthetic, o.size);
+    }
   };
   struct OwnedKey {
     std::string path;

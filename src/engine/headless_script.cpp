@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "chars/float_chars.h"
 #include "engine/headless.h"
 
 namespace lomberhal::engine {
@@ -45,7 +46,7 @@ constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
 
 bool Number(const std::string& word, double& out) {
   const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  auto [ptr, ec] = chars::DoubleFromChars(word.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

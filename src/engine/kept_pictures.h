@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,13 @@ class KeptPictures {
     std::uint64_t texture;
     int w, h;
     std::array<int, 8> p;  // what else decides the picture
-    auto operator<=>(const Key&) const = default;
+    // Spelled out: not every standard library has <=> for std::array yet.
+    bool operator<(const Key& o) const {
+      return std::tie(kind, texture, w, h, p) < std::tie(o.kind, o.texture, o.w, o.h, o.p);
+    }
+    bool operator==(const Key& o) const {
+      return std::tie(kind, texture, w, h, p) == std::tie(o.kind, o.texture, o.w, o.h, o.p);
+    }
   };
   struct Entry {
     Texture picture;

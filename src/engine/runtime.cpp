@@ -14,7 +14,9 @@
 #include <stdexcept>
 
 #include "engine/behaviour.h"
+#include "engine/browser_page.h"
 #include "engine/camera.h"
+#include "engine/frame_loop.h"
 #include "engine/render_layers.h"
 #include "engine/sdl_translate.h"
 #include "engine/video_hints.h"
@@ -78,6 +80,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   sceneRenderer_ = std::make_unique<SceneRenderer>();
   scene_.onAttach = [this](Component& c) { Attach(c); };
   scene_.onDetach = [this](Component& c) { Detach(c); };
+  page::Watch(*this);
   UpdateScreenSize();
 }
 
@@ -217,7 +220,7 @@ bool Runtime::RunFrame() {
   }
   std::erase(behaviours_, nullptr);
 
-  if (targetFps_ > 0 && !vsync_) {
+  if (targetFps_ > 0 && !vsync_ && !SystemPacesFrames()) {
     const double wait = frameStart_ + 1.0 / targetFps_ - clock_->RealSeconds();
     if (wait > 0) clock_->Wait(wait);
   }
@@ -308,10 +311,16 @@ void Runtime::PushEvent(const SDL_Event& e) {
 // The finger id rides in the two data words, half each, so that it arrives
 // whole whatever a pointer's width.
 void Runtime::PushFingerCancel(std::int64_t fingerId, bool mouseFollowsIt) {
+  PushCancel(fingerId, mouseFollowsIt ? kCancelMouse : 0);
+}
+
+void Runtime::PushLiftedFingerCancel(std::int64_t fingerId) { PushCancel(fingerId, kCancelLiftFollows); }
+
+void Runtime::PushCancel(std::int64_t fingerId, int code) {
   if (fingerCancelEvent_ == 0) return;
   SDL_Event e{};
   e.type = fingerCancelEvent_;
-  e.user.code = mouseFollowsIt ? 1 : 0;
+  e.user.code = code;
   const auto bits = static_cast<std::uint64_t>(fingerId);
   e.user.data1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(bits & 0xffffffffu));
   e.user.data2 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(bits >> 32));
@@ -323,6 +332,10 @@ void Runtime::UpdateScreenSize() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   screen_.SetSize(w, h);
   input_.SetScreenHeight(h);
+  // The page's insets come in its CSS pixels; the screen counts real ones.
+  const page::Insets in = page::SafeInsets();
+  const glm::vec2 scale = ToPixels(1.0f, 1.0f);
+  screen_.SetInsets(in.left * scale.x, in.top * scale.y, in.right * scale.x, in.bottom * scale.y);
 }
 
 // Window points to renderer pixels (they differ on high-density screens).
@@ -378,9 +391,32 @@ void Runtime::HandleEvent(const SDL_Event& e) {
   if (fingerCancelEvent_ != 0 && e.type == fingerCancelEvent_) {
     const auto low = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(e.user.data1));
     const auto high = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(e.user.data2));
-    input_.FingerCancelled(static_cast<std::int64_t>(low | high << 32));
-    if (e.user.code == 1) input_.MouseButtonCancelled(MouseButton::Left);
+    const auto id = static_cast<std::int64_t>(low | high << 32);
+    input_.FingerCancelled(id);
+    bool mouse = (e.user.code & kCancelMouse) != 0;
+    if ((e.user.code & kCancelLiftFollows) != 0) {
+      // SDL still lifts the finger, and its touch mouse's button if that
+      // followed it: both are dropped when they come.
+      mouse = id == touchMouseFinger_;
+      dropTouchMouseUp_ = dropTouchMouseUp_ || mouse;
+      if (liftsToDropCount_ < liftsToDrop_.size()) liftsToDrop_[liftsToDropCount_++] = id;
+    }
+    if (mouse) input_.MouseButtonCancelled(MouseButton::Left);
     return;
+  }
+  if (e.type == SDL_MOUSEBUTTONUP && e.button.which == SDL_TOUCH_MOUSEID && dropTouchMouseUp_) {
+    dropTouchMouseUp_ = false;
+    return;
+  }
+  if (e.type == SDL_FINGERDOWN && touchMouseFinger_ == kNoFinger) touchMouseFinger_ = e.tfinger.fingerId;
+  if (e.type == SDL_FINGERUP) {
+    if (e.tfinger.fingerId == touchMouseFinger_) touchMouseFinger_ = kNoFinger;
+    auto* const dropped = std::find(liftsToDrop_.begin(), liftsToDrop_.begin() + liftsToDropCount_,
+                                    static_cast<std::int64_t>(e.tfinger.fingerId));
+    if (dropped != liftsToDrop_.begin() + liftsToDropCount_) {
+      *dropped = liftsToDrop_[--liftsToDropCount_];
+      return;
+    }
   }
   switch (e.type) {
     case SDL_QUIT:

@@ -5,6 +5,7 @@
 // for the target frame rate. Deferred destructions happen at the frame's end.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -80,6 +81,7 @@ class Runtime {
   WindowPlacement Placement() const;
 
   // Frame pacing: 0 runs as fast as frames come. Vsync is off unless asked.
+  // In a browser page the browser paces the frames and the loop never waits.
   void SetTargetFrameRate(int fps) { targetFps_ = fps; }
   int TargetFrameRate() const { return targetFps_; }
   void SetVsync(bool on);
@@ -108,6 +110,10 @@ class Runtime {
   // it travels the queue as one of ours; when the touch mouse followed that
   // finger, its button is let go too, without a release.
   void PushFingerCancel(std::int64_t fingerId, bool mouseFollowsIt);
+  // The same where the system reports the finger lifted as well (a
+  // browser's touchcancel reaches SDL as a lift): the lift and the touch
+  // mouse's release that follow it are dropped, so no tap comes of it.
+  void PushLiftedFingerCancel(std::int64_t fingerId);
 
   // The last frame's picture as RGBA rows, top row first (read after the GUI
   // pass, before present).
@@ -129,6 +135,8 @@ class Runtime {
   void Attach(Component& c);
   void Detach(Component& c);
   void HandleEvent(const SDL_Event& e);
+  static constexpr int kCancelMouse = 1, kCancelLiftFollows = 2;
+  void PushCancel(std::int64_t fingerId, int code);
   void StartPending();
   void GuiPass();
   bool FullscreenKey(const SDL_Event& e);
@@ -163,6 +171,13 @@ class Runtime {
   bool hasFocus_ = true, paused_ = false;
   bool capture_ = false;
   std::uint32_t fingerCancelEvent_ = 0;  // our event type, registered with SDL at start
+  // SDL's touch mouse follows the first finger down while it follows none.
+  static constexpr std::int64_t kNoFinger = -1;
+  std::int64_t touchMouseFinger_ = kNoFinger;
+  // Cancelled fingers whose lift SDL reports still (PushLiftedFingerCancel).
+  std::array<std::int64_t, 10> liftsToDrop_{};
+  std::size_t liftsToDropCount_ = 0;
+  bool dropTouchMouseUp_ = false;
   Capture lastFrame_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once detached
   std::vector<GuiEvent> guiEvents_;     // this frame's input events for the GUI pass

@@ -1,11 +1,13 @@
-// The safe area: the whole window unless narrowed.
+// The safe area: the window inside the device's insets unless overridden.
 #include "engine/screen.h"
 
 namespace lomberhal::engine {
 
 Rect Screen::SafeArea() const {
   if (hasOverride_) return safeOverride_;
-  return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  const float w = static_cast<float>(width_) - insets_[0] - insets_[2];
+  const float h = static_cast<float>(height_) - insets_[1] - insets_[3];
+  return {insets_[0], insets_[3], w > 0 ? w : 0, h > 0 ? h : 0};
 }
 
 }  // namespace lomberhal::engine

@@ -15,6 +15,14 @@ class Screen {
   // Pixels, with x, y the bottom-left corner measured from the screen's
   // bottom-left (y up); the whole screen unless a test or device narrows it.
   Rect SafeArea() const;
+  // What the device keeps for itself at each edge (a notch, rounded corners,
+  // a home bar), in pixels; the safe area is what lies inside.
+  void SetInsets(float left, float top, float right, float bottom) {
+    insets_[0] = left;
+    insets_[1] = top;
+    insets_[2] = right;
+    insets_[3] = bottom;
+  }
   void OverrideSafeArea(const Rect& r) {
     safeOverride_ = r;
     hasOverride_ = true;
@@ -36,6 +44,7 @@ class Screen {
  private:
   int width_ = 0, height_ = 0;
   Rect safeOverride_{};
+  float insets_[4] = {0, 0, 0, 0};  // left, top, right, bottom
   bool hasOverride_ = false;
   Orientation requested_ = Orientation::Automatic;
 };

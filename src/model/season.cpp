@@ -1,6 +1,5 @@
 // Creation of a season, its deep copy and the field-by-field comparison that
 // tests and the stores use.
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -62,7 +61,7 @@ const Booking* Season::Find(std::int32_t id) const {
 Booking* Season::Find(std::int32_t id) { return const_cast<Booking*>(std::as_const(*this).Find(id)); }
 
 namespace {
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
   if (a.size() != b.size()) return false;

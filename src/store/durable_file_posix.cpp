@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace lomberhal::store {
 namespace {
 
@@ -146,6 +150,12 @@ int SyncDirectory(const std::filesystem::path& directory) {
   ::close(fd);
   // Some file systems cannot flush a directory at all; nothing is lost there.
   if (error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EROFS) error = 0;
+#ifdef __EMSCRIPTEN__
+  // In a browser the folder lives in memory and reaches the browser's
+  // storage (IndexedDB) by a sync of the page's; a save is complete once
+  // that sync has finished (web/pre.js).
+  if (error == 0) EM_ASM({ Module.lomberhalSaveToDisk(); });
+#endif
   return error;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "chars/float_chars.h"
 #include "store/value_text.h"
 
 namespace lomberhal::store {
@@ -92,7 +93,7 @@ bool FiniteAsDouble(std::string_view digits) {
   }
   if (magnitude + exponent < 300) return true;
   double value = 0;
-  const auto [last, ec] = std::from_chars(digits.data(), end, value);
+  const auto [last, ec] = chars::DoubleFromChars(digits.data(), end, value);
   return ec != std::errc::result_out_of_range;
 }
 

@@ -3,13 +3,13 @@
 // JSON tree is built and bookings are checked as soon as they are complete.
 #include "store/season_json.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "store/history_store.h"
+#include "chars/bit_copy.h"
 #include "store/json_reader.h"
 #include "store/season_check.h"
 #include "store/season_fields.h"
@@ -71,7 +71,7 @@ void AppendJsonFloat(std::string& out, float value) {
     out += value < 0 ? "\"-INF\"" : "\"INF\"";
     return;
   }
-  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const auto bits = chars::BitCopy<std::uint32_t>(value);
   if (bits == kUsualNaN) {
     out += "\"NaN\"";
     return;
@@ -201,7 +201,7 @@ bool ToFloat(const Value& v, float& out) {
       const char* first = v.text.data() + 4;
       auto [end, ec] = std::from_chars(first, first + 8, bits, 16);
       if (ec != std::errc{} || end != first + 8) return false;
-      const float nan = std::bit_cast<float>(bits);
+      const float nan = chars::BitCopy<float>(bits);
       if (!std::isnan(nan)) return false;
       return out = nan, true;
     }

@@ -1,11 +1,12 @@
 // Value texts shared by the season document and the save slot.
 #include "store/value_text.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "chars/float_chars.h"
 
 namespace lomberhal::store {
 
@@ -24,22 +25,13 @@ void AppendFloat(std::string& out, float value) {
     out += value < 0 ? "-INF" : "INF";
     return;
   }
-  // The shortest digits come from the scientific form "d.ddde±XX"; they are
-  // then laid out in fixed notation unless the exponent is far from zero.
-  char buf[48];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<std::size_t>(end - buf));
-  const std::size_t e = sci.find('e');
-  std::string_view mantissa = sci.substr(0, e);
-  int exponent = 0;
-  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
-  const bool negative = mantissa.front() == '-';
-  if (negative) mantissa.remove_prefix(1);
-  std::string digits;
-  for (char c : mantissa)
-    if (c != '.') digits += c;
+  // The shortest digits that read back to the same float, laid out in fixed
+  // notation unless the exponent is far from zero.
+  const chars::ShortestDigits shortest = chars::Shortest(value);
+  const std::string_view digits(shortest.digits, static_cast<std::size_t>(shortest.count));
+  const int exponent = shortest.exponent;
 
-  if (negative) out += '-';
+  if (shortest.negative) out += '-';
   if (exponent < -4 || exponent >= 15) {
     out += digits[0];
     if (digits.size() > 1) {
@@ -131,8 +123,7 @@ bool ParseFloat(std::string_view text, float& value) {
   if (!body.empty() && body.front() == '-') body.remove_prefix(1);
   if (body.empty() || !(body.front() == '.' || (body.front() >= '0' && body.front() <= '9'))) return false;
   float parsed = 0;
-  auto [end, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
+  auto [end, ec] = chars::FloatFromChars(text.data(), text.data() + text.size(), parsed);
   if (ec != std::errc{} || end != text.data() + text.size()) return false;
   value = parsed;
   return true;

@@ -281,6 +281,36 @@ TEST_F(PlayerInput, ACancelledFingerEndsCancelledWithNoMouseRelease) {
             1);
 }
 
+// A browser's touchcancel reaches SDL as a lift: told first as cancelled,
+// the lift and the touch mouse's release after it come to nothing.
+TEST_F(PlayerInput, ACancelledFingerTheSystemAlsoLiftsIsNoTap) {
+  std::vector<std::vector<Touch>> frames;
+  run.GetScene().Create("log")->Add<TouchLog>()->frames = &frames;
+  run.FingerDown(3, 40, 40);
+  run.FingerDown(4, 90, 40);  // a second finger, which the touch mouse does not follow
+  events.clear();
+  run.Engine().PushLiftedFingerCancel(4);
+  run.FingerUp(4, 90, 40);
+  run.Engine().PushLiftedFingerCancel(3);
+  run.FingerUp(3, 40, 40);
+  ASSERT_GE(frames.size(), 2u);
+  const auto& cancelledSecond = frames[frames.size() - 2];
+  ASSERT_EQ(cancelledSecond.size(), 2u);
+  EXPECT_EQ(cancelledSecond[1].phase, TouchPhase::Cancelled);
+  ASSERT_EQ(frames.back().size(), 1u);
+  EXPECT_EQ(frames.back()[0].phase, TouchPhase::Cancelled);
+  EXPECT_TRUE(std::none_of(events.begin(), events.end(),
+                           [](const GuiEvent& e) { return e.type == GuiEventType::MouseUp; }));
+  EXPECT_FALSE(run.Engine().GetInput().MouseHeld(MouseButton::Left));
+  run.Frames(1);
+  EXPECT_TRUE(frames.back().empty());
+  // The next touch taps as ever, its lift and release kept.
+  run.Tap(80, 20);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const GuiEvent& e) { return e.type == GuiEventType::MouseUp; }),
+            1);
+}
+
 TEST_F(PlayerInput, AResizeChangesTheWindowTheScreenAndTheFrame) {
   ASSERT_TRUE(run.Resize(200, 360));
   EXPECT_EQ(run.Engine().GetScreen().Width(), 200);

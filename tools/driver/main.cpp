@@ -22,7 +22,6 @@
 #include "engine/clock.h"
 #include "engine/headless.h"
 #include "store/season_keeper.h"
-#include "store/text_hash.h"
 
 namespace {
 
@@ -76,8 +75,7 @@ std::optional<std::int32_t> SeedFromText(const std::string& text) {
 void PrintSeasonHash(lomberhal::FrontEnd frontEnd, const std::filesystem::path& dataDir,
                      const lomberhal::PreferenceStore& preferences) {
   using namespace lomberhal;
-  const auto text = StoredSeasonText(frontEnd, SavePlatform::Current(dataDir), preferences);
-  std::printf("season hash: %s\n", text ? Hex64(Fnv1a64(*text)).c_str() : "none");
+  std::printf("season hash: %s\n", app::StoredSeasonHash(frontEnd, dataDir, preferences).c_str());
 }
 
 }  // namespace

@@ -129,7 +129,9 @@ class GarageHud : public PhoneState {
   using Action = std::function<void()>;
   template <class F>
   static Action Act(F f) {
-    static_assert(sizeof(F) <= 2 * sizeof(void*) && std::is_trivially_copyable_v<F>,
+    // Counted in the capture's own pieces, so that the rule holds where a
+    // pointer has 4 bytes as well as 8 (both fit std::function's own buffer).
+    static_assert(sizeof(F) <= sizeof(void*) + 2 * sizeof(std::int32_t) && std::is_trivially_copyable_v<F>,
                   "a HUD action captures a pointer and an index or two");
     return Action(f);
   }

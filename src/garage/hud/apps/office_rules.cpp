@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "chars/bit_copy.h"
 #include "garage/hud/garage_hud.h"
 
 namespace lomberhal::office {
@@ -282,7 +282,7 @@ struct Mixer {
 // of range) counts by its bits, so that it never overflows the conversion.
 std::int64_t Whole(float minutes) {
   if (std::isfinite(minutes) && std::fabs(minutes) < 1e9f) return static_cast<std::int64_t>(minutes);
-  return std::int64_t{std::bit_cast<std::int32_t>(minutes)} + (std::int64_t{1} << 40);
+  return std::int64_t{chars::BitCopy<std::int32_t>(minutes)} + (std::int64_t{1} << 40);
 }
 }  // namespace
 
