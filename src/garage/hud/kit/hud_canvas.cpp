@@ -38,6 +38,12 @@ double GarageHud::Now() const { return view.RealTime(); }
 
 // ---- Canvas -------------------------------------------------------------------------
 
+namespace {
+// The fewest canvas units on the short side that the phone, the panels and
+// the street still fit in.
+constexpr float MinShortSide = 267.0f;
+}  // namespace
+
 void GarageHud::Layout() {
   const engine::Screen& screen = view.Screen();
   const float sw = static_cast<float>(screen.Width());
@@ -45,7 +51,13 @@ void GarageHud::Layout() {
   engine::Rect safe = screen.SafeArea();
   if (!(safe.w >= 1.0f && safe.h >= 1.0f)) safe = {0.0f, 0.0f, sw, sh};
 
-  const float s = std::max(std::min(safe.h / 400.0f, safe.w / 400.0f), 0.25f);
+  // The screens are drawn for 400 units on the short side; a larger text
+  // size enlarges the whole canvas, but never below the short side every
+  // screen still fits in.
+  const float shortSide = std::min(safe.h, safe.w);
+  const float base = shortSide / 400.0f;
+  const float zoom = static_cast<float>(std::clamp(view.Settings().TextSize, 100, 150)) / 100.0f;
+  const float s = std::max(std::min(base * zoom, std::max(base, shortSide / MinShortSide)), 0.25f);
   const float nw = safe.w / s, nh = safe.h / s;
   const float nox = safe.x, noy = sh - (safe.y + safe.h);
   if (laidOut && s == scale && nw == w && nh == h && nox == ox && noy == oy) return;
