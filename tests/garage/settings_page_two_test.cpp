@@ -32,6 +32,7 @@ struct PlayerSettingsRig {
   }
 
   GarageHud& Hud() { return rig.Hud(); }
+  void Paint() { rig.Paint(); }
   const HudOp* Label(std::string_view text) const { return rig.drawing->FindText(text); }
   // Taps the middle of the control, waits out the guard and paints again.
   bool Tap(ControlId id) {
@@ -77,7 +78,7 @@ TEST(SettingsPageTwo, VolumeMuteAndTextSizeActAtOnceAndComeBackAtTheNextStart) {
   MemoryPreferences kept;
   float plainScale = 0.0f, largerScale = 0.0f;
   {
-    PlayerSettingsRig phone(720, 1280);
+    PlayerSettingsRig phone(1280, 800);
     plainScale = phone.Hud().Scale();
     ASSERT_TRUE(phone.Tap(Named(Control::NextPage)));
     const int saves = phone.rig.shift->SaveCount();
@@ -92,8 +93,15 @@ TEST(SettingsPageTwo, VolumeMuteAndTextSizeActAtOnceAndComeBackAtTheNextStart) {
     EXPECT_FLOAT_EQ(phone.mixer.masterVolume, 0.0f);
     ASSERT_TRUE(phone.Tap(TextSize));
     EXPECT_NE(phone.Label("Tekstgrootte · 125%"), nullptr);
+    // The phone fills the screen at any size; the street grows.
+    EXPECT_FLOAT_EQ(phone.Hud().Scale(), plainScale);
+    phone.rig.shift->Show(ShiftPanel::Street);
+    phone.Paint();
     largerScale = phone.Hud().Scale();
     EXPECT_NEAR(largerScale, plainScale * 1.25f, 1e-4f);
+    phone.rig.shift->Show(ShiftPanel::Season);
+    phone.Paint();
+    EXPECT_FLOAT_EQ(phone.Hud().Scale(), plainScale);
     // The player's settings are no part of the season: it is not saved.
     EXPECT_EQ(phone.rig.shift->SaveCount(), saves);
     const PlayerSettings stored = ReadPlayerSettings(phone.rig.preferences);
@@ -105,8 +113,13 @@ TEST(SettingsPageTwo, VolumeMuteAndTextSizeActAtOnceAndComeBackAtTheNextStart) {
   }
   // The next start: the same page shows what was chosen, the canvas has the
   // larger size from its first paint; unmuting gives back the volume chosen.
-  PlayerSettingsRig again(720, 1280, &kept);
+  PlayerSettingsRig again(1280, 800, &kept);
+  again.rig.shift->Show(ShiftPanel::Street);
+  again.Paint();
   EXPECT_FLOAT_EQ(again.Hud().Scale(), largerScale);
+  again.rig.OpenApp(App::Settings);
+  again.rig.clock.Advance(0.4);
+  again.Paint();
   ASSERT_TRUE(again.Tap(Named(Control::NextPage)));
   EXPECT_NE(again.Label("Volume · 80%"), nullptr);
   EXPECT_NE(again.Label("Geluid · uit"), nullptr);
@@ -117,6 +130,8 @@ TEST(SettingsPageTwo, VolumeMuteAndTextSizeActAtOnceAndComeBackAtTheNextStart) {
   EXPECT_NE(again.Label("Tekstgrootte · 150%"), nullptr);
   ASSERT_TRUE(again.Tap(TextSize));
   EXPECT_NE(again.Label("Tekstgrootte · 100%"), nullptr);
+  again.rig.shift->Show(ShiftPanel::Street);
+  again.Paint();
   EXPECT_FLOAT_EQ(again.Hud().Scale(), plainScale);
 }
 
@@ -139,7 +154,14 @@ TEST(SettingsPageTwo, AHostileStoredTextSizeDrawsAtThePlainSize) {
   earlier.SetInt(kVolumeKey, -5);
   PlayerSettingsRig hostile(1280, 800, &earlier);
   PlayerSettingsRig plain(1280, 800);
+  for (PlayerSettingsRig* rig : {&hostile, &plain}) {
+    rig->rig.shift->Show(ShiftPanel::Street);
+    rig->Paint();
+  }
   EXPECT_FLOAT_EQ(hostile.Hud().Scale(), plain.Hud().Scale());
+  hostile.rig.OpenApp(App::Settings);
+  hostile.rig.clock.Advance(0.4);
+  hostile.Paint();
   ASSERT_TRUE(hostile.Tap(Named(Control::NextPage)));
   EXPECT_NE(hostile.Label("Volume · 100%"), nullptr);
   EXPECT_NE(hostile.Label("Tekstgrootte · 100%"), nullptr);

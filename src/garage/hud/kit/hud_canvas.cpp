@@ -39,9 +39,13 @@ double GarageHud::Now() const { return view.RealTime(); }
 // ---- Canvas -------------------------------------------------------------------------
 
 namespace {
-// The fewest canvas units on the short side that the phone, the panels and
-// the street still fit in.
-constexpr float MinShortSide = 267.0f;
+// The short side every screen is laid out for.
+constexpr float PlainShortSide = 400.0f;
+// The street's cards on a wide screen keep their texts inside down to this
+// many units. The full-screen panels, the title and the standing street
+// need the whole plain side, and the phone fits itself to the screen
+// whatever the canvas, so a larger canvas would only shrink it.
+constexpr float WideStreetShortSide = 320.0f;
 }  // namespace
 
 void GarageHud::Layout() {
@@ -51,13 +55,14 @@ void GarageHud::Layout() {
   engine::Rect safe = screen.SafeArea();
   if (!(safe.w >= 1.0f && safe.h >= 1.0f)) safe = {0.0f, 0.0f, sw, sh};
 
-  // The screens are drawn for 400 units on the short side; a larger text
-  // size enlarges the whole canvas, but never below the short side every
-  // screen still fits in.
+  // A larger text size enlarges the whole canvas, but only as far as the
+  // screen shown still fits in it.
   const float shortSide = std::min(safe.h, safe.w);
-  const float base = shortSide / 400.0f;
+  const float base = shortSide / PlainShortSide;
+  const bool roomy = !view.OnTitle() && view.Panel() == ShiftPanel::Street && safe.w > safe.h;
   const float zoom = static_cast<float>(std::clamp(view.Settings().TextSize, 100, 150)) / 100.0f;
-  const float s = std::max(std::min(base * zoom, std::max(base, shortSide / MinShortSide)), 0.25f);
+  const float limit = roomy ? shortSide / WideStreetShortSide : base;
+  const float s = std::max(std::min(base * zoom, std::max(base, limit)), 0.25f);
   const float nw = safe.w / s, nh = safe.h / s;
   const float nox = safe.x, noy = sh - (safe.y + safe.h);
   if (laidOut && s == scale && nw == w && nh == h && nox == ox && noy == oy) return;
