@@ -70,6 +70,7 @@
 #include "garage/hud/panels/season_chart.h"
 #include "garage/hud/shift_view.h"
 #include "garage/hud/street/task_line.h"
+#include "help/key_help.h"
 #include "model/booking.h"
 
 namespace lomberhal::engine {
@@ -203,6 +204,15 @@ class GarageHud : public PhoneState {
 
   // ---- Screens ---------------------------------------------------------------
   void TitleScreen();  // title_screen.cpp
+
+  // ---- Key help (key_help.cpp) ------------------------------------------------------
+  // The keys of the view shown, over the game: F1 turns it on and off, and
+  // Escape or a tap anywhere closes it.
+  void ToggleKeyHelp();
+  void CloseKeyHelp();
+  bool KeyHelpShown() const { return keyHelp; }
+  // Which of the game's key views the screen shown is.
+  help::KeyView KeyHelpView() const;
 
   // ==== Phone shell ====
   // ---- Navigation (phone_navigation.cpp) ---------------------------------------
@@ -403,6 +413,9 @@ class GarageHud : public PhoneState {
   static int StyleKey(int size, bool bold, engine::Anchor align);
 
  private:
+  void KeyHelp();
+  bool keyHelp = false;
+  std::vector<const help::KeyRow*> keyRows;  // sized once: painting never grows it
   void NoticeBanner();
   // The banner's card with one line, its top at `top`.
   void BannerLine(std::string_view text, float top);

@@ -1,6 +1,6 @@
 // The second page of the game settings: the player's own settings, shared
 // with the desk through the preferences: full screen, the sound's volume in
-// steps of ten with its mute, and the text size. The pager of the two pages
+// steps of ten with its mute, the text size, and the key help. The pager of the two pages
 // sits on the caption's row, since the first page fills the column down to
 // its foot.
 #include <algorithm>
@@ -104,6 +104,8 @@ void SettingsPageTwo(const AppContext& app) {
   std::array<char, 32> size{};
   hud.Button(Percent(size, "Tekstgrootte · ", now.TextSize), hud.px, hud.py + 213, hud.pw, RowHeight,
              Set(cmd, Stepped(now, Step::TextSize)), true, false, std::nullopt, Numbered(Control::Row, 213));
+  hud.Button("Toetsen", hud.px, hud.py + 255, hud.pw, RowHeight, GarageHud::Act([h = &hud] { h->ToggleKeyHelp(); }),
+             true, false, std::nullopt, Numbered(Control::Row, 255));
 }
 
 // Two arrows and "n / 2" at the right of the caption's row.

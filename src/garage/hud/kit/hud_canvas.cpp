@@ -23,6 +23,7 @@ GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::uniqu
   pictures.gear = glass->FindPicture("InspectionGear");
   // Room for a full screen of buttons, so that painting never grows the list.
   targets.reserve(64);
+  keyRows.resize(help::AllKeys().size());
   Layout();
 }
 
@@ -110,6 +111,7 @@ void GarageHud::Paint() {
     NoticeBanner();
     if (view.State().OpeningCallRinging) IncomingOpeningCall();
   }
+  KeyHelp();
   glass->SetTransform(saved);
 }
 
