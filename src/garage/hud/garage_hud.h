@@ -28,7 +28,7 @@
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
 //   company apps .......... rental_menu.cpp, inventory_app.cpp, license_app.cpp, bank_app.cpp,
-//                           business_app.cpp, settings_app.cpp, manual_app.cpp
+//                           business_app.cpp, settings_app.cpp, settings_page_two.cpp, manual_app.cpp
 //   their rules ........... office_rules.*, rental_offers.*, company_offers.*
 // panels/ .. the full-screen panels and the call over them
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
@@ -47,6 +47,7 @@
 //   task line ............. task_line.*
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   driving view .......... driving.cpp        (Driving)
+//   key help .............. key_help.cpp       (KeyHelp, ToggleKeyHelp, CloseKeyHelp, KeyHelpView)
 #pragma once
 
 #include <array>

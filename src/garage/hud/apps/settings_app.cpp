@@ -3,7 +3,6 @@
 // the offline shift of the staff; the player's own settings on page two.
 #include <algorithm>
 
-
 #include "garage/hud/apps/company_offers.h"
 #include "garage/hud/apps/settings_pages.h"
 #include "garage/hud/phone/phone_apps.h"

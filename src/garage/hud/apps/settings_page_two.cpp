@@ -84,28 +84,30 @@ void SettingsPageTwo(const AppContext& app) {
   const PlayerSettings& now = view.Settings();
   hud.Caption("BEELD EN GELUID", 64);
 
-  hud.Button(view.Fullscreen() ? "Volledig scherm · aan" : "Volledig scherm · uit", hud.px, hud.py + 87, hud.pw,
-             RowHeight,
-             GarageHud::Act([shift = &cmd, on = !view.Fullscreen()] { shift->SetFullscreen(on); }), true, false,
-             std::nullopt, Numbered(Control::Row, 87));
+  hud.Button(view.Fullscreen() ? "Volledig scherm · aan" : "Volledig scherm · uit", hud.px, hud.py + 87,
+             hud.pw, RowHeight,
+             GarageHud::Act([shift = &cmd, on = !view.Fullscreen()] { shift->SetFullscreen(on); }), true,
+             false, std::nullopt, Numbered(Control::Row, 87));
 
   // The volume between its two steps; a step past either end is refused.
   std::array<char, 32> volume{};
   const float top = hud.py + 129;
-  hud.Button("−", hud.px, top, StepWidth, RowHeight, Set(cmd, Stepped(now, Step::Quieter)), now.Volume > 0, false,
-             std::nullopt, Numbered(Control::PairLeft, 129));
-  hud.Text(Percent(volume, "Volume · ", now.Volume), hud.px + StepWidth + 6, top, hud.pw - 2 * (StepWidth + 6),
-           RowHeight, 14, GarageHud::Cream, true, engine::Anchor::MiddleCenter);
-  hud.Button("+", hud.px + hud.pw - StepWidth, top, StepWidth, RowHeight, Set(cmd, Stepped(now, Step::Louder)),
-             now.Volume < 100, false, std::nullopt, Numbered(Control::PairRight, 129));
+  hud.Button("−", hud.px, top, StepWidth, RowHeight, Set(cmd, Stepped(now, Step::Quieter)), now.Volume > 0,
+             false, std::nullopt, Numbered(Control::PairLeft, 129));
+  hud.Text(Percent(volume, "Volume · ", now.Volume), hud.px + StepWidth + 6, top,
+           hud.pw - 2 * (StepWidth + 6), RowHeight, 14, GarageHud::Cream, true, engine::Anchor::MiddleCenter);
+  hud.Button("+", hud.px + hud.pw - StepWidth, top, StepWidth, RowHeight,
+             Set(cmd, Stepped(now, Step::Louder)), now.Volume < 100, false, std::nullopt,
+             Numbered(Control::PairRight, 129));
 
   hud.Button(now.Muted ? "Geluid · uit" : "Geluid · aan", hud.px, hud.py + 171, hud.pw, RowHeight,
              Set(cmd, Stepped(now, Step::Mute)), true, false, std::nullopt, Numbered(Control::Row, 171));
   std::array<char, 32> size{};
   hud.Button(Percent(size, "Tekstgrootte · ", now.TextSize), hud.px, hud.py + 213, hud.pw, RowHeight,
              Set(cmd, Stepped(now, Step::TextSize)), true, false, std::nullopt, Numbered(Control::Row, 213));
-  hud.Button("Toetsen", hud.px, hud.py + 255, hud.pw, RowHeight, GarageHud::Act([h = &hud] { h->ToggleKeyHelp(); }),
-             true, false, std::nullopt, Numbered(Control::Row, 255));
+  hud.Button("Toetsen", hud.px, hud.py + 255, hud.pw, RowHeight,
+             GarageHud::Act([h = &hud] { h->ToggleKeyHelp(); }), true, false, std::nullopt,
+             Numbered(Control::Row, 255));
 }
 
 // Two arrows and "n / 2" at the right of the caption's row.
@@ -119,8 +121,8 @@ void SettingsPager(GarageHud& hud) {
              hud.page > 0, false, Glyph::Back, Named(Control::PreviousPage));
   std::array<char, 8> text{'1', ' ', '/', ' ', '2'};
   text[0] = static_cast<char>('1' + std::clamp(hud.page, 0, SettingsPages - 1));
-  hud.Text(std::string_view(text.data(), 5), left + Arrow, top, Width - 2 * Arrow, Height, 13, GarageHud::Mint, true,
-           engine::Anchor::MiddleCenter);
+  hud.Text(std::string_view(text.data(), 5), left + Arrow, top, Width - 2 * Arrow, Height, 13,
+           GarageHud::Mint, true, engine::Anchor::MiddleCenter);
   hud.Button("", left + Width - Arrow, top, Arrow, Height, GarageHud::Act([h = &hud] {
                h->page = 1;
                h->Clear();

@@ -123,7 +123,8 @@ void GarageHud::Clear() {
 }
 
 const GarageHud::Target* GarageHud::FindControl(ControlId id) const {
-  const auto it = std::find_if(targets.rbegin(), targets.rend(), [id](const Target& t) { return t.id == id; });
+  const auto it =
+      std::find_if(targets.rbegin(), targets.rend(), [id](const Target& t) { return t.id == id; });
   return it == targets.rend() ? nullptr : &*it;
 }
 

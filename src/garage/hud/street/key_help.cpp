@@ -49,7 +49,8 @@ void GarageHud::KeyHelp() {
   const std::size_t count = help::KeysOf(shown, keyRows);
   Fill(0, 0, w, h, Shade);
   const float cw = std::min(w - 2 * CardMargin, CardWidest);
-  const float ch = std::min(h - 2 * CardMargin, HeadHeight + static_cast<float>(count) * RowHeight + FootHeight);
+  const float ch =
+      std::min(h - 2 * CardMargin, HeadHeight + static_cast<float>(count) * RowHeight + FootHeight);
   const float cx = (w - cw) / 2, cy = (h - ch) / 2;
   Surface(cx, cy, cw, ch, Finish::Panel);
   const float inner = cw - 2 * Inset;
@@ -64,8 +65,8 @@ void GarageHud::KeyHelp() {
     FitText(keyRows[i]->does, cx + Inset + keysWidth, y, inner - keysWidth, row, 13, Cream, false,
             engine::Anchor::MiddleLeft);
   }
-  Text("F1, Escape of een tik sluit deze hulp", cx + Inset, cy + ch - FootHeight, inner, FootHeight - 6, 11, Mint,
-       false, engine::Anchor::MiddleCenter);
+  Text("F1, Escape of een tik sluit deze hulp", cx + Inset, cy + ch - FootHeight, inner, FootHeight - 6, 11,
+       Mint, false, engine::Anchor::MiddleCenter);
   // Last on the list: a tap anywhere lands here first.
   Hit({0, 0, w, h}, Act([hud = this] { hud->CloseKeyHelp(); }), Named(Control::KeyHelp));
 }
