@@ -12,6 +12,7 @@
 #include "garage_window.h"
 #include "help/key_help.h"
 #include "phone_rig.h"
+#include "production_rig.h"
 #include "shift_rig.h"
 
 namespace lomberhal::testing {
@@ -114,6 +115,22 @@ TEST(KeyHelp, TheRowInInstellingenShowsThePhonesKeysFromTheTable) {
   tap(Named(Control::KeyHelp));
   EXPECT_FALSE(rig.Hud().KeyHelpShown());
   EXPECT_NE(rig.drawing->FindText("BEELD EN GELUID"), nullptr);
+}
+
+// At the wheel F1 tells the road's keys, not the walking ones.
+TEST(KeyHelp, AtTheWheelF1TellsTheRoadsKeys) {
+  ProductionRig rig;
+  rig.StoreSlot(Slot, rig.WithProduction(ProductionStep::Outbound));
+  rig.Play();
+  rig.PressKey(engine::Key::F1);
+  ASSERT_TRUE(rig.Hud().KeyHelpShown());
+  EXPECT_EQ(rig.Hud().KeyHelpView(), help::KeyView::Wheel);
+  rig.Paint();
+  EXPECT_NE(rig.drawing->FindText(help::ViewTitle(help::KeyView::Wheel)), nullptr);
+  EXPECT_NE(rig.drawing->FindText("gas geven en remmen"), nullptr);
+  EXPECT_EQ(rig.drawing->FindText("lopen (vooruit is omhoog op het scherm)"), nullptr);
+  rig.PressKey(engine::Key::F1);
+  EXPECT_FALSE(rig.Hud().KeyHelpShown());
 }
 
 }  // namespace
