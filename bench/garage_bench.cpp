@@ -704,3 +704,34 @@ BENCHMARK(BM_GarageSeasonChartFrame)->Unit(benchmark::kMillisecond)->Repetitions
 
 }  // namespace
 }  // namespace lomberhal
+
+// ==== The player's settings and the key help ====
+namespace lomberhal {
+namespace {
+
+// Instellingen on its second page (full screen, volume, mute, text size,
+// "Toetsen") with the key help of the phone over it, on the wide phone. The
+// HUD's part only, as for the company apps (nothing allocated, no texture
+// made in a steady frame).
+void BM_GarageSettingsKeyHelpFrame(benchmark::State& state) {
+  TitleRig rig;
+  rig.run->PressKey(engine::Key::Return);
+  GarageShift& shift = *rig.shift;
+  shift.State.ClockPaused = true;  // the picture holds still
+  GarageHud& hud = *shift.Hud();
+  hud.OpenPhone();
+  hud.Go(App::Settings);
+  hud.page = 1;
+  rig.run->PressKey(engine::Key::F1);
+  engine::SceneObject* camera = shift.overview->Owner();
+  auto* layers = camera->Get<engine::RenderLayers>();
+  (layers != nullptr ? layers : camera->Add<engine::RenderLayers>())->cullingMask = 0;
+  rig.run->Frames(3);
+  SteadyFrames(state, rig);
+  state.counters["key_help_over_settings"] = hud.KeyHelpShown() && hud.app == App::Settings && hud.page == 1 ? 1 : 0;
+}
+BENCHMARK(BM_GarageSettingsKeyHelpFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace lomberhal
+// ==== end of the player's settings ====

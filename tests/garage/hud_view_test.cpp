@@ -27,6 +27,7 @@ struct PaperShift final : ShiftView, ShiftCommands {
   double noticeUntil = 0.0, now = 100.0;
   engine::Screen screen;
   std::vector<engine::SceneObject*> stops;
+  PlayerSettings settings;
   std::vector<std::string> asked;  // the commands given, in order
 
   // ---- ShiftView ----
@@ -64,6 +65,8 @@ struct PaperShift final : ShiftView, ShiftCommands {
   bool VanParked() const override { return true; }
   bool CanChooseOrientation() const override { return false; }
   std::string_view OrientationLabel() const override { return {}; }
+  const PlayerSettings& Settings() const override { return settings; }
+  bool Fullscreen() const override { return false; }
 
   // ---- ShiftCommands ----
   Season& Edit() override { return season; }
@@ -87,6 +90,8 @@ struct PaperShift final : ShiftView, ShiftCommands {
   void ToggleSpeed() override { asked.emplace_back("ToggleSpeed"); }
   void SwitchCamera() override { asked.emplace_back("SwitchCamera"); }
   void CycleOrientation() override { asked.emplace_back("CycleOrientation"); }
+  void SetFullscreen(bool) override { asked.emplace_back("SetFullscreen"); }
+  void ChangeSettings(const PlayerSettings&) override { asked.emplace_back("ChangeSettings"); }
   void ExpandGarage() override { asked.emplace_back("ExpandGarage"); }
   void QueueOpeningCall(Booking*) override { asked.emplace_back("QueueOpeningCall"); }
   void AnswerOpeningCall() override { asked.emplace_back("AnswerOpeningCall"); }

@@ -18,6 +18,7 @@ class MemoryPreferences final : public PreferenceStore {
   int writes = 0;  // SetString, SetInt and DeleteKey calls
   int flushes = 0;
   bool failFlush = false;
+  std::string heldElsewhere;  // a second copy's answer to HoldForWriting; empty: this copy writes
 
   std::optional<std::string> GetString(std::string_view key) const override {
     const auto it = entries.find(key);
@@ -46,6 +47,8 @@ class MemoryPreferences final : public PreferenceStore {
     ++flushes;
     return !failFlush;
   }
+
+  std::string_view HoldForWriting() override { return heldElsewhere; }
 
   std::string Text(std::string_view key) const { return GetString(key).value_or(std::string()); }
 };

@@ -36,6 +36,7 @@ enum class Control : std::uint8_t {
   SendQuote,     // the quote sheet's send button, whatever it reads
   ChartDay,      // key: the day of the season chart's column
   ChartPage,     // the season and result panels' pager to and from the chart
+  KeyHelp,       // the key help over the game: a tap anywhere closes it
 };
 
 struct ControlId {

@@ -28,7 +28,7 @@
 //                                               Amounts, AmountLine), documents_planner.cpp (PlannerSheet)
 //   phone coaster ......... coaster_phone.cpp  (Coaster)
 //   company apps .......... rental_menu.cpp, inventory_app.cpp, license_app.cpp, bank_app.cpp,
-//                           business_app.cpp, settings_app.cpp, manual_app.cpp
+//                           business_app.cpp, settings_app.cpp, settings_page_two.cpp, manual_app.cpp
 //   their rules ........... office_rules.*, rental_offers.*, company_offers.*
 // panels/ .. the full-screen panels and the call over them
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
@@ -47,6 +47,7 @@
 //   task line ............. task_line.*
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
 //   driving view .......... driving.cpp        (Driving)
+//   key help .............. key_help.cpp       (KeyHelp, ToggleKeyHelp, CloseKeyHelp, KeyHelpView)
 #pragma once
 
 #include <array>
@@ -70,6 +71,7 @@
 #include "garage/hud/panels/season_chart.h"
 #include "garage/hud/shift_view.h"
 #include "garage/hud/street/task_line.h"
+#include "help/key_help.h"
 #include "model/booking.h"
 
 namespace lomberhal::engine {
@@ -205,6 +207,15 @@ class GarageHud : public PhoneState {
 
   // ---- Screens ---------------------------------------------------------------
   void TitleScreen();  // title_screen.cpp
+
+  // ---- Key help (key_help.cpp) ------------------------------------------------------
+  // The keys of the view shown, over the game: F1 turns it on and off, and
+  // Escape or a tap anywhere closes it.
+  void ToggleKeyHelp();
+  void CloseKeyHelp();
+  bool KeyHelpShown() const { return keyHelp; }
+  // Which of the game's key views the screen shown is.
+  help::KeyView KeyHelpView() const;
 
   // ==== Phone shell ====
   // ---- Navigation (phone_navigation.cpp) ---------------------------------------
@@ -405,6 +416,9 @@ class GarageHud : public PhoneState {
   static int StyleKey(int size, bool bold, engine::Anchor align);
 
  private:
+  void KeyHelp();
+  bool keyHelp = false;
+  std::vector<const help::KeyRow*> keyRows;  // sized once: painting never grows it
   void NoticeBanner();
   // The banner's card with one line, its top at `top`.
   void BannerLine(std::string_view text, float top);

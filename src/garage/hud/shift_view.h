@@ -12,6 +12,7 @@
 
 #include "garage/hud/shift_places.h"
 #include "model/season.h"
+#include "store/player_settings.h"
 
 namespace lomberhal::engine {
 class Camera;
@@ -89,6 +90,9 @@ class ShiftView {
   // ---- Settings the shift keeps ----
   virtual bool CanChooseOrientation() const = 0;
   virtual std::string_view OrientationLabel() const = 0;
+  // The player's own settings (sound, text size) as last chosen or read.
+  virtual const PlayerSettings& Settings() const = 0;
+  virtual bool Fullscreen() const = 0;
 };
 
 // What the overlay's buttons ask of the shift.
@@ -121,6 +125,11 @@ class ShiftCommands {
   // ---- Settings ----
   virtual void SwitchCamera() = 0;
   virtual void CycleOrientation() = 0;
+  // The window on the whole display or back; nothing where no window is.
+  virtual void SetFullscreen(bool on) = 0;
+  // Takes the player's settings at once (the sound's volume, the text
+  // size) and keeps them in the preferences when this copy may write them.
+  virtual void ChangeSettings(const PlayerSettings& settings) = 0;
 
   // ---- The house and the opening call ----
   virtual void ExpandGarage() = 0;

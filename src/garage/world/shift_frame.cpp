@@ -20,9 +20,12 @@ void GarageShift::Frame() {
   if (!life.Live() || !hud) return;
   const double delta = FrameDelta();
   const engine::Input* in = services.input;
+  // F1 shows the keys of the view shown over it, on the title too.
+  if (in && in->KeyWentDown(engine::Key::F1)) hud->ToggleKeyHelp();
   if (OnTitle()) {
     hud->Layout();
     ReadPointers();
+    if (in && in->KeyWentDown(engine::Key::Escape)) hud->CloseKeyHelp();
     if (in && in->KeyWentDown(engine::Key::Return)) EnterGame();
     return;
   }

@@ -3,7 +3,12 @@
 // overlay holds this link, never the controller, so it compiles without
 // the world's headers.
 #include "garage/hud/shift_view.h"
+
+#include <algorithm>
+
+#include "engine/audio.h"
 #include "engine/mover.h"
+#include "engine/runtime.h"
 #include "engine/scene_object.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
@@ -14,7 +19,7 @@ namespace lomberhal {
 
 class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
  public:
-  explicit HudLink(GarageShift& shift) : g(shift) {}
+  explicit HudLink(GarageShift& shift) : g(shift), settings(ReadPlayerSettings(shift.preferences)) {}
 
   // ---- The view -----------------------------------------------------------------
   const Season& State() const override { return g.State; }
@@ -59,6 +64,8 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
 
   bool CanChooseOrientation() const override { return g.CanChooseOrientation(); }
   std::string_view OrientationLabel() const override { return g.OrientationLabel(); }
+  const PlayerSettings& Settings() const override { return settings; }
+  bool Fullscreen() const override { return g.HasEngine() && g.Engine().Fullscreen(); }
 
   // ---- The commands ---------------------------------------------------------------
   Season& Edit() override { return g.State; }
@@ -81,6 +88,21 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
 
   void SwitchCamera() override { g.SwitchCamera(); }
   void CycleOrientation() override { g.CycleOrientation(); }
+  void SetFullscreen(bool on) override {
+    if (g.HasEngine()) g.Engine().SetFullscreen(on);
+  }
+  // Every sound of the game (ringtone, band, test instrument) goes through
+  // the one mixer, so its master volume is the player's volume. A second
+  // copy of the game plays with the choice but leaves the first one's
+  // preferences alone.
+  void ChangeSettings(const PlayerSettings& next) override {
+    settings = next;
+    settings.Volume = std::clamp(settings.Volume, 0, 100);
+    if (g.services.audio != nullptr) g.services.audio->masterVolume = settings.MasterVolume();
+    if (!g.preferences.HoldForWriting().empty()) return;
+    WritePlayerSettings(g.preferences, settings);
+    g.preferences.Flush();
+  }
 
   void ExpandGarage() override { g.ExpandGarage(); }
   void QueueOpeningCall(Booking* job) override { g.QueueOpeningCall(job); }
@@ -97,6 +119,7 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
 
  private:
   GarageShift& g;
+  PlayerSettings settings;
 };
 
 // Construction lives beside the link, which the controller owns whole.

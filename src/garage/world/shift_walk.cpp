@@ -41,7 +41,9 @@ void GarageShift::UpdateMovement() {
 
   // Escape backs out one level at a time. A ringing opening call keeps the
   // key for its card, which declines the call.
-  if (down(engine::Key::Escape) && State.OpeningCallRinging) {
+  if (down(engine::Key::Escape) && hud && hud->KeyHelpShown()) {
+    hud->CloseKeyHelp();  // the key help over the game takes the key first
+  } else if (down(engine::Key::Escape) && State.OpeningCallRinging) {
     FinishOpeningCall(false);
   } else if (down(engine::Key::Escape) && hud) {
     if (Panel == ShiftPanel::Phone)

@@ -1,8 +1,10 @@
 // Game settings ("Instellingen"): the clock's pause and speed, the guide
 // marker, the camera, the screen orientation where the device can turn, and
-// the offline shift of the staff.
+// the offline shift of the staff; the player's own settings on page two.
+#include <algorithm>
 
 #include "garage/hud/apps/company_offers.h"
+#include "garage/hud/apps/settings_pages.h"
 #include "garage/hud/phone/phone_apps.h"
 
 namespace lomberhal {
@@ -12,6 +14,12 @@ void SettingsApp(const AppContext& app) {
   const ShiftView& view = app.view;
   ShiftCommands& cmd = app.commands;
   const Season& s = hud.S();
+  hud.page = std::clamp(hud.page, 0, SettingsPages - 1);
+  SettingsPager(hud);
+  if (hud.page == 1) {
+    SettingsPageTwo(app);
+    return;
+  }
   hud.Caption("SPELINSTELLINGEN", 64);
   // A finished season's clock stands still for good.
   hud.Button(PauseLabel(s), hud.px, hud.py + 87, hud.pw, 38,

@@ -23,6 +23,7 @@ GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::uniqu
   pictures.gear = glass->FindPicture("InspectionGear");
   // Room for a full screen of buttons, so that painting never grows the list.
   targets.reserve(64);
+  keyRows.resize(help::AllKeys().size());
   Layout();
 }
 
@@ -38,6 +39,16 @@ double GarageHud::Now() const { return view.RealTime(); }
 
 // ---- Canvas -------------------------------------------------------------------------
 
+namespace {
+// The short side every screen is laid out for.
+constexpr float PlainShortSide = 400.0f;
+// The street's cards on a wide screen keep their texts inside down to this
+// many units. The full-screen panels, the title and the standing street
+// need the whole plain side, and the phone fits itself to the screen
+// whatever the canvas, so a larger canvas would only shrink it.
+constexpr float WideStreetShortSide = 320.0f;
+}  // namespace
+
 void GarageHud::Layout() {
   const engine::Screen& screen = view.Screen();
   const float sw = static_cast<float>(screen.Width());
@@ -45,7 +56,14 @@ void GarageHud::Layout() {
   engine::Rect safe = screen.SafeArea();
   if (!(safe.w >= 1.0f && safe.h >= 1.0f)) safe = {0.0f, 0.0f, sw, sh};
 
-  const float s = std::max(std::min(safe.h / 400.0f, safe.w / 400.0f), 0.25f);
+  // A larger text size enlarges the whole canvas, but only as far as the
+  // screen shown still fits in it.
+  const float shortSide = std::min(safe.h, safe.w);
+  const float base = shortSide / PlainShortSide;
+  const bool roomy = !view.OnTitle() && view.Panel() == ShiftPanel::Street && safe.w > safe.h;
+  const float zoom = static_cast<float>(std::clamp(view.Settings().TextSize, 100, 150)) / 100.0f;
+  const float limit = roomy ? shortSide / WideStreetShortSide : base;
+  const float s = std::max(std::min(base * zoom, std::max(base, limit)), 0.25f);
   const float nw = safe.w / s, nh = safe.h / s;
   const float nox = safe.x, noy = sh - (safe.y + safe.h);
   if (laidOut && s == scale && nw == w && nh == h && nox == ox && noy == oy) return;
@@ -93,6 +111,7 @@ void GarageHud::Paint() {
     NoticeBanner();
     if (view.State().OpeningCallRinging) IncomingOpeningCall();
   }
+  KeyHelp();
   glass->SetTransform(saved);
 }
 
@@ -104,7 +123,8 @@ void GarageHud::Clear() {
 }
 
 const GarageHud::Target* GarageHud::FindControl(ControlId id) const {
-  const auto it = std::find_if(targets.rbegin(), targets.rend(), [id](const Target& t) { return t.id == id; });
+  const auto it =
+      std::find_if(targets.rbegin(), targets.rend(), [id](const Target& t) { return t.id == id; });
   return it == targets.rend() ? nullptr : &*it;
 }
 
