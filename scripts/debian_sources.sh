@@ -7,6 +7,8 @@
 #
 #   source scripts/debian_sources.sh
 #   dir=$(debian_source CACHE PACKAGE)   # prints the unpacked source folder
+#   debian_sdl_libraries CACHE PREFIX TOOLCHAIN WHERE SHARED [CMAKE_OPTIONS...]
+#                                        # SDL2, SDL2_image, freetype, SDL2_ttf
 #
 # CACHE holds apt/ (the private configuration, lists and archives) and src/
 # (the unpacked sources); a source already unpacked there is not fetched
@@ -77,4 +79,45 @@ debian_source() {  # debian_source CACHE PACKAGE -> prints the unpacked folder
   dir=$(find "$cache/src" -maxdepth 1 -type d -name "$package-[0-9]*" | sort | tail -n1)
   [ -n "$dir" ] || { echo "debian_sources.sh: apt-get source $package unpacked nothing" >&2; return 1; }
   echo "$dir"
+}
+
+# One library from its Debian source, built with CMake for another system and
+# installed into PREFIX, once: a stamp there names the source and the options.
+debian_cmake_library() {  # debian_cmake_library CACHE PREFIX TOOLCHAIN WHERE PACKAGE [CMAKE_OPTIONS...]
+  local cache=$1 prefix=$2 toolchain=$3 where=$4 package=$5 src stamp
+  shift 5
+  src=$(debian_source "$cache" "$package") || return 1
+  stamp=$prefix/.built-$(basename "$src")-$(echo "${package_options[*]}" | md5sum | cut -c1-8)
+  [ -f "$stamp" ] && return 0
+  echo "== $package for $where"
+  rm -rf "$cache/build/$package"
+  cmake -S "$src" -B "$cache/build/$package" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" "$@" "${package_options[@]}" >/dev/null || return 1
+  cmake --build "$cache/build/$package" -j "${LOMBERHAL_JOBS:-$(nproc)}" >/dev/null || return 1
+  cmake --install "$cache/build/$package" >/dev/null || return 1
+  touch "$stamp"
+}
+
+# The four libraries the game's engine links, for Windows or the browser:
+# SHARED (ON or OFF) says DLLs or static libraries; the options after it are
+# the system's own and go to every library.
+debian_sdl_libraries() {  # debian_sdl_libraries CACHE PREFIX TOOLCHAIN WHERE SHARED [CMAKE_OPTIONS...]
+  local cache=$1 prefix=$2 toolchain=$3 where=$4 shared=$5 static=ON
+  shift 5
+  [ "$shared" = ON ] && static=OFF
+  local package_options
+  package_options=(-DSDL_SHARED="$shared" -DSDL_STATIC="$static" -DSDL_TEST=OFF)
+  debian_cmake_library "$cache" "$prefix" "$toolchain" "$where" libsdl2 -DBUILD_SHARED_LIBS="$shared" "$@" || return 1
+  # PNG only, with its own reader (stb_image) and writer (miniz): no libpng.
+  package_options=(-DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF
+    -DSDL2IMAGE_WEBP=OFF)
+  debian_cmake_library "$cache" "$prefix" "$toolchain" "$where" libsdl2-image -DBUILD_SHARED_LIBS="$shared" "$@" ||
+    return 1
+  package_options=(-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON
+    -DFT_DISABLE_BROTLI=ON)
+  debian_cmake_library "$cache" "$prefix" "$toolchain" "$where" freetype -DBUILD_SHARED_LIBS="$shared" "$@" || return 1
+  package_options=(-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF)
+  debian_cmake_library "$cache" "$prefix" "$toolchain" "$where" libsdl2-ttf -DBUILD_SHARED_LIBS="$shared" "$@"
 }

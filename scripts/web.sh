@@ -34,32 +34,8 @@ if [ -d /usr/share/nodejs/acorn ]; then
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 fi
 
-# Each library is built once, static, and installed into the prefix; a stamp
-# names the source it came from and the options it was built with.
-build() {  # build SOURCE_PACKAGE CMAKE_OPTIONS...
-  local package=$1 src stamp
-  shift
-  src=$(debian_source "$cache" "$package")
-  stamp=$prefix/.built-$(basename "$src")-$(echo "$*" | md5sum | cut -c1-8)
-  [ -f "$stamp" ] && return 0
-  echo "== $package for the browser"
-  rm -rf "$cache/build/$package"
-  cmake -S "$src" -B "$cache/build/$package" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
-  cmake --build "$cache/build/$package" -j "$jobs" >/dev/null
-  cmake --install "$cache/build/$package" >/dev/null
-  touch "$stamp"
-}
-
-build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-# PNG only, with its own reader (stb_image) and writer (miniz): no libpng.
-build libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-  -DSDL2IMAGE_WEBP=OFF
-build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON
-build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# The libraries, static, each built once into the prefix (scripts/debian_sources.sh).
+debian_sdl_libraries "$cache" "$prefix" "$toolchain" "the browser" OFF -DCMAKE_FIND_ROOT_PATH="$prefix"
 
 # The page's data: the game's pictures and sounds, and the last-resort font
 # (a page sees no system fonts) from the machine's fonts-dejavu-core, with

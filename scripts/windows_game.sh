@@ -27,39 +27,12 @@ out=$root/build-windows-game
 mkdir -p "$cache/src" "$prefix" "$out"
 started=$SECONDS
 
-# The libraries' Debian sources, through a private apt configuration made
-# from the machine's own entries (scripts/debian_sources.sh).
+# The libraries from their Debian sources, through a private apt
+# configuration made from the machine's own entries (scripts/debian_sources.sh),
+# as DLLs; pkg-config sees only what the prefix holds.
 source scripts/debian_sources.sh
-fetch() {  # fetch SOURCE_PACKAGE -> prints the unpacked folder
-  debian_source "$cache" "$1"
-}
-
-# Each library is built once with CMake and installed into the prefix; a
-# stamp names the source it came from and the options it was built with.
-build() {  # build SOURCE_PACKAGE CMAKE_OPTIONS...
-  local package=$1 src stamp
-  shift
-  src=$(fetch "$package")
-  stamp=$prefix/.built-$(basename "$src")-$(echo "$*" | md5sum | cut -c1-8)
-  [ -f "$stamp" ] && return 0
-  echo "== $package for Windows"
-  rm -rf "$cache/build/$package"
-  PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig cmake -S "$src" -B "$cache/build/$package" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DLOMBERHAL_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=ON "$@" >/dev/null
-  cmake --build "$cache/build/$package" -j "$jobs" >/dev/null
-  cmake --install "$cache/build/$package" >/dev/null
-  touch "$stamp"
-}
-
-build libsdl2 -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF
-# PNG only, with its own reader (stb_image) and writer (miniz): no libpng.
-build libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-  -DSDL2IMAGE_WEBP=OFF
-build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON
-build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig debian_sdl_libraries "$cache" "$prefix" "$toolchain" Windows ON \
+  -DLOMBERHAL_WINDOWS_PREFIX="$prefix"
 
 # The native programs the checks need (the driver that starts a season, the
 # pixel reader, the game for the title's timing) and the drawn icons.
@@ -103,7 +76,7 @@ done
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$dist/assets/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$dist/licences/DejaVu-fonts.txt"
 for package in libsdl2 libsdl2-image libsdl2-ttf freetype; do
-  cp "$(fetch "$package")/debian/copyright" "$dist/licences/$package.txt"
+  cp "$(debian_source "$cache" "$package")/debian/copyright" "$dist/licences/$package.txt"
 done
 # What Windows reads from the programs: the game a window program with its
 # icon, version information and DPI manifest, the driver a console program,

@@ -19,7 +19,7 @@ namespace lomberhal {
 
 class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
  public:
-  explicit HudLink(GarageShift& shift) : g(shift), settings(ReadPlayerSettings(shift.preferences)) {}
+  explicit HudLink(GarageShift& shift) : g(shift), settings(ReadPlayerSettings(shift.saving.Preferences())) {}
 
   // ---- The view -----------------------------------------------------------------
   const Season& State() const override { return g.State; }
@@ -99,9 +99,9 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
     settings = next;
     settings.Volume = std::clamp(settings.Volume, 0, 100);
     if (g.services.audio != nullptr) g.services.audio->masterVolume = settings.MasterVolume();
-    if (!g.preferences.HoldForWriting().empty()) return;
-    WritePlayerSettings(g.preferences, settings);
-    g.preferences.Flush();
+    if (!g.saving.Preferences().HoldForWriting().empty()) return;
+    WritePlayerSettings(g.saving.Preferences(), settings);
+    g.saving.Preferences().Flush();
   }
 
   void ExpandGarage() override { g.ExpandGarage(); }
