@@ -77,6 +77,7 @@ Headless::Headless(HeadlessOptions options) : clock_(options.utcStart) {
   ro.paths = paths;
   ro.clock = &clock_;
   ro.fontLookup = options.fontLookup;
+  ro.sleepWhileAway = options.sleepWhileAway;
   runtime_ = std::make_unique<Runtime>(ro);
   runtime_->CaptureFrames(true);
   defaultFps_ = options.defaultFps > 0 ? options.defaultFps : 45;
@@ -307,6 +308,16 @@ bool Headless::Resume() {
   SDL_Event e{};
   e.type = SDL_APP_DIDENTERFOREGROUND;
   runtime_->PushEvent(e);
+  return Frames(1);
+}
+
+bool Headless::Minimise() {
+  PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+  return Frames(1);
+}
+
+bool Headless::Restore() {
+  PushWindow(SDL_WINDOWEVENT_RESTORED);
   return Frames(1);
 }
 

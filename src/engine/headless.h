@@ -39,6 +39,9 @@ struct HeadlessOptions {
   // from this seed (the driver's "--seed"), whatever the script's timing.
   std::optional<std::int32_t> seed = std::nullopt;
   FontLibrary::SystemLookup fontLookup = nullptr;  // null: the system's own fonts
+  // As a real window: asleep while away, few frames without the focus (for
+  // the tests of that; the driver's runs keep every frame).
+  bool sleepWhileAway = false;
 };
 
 class Headless {
@@ -80,6 +83,9 @@ class Headless {
   bool FocusGained();
   bool Pause();
   bool Resume();
+  // The window minimised and brought back (the system's pause as well).
+  bool Minimise();
+  bool Restore();
   void Quit();  // runs the closing frame: OnQuit and OnDestroy
 
   // The frame just drawn (every frame is kept).

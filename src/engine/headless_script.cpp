@@ -39,6 +39,7 @@ constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
     {"frames N", "N frames"},
     {"focus lost | focus gained", "the window loses or gains the focus"},
     {"pause | resume", "the system sends the app to the background and back"},
+    {"minimise | restore", "the window is minimised and brought back"},
     {"resize W H", "the window (and the screen) takes a new size in pixels"},
     {"screenshot NAME", "writes NAME.png into the output folder"},
     {"quit", "ends the run (also the end of the script)"},
@@ -144,6 +145,8 @@ std::string RunScript(Headless& run, std::string_view script, const std::filesys
       running = w[1] == "lost" ? run.FocusLost() : run.FocusGained();
     } else if (op == "pause" || op == "resume") {
       running = op == "pause" ? run.Pause() : run.Resume();
+    } else if (op == "minimise" || op == "restore") {
+      running = op == "minimise" ? run.Minimise() : run.Restore();
     } else if (op == "screenshot") {
       if (w.size() != 2 || !PlainName(w[1])) return where + "screenshot needs a plain file name";
       std::error_code ec;

@@ -179,6 +179,7 @@ void Runtime::DestroyLater(SceneObject* object) {
 
 bool Runtime::RunFrame() {
   if (quit_) return false;
+  if (away_ != 0 && options_.sleepWhileAway && !SystemPacesFrames()) return Doze();
   const double now = clock_->RealSeconds();
   time_.unscaledDelta = time_.frame == 0 ? 0.0 : std::max(0.0, now - frameStart_);
   time_.realSeconds = now;
@@ -220,10 +221,41 @@ bool Runtime::RunFrame() {
   }
   std::erase(behaviours_, nullptr);
 
-  if (targetFps_ > 0 && !vsync_ && !SystemPacesFrames()) {
-    const double wait = frameStart_ + 1.0 / targetFps_ - clock_->RealSeconds();
+  // Without the focus the game is only glanced at: a few frames a second.
+  const bool glanced = !hasFocus_ && options_.sleepWhileAway;
+  const int fps = glanced ? (targetFps_ > 0 ? std::min(targetFps_, kUnfocusedFps) : kUnfocusedFps) : targetFps_;
+  if (fps > 0 && (!vsync_ || glanced) && !SystemPacesFrames()) {
+    const double wait = frameStart_ + 1.0 / fps - clock_->RealSeconds();
     if (wait > 0) clock_->Wait(wait);
   }
+  return true;
+}
+
+// The system's pause, for any of its reasons: the behaviours hear of it when
+// the first reason starts and when the last one ends.
+void Runtime::SetAway(Away why, bool on) {
+  const unsigned before = away_;
+  away_ = on ? away_ | why : away_ & ~static_cast<unsigned>(why);
+  if ((before != 0) == (away_ != 0)) return;
+  const bool pause = away_ != 0;
+  if (pause) input_.CancelAll();
+  ForEach([pause](Behaviour& b) { b.OnPause(pause); }, "OnPause");
+}
+
+// Away with nobody looking: no update and no drawing, only the wait for the
+// system's next event (coming back, a quit); the first frame back counts its
+// time from the wake, so that the sleep is no long frame.
+bool Runtime::Doze() {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, 500) != 0) {
+    HandleEvent(e);
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+  }
+  if (quitRequested_) {
+    Shutdown();
+    return false;
+  }
+  frameStart_ = clock_->RealSeconds();
   return true;
 }
 
@@ -424,14 +456,9 @@ void Runtime::HandleEvent(const SDL_Event& e) {
       quitRequested_ = true;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERFOREGROUND: {
-      const bool pause = e.type == SDL_APP_WILLENTERBACKGROUND;
-      if (pause == paused_) break;
-      paused_ = pause;
-      if (pause) input_.CancelAll();
-      ForEach([pause](Behaviour& b) { b.OnPause(pause); }, "OnPause");
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetAway(kBackground, e.type == SDL_APP_WILLENTERBACKGROUND);
       break;
-    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         const bool focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -439,6 +466,11 @@ void Runtime::HandleEvent(const SDL_Event& e) {
         hasFocus_ = focus;
         if (!focus) input_.CancelAll();
         ForEach([focus](Behaviour& b) { b.OnFocus(focus); }, "OnFocus");
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        SetAway(kMinimised, true);
+      } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        SetAway(kMinimised, false);
       } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         quitRequested_ = true;
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

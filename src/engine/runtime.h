@@ -48,10 +48,16 @@ struct RuntimeOptions {
   // centred at width × height.
   std::optional<WindowPlacement> placement;
   FontLibrary::SystemLookup fontLookup = nullptr;  // null: the system's own fonts
+  // Nobody looks at a minimised window or an app in the background: it
+  // draws nothing and waits for the system's next event; without the focus
+  // it draws at most kUnfocusedFps frames a second. The headless driver,
+  // whose fake clock paces every frame, keeps drawing.
+  bool sleepWhileAway = true;
 };
 
 class Runtime {
  public:
+  static constexpr int kUnfocusedFps = 10;
   // Starts SDL's video, audio and fonts; throws std::runtime_error when no
   // window or renderer can be made.
   explicit Runtime(RuntimeOptions options = {});
@@ -168,7 +174,12 @@ class Runtime {
   int targetFps_ = 0;
   bool vsync_ = false;
   bool quitRequested_ = false, quit_ = false;
-  bool hasFocus_ = true, paused_ = false;
+  // Why the game is away (the system's pause): in the background, minimised.
+  enum Away : unsigned { kBackground = 1u, kMinimised = 2u };
+  void SetAway(Away why, bool on);
+  bool Doze();
+  bool hasFocus_ = true;
+  unsigned away_ = 0;
   bool capture_ = false;
   std::uint32_t fingerCancelEvent_ = 0;  // our event type, registered with SDL at start
   // SDL's touch mouse follows the first finger down while it follows none.

@@ -4,6 +4,7 @@
 // inactive, disabled, late-added and destroyed behaviours get.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,57 @@ TEST_F(Lifecycle, EndingTheRunWithoutQuitStillDestroys) {
     other.Frames(1);
   }
   EXPECT_EQ(shared.back(), "x.Destroy");
+}
+
+}  // namespace
+}  // namespace lomberhal::engine
+
+namespace lomberhal::engine {
+namespace {
+
+// A minimised window is the system's pause too: the behaviours hear of it
+// once when it starts, for whatever reasons, and once when the last ends.
+TEST_F(Lifecycle, AMinimisedWindowIsTheSystemsPauseHeardOncePerAbsence) {
+  Add("a");
+  run.Frames(1);
+  Take();
+  run.Minimise();
+  run.Pause();  // the background as well: still the one pause
+  run.Restore();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Paused"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Resumed"), 0);
+  run.Resume();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Resumed"), 1);
+}
+
+// As a real window: away, nothing is updated or drawn; without the focus
+// the frames come at most ten a second, by the clock.
+TEST(Sleeping, AwayNothingRunsAndWithoutTheFocusTenFramesASecond) {
+  HeadlessOptions options{32, 32};
+  options.sleepWhileAway = true;
+  Headless run(options);
+  std::vector<std::string> log;
+  run.GetScene().Create("a")->Add<Recorder>(log, "a");
+  run.Engine().SetTargetFrameRate(45);
+  run.Frames(2);
+  run.Minimise();  // its own frame already sleeps
+  log.clear();
+  run.Frames(3);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Update"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Repaint"), 0);
+  run.Restore();
+  run.Frames(1);
+  EXPECT_GE(std::count(log.begin(), log.end(), "a.Update"), 1);
+
+  run.FocusLost();
+  const double before = run.GetClock().RealSeconds();
+  run.Engine().RunFrame();
+  run.Engine().RunFrame();
+  EXPECT_NEAR(run.GetClock().RealSeconds() - before, 2.0 / Runtime::kUnfocusedFps, 0.01);
+  run.FocusGained();
+  const double focused = run.GetClock().RealSeconds();
+  run.Engine().RunFrame();
+  EXPECT_NEAR(run.GetClock().RealSeconds() - focused, 1.0 / 45, 0.005);
 }
 
 }  // namespace
