@@ -205,10 +205,10 @@ TEST_F(Lifecycle, AMinimisedWindowIsTheSystemsPauseHeardOncePerAbsence) {
 // As a real window: away, nothing is updated or drawn; without the focus
 // the frames come at most ten a second, by the clock.
 TEST(Sleeping, AwayNothingRunsAndWithoutTheFocusTenFramesASecond) {
+  std::vector<std::string> log;  // before the run: the run's end still writes to it
   HeadlessOptions options{32, 32};
   options.sleepWhileAway = true;
   Headless run(options);
-  std::vector<std::string> log;
   run.GetScene().Create("a")->Add<Recorder>(log, "a");
   run.Engine().SetTargetFrameRate(45);
   run.Frames(2);
