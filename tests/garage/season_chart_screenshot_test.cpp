@@ -14,15 +14,7 @@
 namespace lomberhal::testing {
 namespace {
 
-struct Shot {
-  int width, height;
-  const char* size;
-};
-constexpr std::array<Shot, 2> Sizes{{{1280, 800, "1280x800"}, {720, 1280, "720x1280"}}};
-
-std::filesystem::path ShotPath(const char* name, const Shot& shot) {
-  return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
-}
+constexpr std::array<WindowShot, 2> Sizes{{{1280, 800, "1280x800"}, {720, 1280, "720x1280"}}};
 
 // The centre of the target registered last whose rectangle passes `pick`.
 template <class Pick>
@@ -34,7 +26,7 @@ std::optional<glm::vec2> TargetCentre(const GarageHud& hud, Pick pick) {
 
 TEST(SeasonChartWindow, TheChartOfARecordedSeasonWideAndTallByScreenshot) {
   const Season recorded = RecordedSeason();
-  for (const Shot& shot : Sizes) {
+  for (const WindowShot& shot : Sizes) {
     TempFolder data;
     {
       FilePreferences earlier(data.Path() / "preferences.json");

@@ -15,15 +15,7 @@
 namespace lomberhal::testing {
 namespace {
 
-struct Shot {
-  int width, height;
-  const char* size;
-};
-constexpr std::array<Shot, 2> Sizes{{{1280, 800, "1280x800"}, {720, 1280, "720x1280"}}};
-
-std::filesystem::path ShotPath(const char* name, const Shot& shot) {
-  return ShotsFolder() / (std::string(name) + "-" + shot.size + ".png");
-}
+constexpr std::array<WindowShot, 2> Sizes{{{1280, 800, "1280x800"}, {720, 1280, "720x1280"}}};
 
 // The garage in a window of the shot's size, in play, the clock paused so
 // that the pictures hold still, the player at the PA shelf.
@@ -33,13 +25,13 @@ struct PlayWindow {
   std::unique_ptr<engine::Headless>& run;
   GarageShift* shift = nullptr;
 
-  explicit PlayWindow(const Shot& shot) : window(Open(data, shot)), run(window->run), shift(window->shift) {
+  explicit PlayWindow(const WindowShot& shot) : window(Open(data, shot)), run(window->run), shift(window->shift) {
     run->PressKey(engine::Key::Return);
     run->PressKey(engine::Key::Space);
     testing_support::StandAtShelf(*shift, 0);
     run->Wait(1.5);  // the camera settles on the player
   }
-  static std::unique_ptr<GarageWindow> Open(const TempFolder& data, const Shot& shot) {
+  static std::unique_ptr<GarageWindow> Open(const TempFolder& data, const WindowShot& shot) {
     {
       FilePreferences earlier(data.Path() / "preferences.json");
       EXPECT_TRUE(WriteSlot(earlier, testing_support::BusyPackingMorning()));
@@ -49,7 +41,7 @@ struct PlayWindow {
 };
 
 TEST(StreetWindow, TheStreetOverlayWideAndTallByScreenshot) {
-  for (const Shot& shot : Sizes) {
+  for (const WindowShot& shot : Sizes) {
     PlayWindow window(shot);
     ASSERT_FALSE(window.shift->OnTitle());
     GarageShift& shift = *window.shift;
@@ -82,7 +74,7 @@ TEST(StreetWindow, TheDayPanelsWideAndTallByScreenshot) {
       {ShiftPanel::Result, "panel-result"},
       {ShiftPanel::Restart, "panel-restart"},
   }};
-  for (const Shot& shot : Sizes) {
+  for (const WindowShot& shot : Sizes) {
     PlayWindow window(shot);
     GarageShift& shift = *window.shift;
     for (const Panel& p : Panels) {
