@@ -93,6 +93,7 @@ struct Road {
     run->Frames(2);
   }
   void E() {
+    run->Wait(0.4);  // a player's moment between two steps
     run->PressKey(engine::Key::E);
     run->Frames(1);
   }

@@ -94,6 +94,7 @@ struct CounterWindow : StoredSeason {
     run->Frames(2);
   }
   void E() {
+    run->Wait(0.4);  // a player's moment between two steps
     run->PressKey(engine::Key::E);
     run->Frames(1);
   }

@@ -280,8 +280,11 @@ TEST(StatusCard, FullWidthInLandscapeNarrowerOnATallScreen) {
     s.WorkMinutes = 300.0f;
     StreetRig street(s, size.width, size.height);
     street.Paint();
-    const HudOp& card = street.Drawing().ops.front();
-    ASSERT_EQ(card.kind, HudOp::SurfaceOp);
+    // The first glass drawn (the guide marker lies under it, drawn before).
+    const auto first = std::find_if(street.Drawing().ops.begin(), street.Drawing().ops.end(),
+                                    [](const HudOp& op) { return op.kind == HudOp::SurfaceOp; });
+    ASSERT_NE(first, street.Drawing().ops.end());
+    const HudOp& card = *first;
     EXPECT_EQ(card.rect, (engine::Rect{9, 8, size.card, 52}));
     EXPECT_NE(street.Drawing().FindText("DAG 03"), nullptr);
     EXPECT_NE(street.Drawing().FindText("13:00"), nullptr);

@@ -133,8 +133,10 @@ struct WorldRig : ShiftRig {
     return ref;
   }
 
-  // One press of E where the player stands.
+  // One press of E where the player stands, after the moment a player takes
+  // to get there (a fast second E answers only the prompt the first did).
   void PressE() {
+    clock.Advance(0.4);
     shift->FindSpot();
     PressKey(engine::Key::E);
   }

@@ -142,6 +142,10 @@ class GarageHud : public PhoneState {
     engine::Rect rect;
     Action invoke;
     ControlId id;  // what the target is, for tools and tests to find it by
+    // The label it showed (LabelKey; 0 without one): a button replaced in
+    // place keeps its name and its rectangle but not its label.
+    std::uint32_t face = 0;
+    bool primary = false;  // the panel's Return presses it until the focus moves
   };
 
   // ---- Static tables and palette (hud_tables.cpp) ----------------------------
@@ -160,7 +164,8 @@ class GarageHud : public PhoneState {
   static const std::array<std::string_view, 3> healthy;
   static const std::array<std::string_view, 3> damaged;
   static const std::array<std::string_view, 14> appTitles;
-  // How long after a tap that changed the screen a further tap is ignored.
+  // How long after a tap that acted a tap on anything but the same control
+  // (and after one that changed the screen, any tap) is ignored.
   static constexpr double DoubleTapGuard = 0.35;
 
   // Loads the pictures, keeps the shift's view and commands (which outlive
@@ -181,6 +186,19 @@ class GarageHud : public PhoneState {
   // Fires the last-registered target holding both points; false when none
   // fired (or the double-tap guard swallowed the tap).
   bool Tap(glm::vec2 start, glm::vec2 end);
+  // Fires one target as a tap on it would, through the same guard.
+  bool Fire(const Target& target);
+
+  // ---- Keys on a full-screen panel (panel_focus.cpp) ----------------------------
+  enum class PanelKeyPress { Previous, Next, Press };
+  // Moves the focus between the panel's enabled buttons or presses the
+  // focused one; false when nothing moved or fired.
+  bool PanelKey(PanelKeyPress key);
+  // Escape: what the panel's "Terug" does, else back to the street.
+  void PanelBack();
+  // The button Return would press on the panel shown, or none.
+  const Target* FocusedTarget() const;
+  bool FocusShown() const { return focus.shown; }
   void Dispose();
   // A decision view is open: the clock waits and leaving records no away time.
   bool ReadingDecision() const;
@@ -410,6 +428,8 @@ class GarageHud : public PhoneState {
   const std::vector<Target>& Targets() const { return targets; }
   // The target of that name a tap would reach (the last registered), or none.
   const Target* FindControl(ControlId id) const;
+  // Where the last paint drew the guide marker's middle; none when it drew none.
+  std::optional<glm::vec2> GuideMarkerAt() const { return guideMarker; }
   std::size_t StyleCount() const { return styles.size(); }
   HudDrawing& Drawing() { return *glass; }
   // The style a text of this size, weight and anchor is drawn with.
@@ -441,7 +461,28 @@ class GarageHud : public PhoneState {
   float w = 0, h = 0, scale = 0, ox = 0, oy = 0;
   bool laidOut = false;
   std::uint64_t clears = 0;    // every Clear; a tap that clears changed the screen
-  double tapsResumeAt = -1.0;  // real time before which taps are ignored
+  // The last tap that acted: until when a further one is held back, and
+  // what it pressed (only that same control may step again meanwhile).
+  struct TapGuard {
+    double until = -1.0;
+    engine::Rect rect{};
+    ControlId id{};
+    std::uint32_t face = 0;
+    bool changedScreen = false;
+  } tapGuard;
+  // The panel's keyboard focus: which button, among the targets the panel
+  // registered in the last paint.
+  void FocusPanel(std::size_t first);
+  struct Focus {
+    ShiftPanel panel = ShiftPanel::Street;
+    bool chosen = false;  // moved by the keys; else the primary button
+    ControlId id{};
+    std::uint32_t face = 0;
+    bool shown = false;   // the ring shows once a key was used on the panel
+    std::size_t first = 0, end = 0;
+    std::uint64_t clears = 0;
+  } focus;
+  std::vector<std::size_t> focusOrder;  // reused by the arrow keys
   bool disposed = false;
   // The reused text buffers: a paint formats into these and allocates nothing.
   struct TextBuffers {
@@ -466,6 +507,9 @@ class GarageHud : public PhoneState {
   void StatusCard(float width);
   void HintBar(float width, const TaskLine& line);
   void GuideMarker(const TaskLine& line);
+  bool OnPlayer(glm::vec2 marker) const;
+  bool AtGuidedSpot(int target, const engine::SceneObject* anchor) const;
+  std::optional<glm::vec2> guideMarker;  // where the last paint drew the guide marker
   engine::SceneObject* GuideAnchor(int target, float& raise) const;
   // A pixel of the scene camera (with its depth) in canvas units.
   glm::vec2 CanvasOf(glm::vec3 cameraPixel) const;

@@ -53,6 +53,7 @@
 #include "garage/world/garage_scene.h"
 #include "garage/world/opening_call.h"
 #include "garage/world/pointer_stick.h"
+#include "garage/world/prompt_guard.h"
 #include "garage/world/production_stage.h"
 #include "garage/world/shift_lifetime.h"
 #include "garage/world/shift_saving.h"
@@ -260,6 +261,11 @@ class GarageShift : public engine::Behaviour {
 
   // Walking (shift_walk.cpp).
   void UpdateMovement();
+  // E: the action at the spot, unless it comes right after one that acted
+  // and the spot now offers something else.
+  void PressInteract();
+  // Return and the arrow keys on a full-screen panel.
+  void PanelKeys(const engine::Input& in);
   void Walk(glm::vec2 move, double dt);
 
   // Work spots (shift_spots.cpp).
@@ -387,6 +393,7 @@ class GarageShift : public engine::Behaviour {
   std::unique_ptr<GarageHud> hud;
   WorldMotion motion;             // starting places, traffic, the van's trip, stride, sun
   PointerStick stick;             // the walking stick and the pending tap
+  PromptGuard interactGuard;      // a fast second E answers only what the first did
   ProductionStage stage;          // the venue, its pieces and lights, the band
   std::string promptText;         // reused: a steady frame formats no new text
 };

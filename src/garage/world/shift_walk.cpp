@@ -49,11 +49,14 @@ void GarageShift::UpdateMovement() {
     if (Panel == ShiftPanel::Phone)
       hud->PhoneBack();
     else if (Panel != ShiftPanel::Street)
-      Show(ShiftPanel::Street);
+      hud->PanelBack();
     else
       hud->OpenPhone();
+  } else if (hud && Panel != ShiftPanel::Street && Panel != ShiftPanel::Phone && !State.OpeningCallRinging &&
+             !hud->KeyHelpShown()) {
+    PanelKeys(*in);
   }
-  if (down(engine::Key::E) && !State.OpeningCallRinging) Interact();
+  if (down(engine::Key::E) && !State.OpeningCallRinging) PressInteract();
 
   glm::vec2 input = stick.Value();
   if (held(engine::Key::W, engine::Key::Up)) input.y += 1.0f;
@@ -69,6 +72,36 @@ void GarageShift::UpdateMovement() {
   }
   // The clock rate is 0 while paused: the pickup bay stands still then.
   UpdateBay(life.Present() ? life.FrameDelta() * State.ClockRate() : 0.0, false);
+}
+
+// A full-screen panel answers the keys as the phone does: Return presses
+// (Alt+Return is the window's own), the arrows move the focus.
+void GarageShift::PanelKeys(const engine::Input& in) {
+  using Press = GarageHud::PanelKeyPress;
+  if (in.KeyWentDown(engine::Key::Return) && !in.KeyHeld(engine::Key::Alt)) hud->PanelKey(Press::Press);
+  if (in.KeyWentDown(engine::Key::Up) || in.KeyWentDown(engine::Key::Left)) hud->PanelKey(Press::Previous);
+  if (in.KeyWentDown(engine::Key::Down) || in.KeyWentDown(engine::Key::Right)) hud->PanelKey(Press::Next);
+}
+
+void GarageShift::PressInteract() {
+  const double now = RealTime();
+  const std::optional<std::string_view> offer = Prompt();
+  const std::string_view prompt = offer.value_or(std::string_view());
+  if (!interactGuard.Allows(now, prompt)) return;
+  // What a press that acted changes: a save, a panel, a notice, the hands.
+  struct Seen {
+    int saves;
+    ShiftPanel panel;
+    double noticeUntil;
+    std::int32_t carry, pieces;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto seen = [this] { return Seen{SaveCount(), Panel, NoticeUntil, Carry, Pieces}; };
+  const Seen before = seen();
+  interactGuard.Answering(prompt);
+  Interact();
+  // An E that changed nothing (no notice, no panel, no step) holds nothing back.
+  if (!(seen() == before)) interactGuard.Acted(now);
 }
 
 void GarageShift::Walk(glm::vec2 move, double dt) {

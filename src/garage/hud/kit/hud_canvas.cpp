@@ -23,6 +23,7 @@ GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::uniqu
   pictures.gear = glass->FindPicture("InspectionGear");
   // Room for a full screen of buttons, so that painting never grows the list.
   targets.reserve(64);
+  focusOrder.reserve(64);
   keyRows.resize(help::AllKeys().size());
   Layout();
 }
@@ -90,6 +91,7 @@ void GarageHud::Paint() {
   if (disposed) return;
   Layout();
   Clear();
+  guideMarker.reset();
   const engine::GuiTransform saved = glass->Transform();
   glass->SetTransform({glm::vec2(ox, oy), glm::vec2(scale, scale)});
 
@@ -106,8 +108,11 @@ void GarageHud::Paint() {
       Street();
     else if (view.Panel() == ShiftPanel::Phone)
       PhoneScreen();
-    else
+    else {
+      const std::size_t first = targets.size();
       Panel();
+      FocusPanel(first);
+    }
     NoticeBanner();
     if (view.State().OpeningCallRinging) IncomingOpeningCall();
   }
@@ -133,20 +138,33 @@ bool GarageHud::HasButton(glm::vec2 p) const {
 }
 
 bool GarageHud::Tap(glm::vec2 start, glm::vec2 end) {
-  // A second tap right after one that changed the screen would land on what
-  // appeared under the finger, which the player never saw.
-  const double now = Now();
-  if (now < tapsResumeAt) return false;
-  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-    if (!it->rect.Contains(start) || !it->rect.Contains(end)) continue;
-    const std::uint64_t before = clears;
-    // The action may clear the list: call a copy, not the entry.
-    const Action invoke = it->invoke;
-    if (invoke) invoke();
-    if (clears != before) tapsResumeAt = now + DoubleTapGuard;
-    return true;
-  }
+  focus.shown = false;  // the pointer's turn: the keys' ring steps aside
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+    if (it->rect.Contains(start) && it->rect.Contains(end)) return Fire(*it);
   return false;
+}
+
+// A second tap right after one that acted would land on what appeared under
+// the finger, which the player never saw: only the same control on an
+// unchanged screen (a stepper pressed again) may follow that quickly.
+bool GarageHud::Fire(const Target& target) {
+  const double now = Now();
+  if (now < tapGuard.until) {
+    const bool same = !tapGuard.changedScreen && target.rect == tapGuard.rect && target.id == tapGuard.id &&
+                      target.face == tapGuard.face;
+    if (!same) return false;
+  }
+  // The action may clear the list: keep a copy, not the entry.
+  const TapGuard pressed{now + DoubleTapGuard, target.rect, target.id, target.face, false};
+  const Action invoke = target.invoke;
+  const std::uint64_t before = clears;
+  if (invoke) invoke();
+  // The ringing call's card holds every tap beside its buttons and does
+  // nothing with them: such a tap holds nothing back.
+  if (target.id == Named(Control::CallCard)) return true;
+  tapGuard = pressed;
+  tapGuard.changedScreen = clears != before;
+  return true;
 }
 
 }  // namespace lomberhal

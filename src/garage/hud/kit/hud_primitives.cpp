@@ -86,7 +86,9 @@ void GarageHud::Button(std::string_view label, float x, float y, float width, fl
   FitLabel(label, x + inset, y, width - inset - 4.0f, height, width < 90.0f ? 13 : 15, tint, true,
            engine::Anchor::MiddleCenter);
   // A disabled button is only a picture: nothing to tap.
-  if (enabled) targets.push_back({{x, y, width, height}, std::move(action), id.kind == Control::None ? Labelled(label) : id});
+  if (enabled)
+    targets.push_back({{x, y, width, height}, std::move(action), id.kind == Control::None ? Labelled(label) : id,
+                       LabelKey(label), primary});
 }
 
 void GarageHud::Hit(engine::Rect rect, Action action, ControlId id) { targets.push_back({rect, std::move(action), id}); }
@@ -103,7 +105,7 @@ void GarageHud::Stat(float x, float y, float width, std::string_view label, std:
 void GarageHud::Tab(std::string_view label, float x, float y, float width, Action select, bool chosen) {
   if (chosen) Surface(x, y, width, 34, Finish::Mint);
   Text(label, x, y, width, 34, 14, chosen ? Ink : Cream, true, engine::Anchor::MiddleCenter);
-  targets.push_back({{x, y - 3, width, 40}, std::move(select), Labelled(label)});
+  targets.push_back({{x, y - 3, width, 40}, std::move(select), Labelled(label), LabelKey(label)});
 }
 
 std::string GarageHud::BookingBlock(Booking* job) const {

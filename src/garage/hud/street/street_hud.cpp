@@ -10,6 +10,7 @@
 //   buffers ....... Line
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "engine/camera.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr engine::Color DayTrack{0.67f, 0.85f, 0.83f, 0.24f};
 constexpr float MarkerLift = 1.05f;
 constexpr float DockFloorLift = 0.09f;  // on the load floor behind the parked van
+constexpr float MarkerRadius = 9.0f;
+// The player's figure as the camera sees it: arms out, cap on.
+constexpr float FigureHalfWidth = 0.32f, FigureHeight = 1.8f;
 
 void AppendTwoDigits(std::string& out, std::int32_t v) {
   if (v >= 0 && v < 10) out += '0';
@@ -37,14 +41,16 @@ std::string& GarageHud::Line(std::size_t i) {
 
 // ---- Overlay ----------------------------------------------------------------------------
 
+// The guide marker points into the world, so it lies under the cards: a
+// place behind the status card or the hint bar never hides their text.
 void GarageHud::Street() {
+  const TaskLine& line = CurrentTaskLine();
+  GuideMarker(line);
   StatusCard(std::min(w - 172.0f, 264.0f));
   BoardMarker();
   PhoneKey(w - 64.0f, 5.0f);
-  const TaskLine& line = CurrentTaskLine();
   const float hintWidth = std::min(w - 117.0f, 335.0f);
   HintBar(hintWidth, line);
-  GuideMarker(line);
   ZoneHint(hintWidth);
 }
 
@@ -140,8 +146,12 @@ engine::SceneObject* GarageHud::GuideAnchor(int target, float& raise) const {
   }
 }
 
-// Kept on the screen: at its edge when the place lies beyond it.
+// Kept on the screen: at its edge when the place lies beyond it. Over the
+// player's figure it is drawn only once the player stands where its spot
+// answers: a marker on the body says "you are there", so short of the spot
+// the figure hides it, as it hides the floor behind it.
 void GarageHud::GuideMarker(const TaskLine& line) {
+  guideMarker.reset();
   const Season& s = view.State();
   if (line.target == guide::None || s.Finished || s.HideGuide || view.Overview() == nullptr) return;
   float raise = 0.0f;
@@ -153,9 +163,43 @@ void GarageHud::GuideMarker(const TaskLine& line) {
   const glm::vec2 p = CanvasOf(screen);
   const float x = std::clamp(p.x, 12.0f, std::max(12.0f, w - 12.0f));
   const float y = std::clamp(p.y, 12.0f, std::max(12.0f, h - 12.0f));
+  if (OnPlayer({x, y}) && !AtGuidedSpot(line.target, anchor)) return;
   Round(x - 9, y - 9, 18, 18, Ink, 9);
   Round(x - 5, y - 5, 10, 10, Gold, 5);
   Round(x - 2, y - 2, 4, 4, Ink, 2);
+  guideMarker = glm::vec2(x, y);
+}
+
+// The marker's disc touches the figure's outline on the screen.
+bool GarageHud::OnPlayer(glm::vec2 marker) const {
+  const engine::SceneObject* player = view.Player();
+  if (player == nullptr) return false;
+  const glm::vec3 foot = player->WorldPosition();
+  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 at = foot + glm::vec3((corner & 1) ? FigureHalfWidth : -FigureHalfWidth,
+                                          (corner & 2) ? FigureHeight : 0.0f,
+                                          (corner & 4) ? FigureHalfWidth : -FigureHalfWidth);
+    const std::optional<glm::vec2> c = ToCanvas(at);
+    if (!c) return false;
+    lo = glm::min(lo, *c);
+    hi = glm::max(hi, *c);
+  }
+  const glm::vec2 nearest = glm::clamp(marker, lo, hi);
+  const glm::vec2 d = marker - nearest;
+  return glm::dot(d, d) <= MarkerRadius * MarkerRadius;
+}
+
+// The player stands where the marked place answers: its prompt shows, and
+// it is the marked place's (any shelf of the marked article; on site the
+// production's own prompt).
+bool GarageHud::AtGuidedSpot(int target, const engine::SceneObject* anchor) const {
+  const std::optional<std::string_view> prompt = view.Prompt();
+  if (!prompt || prompt->empty()) return false;
+  if (target == guide::Site) return true;
+  if (target >= guide::FirstRack && target < guide::FirstRack + 3)
+    return view.Near() == static_cast<WorkSpot>(static_cast<int>(WorkSpot::Speaker) + target - guide::FirstRack);
+  return view.NearbyPoint() == anchor;
 }
 
 void GarageHud::BoardMarker() {
