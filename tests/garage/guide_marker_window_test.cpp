@@ -1,0 +1,219 @@
+// The guide marker in the real garage, walked to as a player would: with the
+// keys and the mover's collision, from in front of the place and from both
+// sides, until the marker lies on the player's figure on the screen. Where
+// it does, the spot answers: its prompt shows. And the marker never lies
+// over the status card or the hint bar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/camera.h"
+#include "engine/headless.h"
+#include "engine/mesh.h"
+#include "engine/mover.h"
+#include "garage/world/garage_binding.h"
+#include "garage/world/garage_shift.h"
+#include "garage/world/pickup_bay.h"
+#include "garage_window.h"
+#include "office_builders.h"
+#include "shift_rig.h"
+#include "store/garage_slot.h"
+
+namespace lomberhal::testing {
+namespace {
+
+struct StoredSeason {
+  TempFolder data;
+  explicit StoredSeason(const Season& season) {
+    FilePreferences earlier(data.Path() / "preferences.json");
+    WriteSlot(earlier, season);
+  }
+};
+
+// The figure's outline on the canvas: the screen box of every mesh drawn
+// under the player's body.
+struct Box {
+  glm::vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+  bool Empty() const { return lo.x > hi.x; }
+};
+void AddMeshes(const GarageHud& hud, const engine::SceneObject& o, Box& box) {
+  if (!o.active) return;
+  if (const auto* r = o.Get<engine::MeshRenderer>(); r != nullptr && r->enabled && r->mesh) {
+    const glm::mat4 m = o.WorldMatrix();
+    for (int c = 0; c < 8; ++c) {
+      const glm::vec3 local((c & 1) ? r->mesh->boundsMax.x : r->mesh->boundsMin.x,
+                            (c & 2) ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
+                            (c & 4) ? r->mesh->boundsMax.z : r->mesh->boundsMin.z);
+      if (const auto p = hud.ToCanvas(glm::vec3(m * glm::vec4(local, 1.0f)))) {
+        box.lo = glm::min(box.lo, *p);
+        box.hi = glm::max(box.hi, *p);
+      }
+    }
+  }
+  for (const engine::SceneObject* child : o.Children()) AddMeshes(hud, *child, box);
+}
+
+struct MarkerWindow : StoredSeason {
+  GarageWindow window;
+  engine::Headless* run = window.run.get();
+  GarageShift& g = *window.shift;
+  bool w = false, a = false, s = false, d = false;
+
+  explicit MarkerWindow(const Season& season, int width = 1280, int height = 800)
+      : StoredSeason(season), window(data.Path(), width, height, engine::kFakeUtcStart, BuildGarage) {
+    run->PressKey(engine::Key::Return);
+    run->Wait(0.4);
+  }
+  glm::vec3 At() const { return g.walker->Owner()->WorldPosition(); }
+
+  // The marker's disc (radius 9) touches the figure's outline.
+  bool MarkerOnPlayer() const {
+    const std::optional<glm::vec2> m = g.Hud()->GuideMarkerAt();
+    if (!m) return false;
+    Box box;
+    AddMeshes(*g.Hud(), *g.scene.body, box);
+    if (box.Empty()) return false;
+    const glm::vec2 d = *m - glm::clamp(*m, box.lo, box.hi);
+    return glm::dot(d, d) <= 81.0f;
+  }
+
+  void Hold(engine::Key key, bool& held, bool want) {
+    if (want == held) return;
+    held = want;
+    if (want)
+      run->KeyDown(key);
+    else
+      run->KeyUp(key);
+  }
+  void Stop() {
+    Hold(engine::Key::W, w, false);
+    Hold(engine::Key::S, s, false);
+    Hold(engine::Key::D, d, false);
+    Hold(engine::Key::A, a, false);
+  }
+  // Walks with the keys towards a floor point until the marker lies on the
+  // figure (true), or the player got there or stuck without it (false).
+  bool WalkUntilCovered(glm::vec2 target) {
+    glm::vec2 last(At().x, At().z);
+    int still = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      if (MarkerOnPlayer()) {
+        Stop();
+        return true;
+      }
+      const glm::vec3 at = At();
+      const glm::vec2 to = target - glm::vec2(at.x, at.z);
+      if (glm::length(to) < 0.05f) break;
+      still = glm::length(glm::vec2(at.x, at.z) - last) < 0.001f ? still + 1 : 0;
+      if (still > 30) break;
+      last = {at.x, at.z};
+      const glm::vec3 f = g.overview->Forward(), r = g.overview->Right();
+      const glm::vec2 forward = glm::normalize(glm::vec2(f.x, f.z)), right = glm::vec2(r.x, r.z);
+      const glm::vec2 way = glm::normalize(to);
+      const float ahead = glm::dot(way, forward), aside = glm::dot(way, right);
+      Hold(engine::Key::W, w, ahead > 0.38f);
+      Hold(engine::Key::S, s, ahead < -0.38f);
+      Hold(engine::Key::D, d, aside > 0.38f);
+      Hold(engine::Key::A, a, aside < -0.38f);
+      run->Frames(1);
+    }
+    Stop();
+    run->Frames(1);
+    return MarkerOnPlayer();
+  }
+};
+
+// ---- The places the guide points at ---------------------------------------------------------
+
+Season WithOrder(std::vector<std::int32_t> kit, std::vector<std::int32_t> loaded, bool pickup) {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  Booking& j = AddRequest(s, 11, pickup);
+  j.Kit = std::move(kit);
+  j.Loaded = std::move(loaded);
+  j.Stage = Stage::Booked;
+  j.PlannedDay = 3;
+  j.ServiceDay = 3;
+  j.Due = 4;
+  j.PickupMinute = 400;
+  return s;
+}
+Season ToolBoardWithSpeaker() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  s.HandItem = 1;
+  return s;
+}
+
+struct MarkedPlace {
+  const char* name;
+  Season (*season)();
+  engine::SceneObject* (*anchor)(GarageShift&);
+};
+
+const MarkedPlace kPlaces[] = {
+    {"tool board", ToolBoardWithSpeaker, [](GarageShift& g) { return g.stops[0]; }},
+    {"speaker shelf", [] { return WithOrder({1, 0, 0}, {0, 0, 0}, false); },
+     [](GarageShift& g) { return g.ShelfPoint(0); }},
+    {"spot shelf", [] { return WithOrder({0, 1, 0}, {0, 0, 0}, false); },
+     [](GarageShift& g) { return g.ShelfPoint(1); }},
+    {"stage deck shelf", [] { return WithOrder({0, 0, 1}, {0, 0, 0}, false); },
+     [](GarageShift& g) { return g.ShelfPoint(2); }},
+    {"dock", [] { return WithOrder({1, 0, 0}, {1, 0, 0}, false); }, [](GarageShift& g) { return g.stops[4]; }},
+    {"pickup counter", [] { return WithOrder({1, 0, 0}, {1, 0, 0}, true); },
+     [](GarageShift& g) { return g.pickup != nullptr ? g.pickup->handover : nullptr; }},
+};
+
+TEST(GuideMarkerWindow, WhereTheMarkerLiesOnThePlayerTheSpotAnswers) {
+  for (const MarkedPlace& place : kPlaces) {
+    SCOPED_TRACE(place.name);
+    MarkerWindow win(place.season());
+    engine::SceneObject* anchor = place.anchor(win.g);
+    ASSERT_NE(anchor, nullptr);
+    const glm::vec3 p = anchor->WorldPosition();
+    const glm::vec3 f = win.g.overview->Forward(), r = win.g.overview->Right();
+    const glm::vec2 toward = glm::normalize(glm::vec2(f.x, f.z)), aside = glm::normalize(glm::vec2(r.x, r.z));
+    const glm::vec2 spot(p.x, p.z);
+    // From in front of the place (the camera's side) and from either side.
+    const glm::vec2 starts[] = {spot - toward * 3.2f, spot - toward * 2.0f + aside * 2.6f,
+                                spot - toward * 2.0f - aside * 2.6f};
+    int covered = 0;
+    for (const glm::vec2 start : starts) {
+      win.g.walker->Teleport({start.x, 0.08f, start.y});
+      win.run->Wait(0.3);
+      if (win.MarkerOnPlayer()) continue;  // a start that stands in the place already tells nothing
+      if (!win.WalkUntilCovered(spot)) continue;
+      ++covered;
+      EXPECT_FALSE(win.g.Prompt().value_or("").empty())
+          << "from " << start.x << "," << start.y << " the marker covers the player at " << win.At().x << ","
+          << win.At().z << " but nothing answers";
+    }
+    EXPECT_GE(covered, 1) << "walking there, the marker never came onto the player";
+  }
+}
+
+// The task line's place behind the status card: the card's text stays on
+// top, and the hint bar's.
+TEST(GuideMarkerWindow, TheMarkerLiesUnderTheStatusCardAndTheHintBar) {
+  MarkerWindow win(WithOrder({1, 0, 0}, {0, 0, 0}, false), 720, 1280);
+  GarageHud& hud = *win.g.Hud();
+  // Down the street, left of the garage: the speaker shelf lies off the top
+  // left of the screen, and the marker clamps into the corner under the cards.
+  win.g.walker->Teleport({-8.3f, 0.08f, -8.6f});
+  win.run->Wait(0.6);
+  const std::optional<glm::vec2> m = hud.GuideMarkerAt();
+  ASSERT_TRUE(m.has_value());
+  const engine::Rect card{9, 8, std::min(hud.W() - 172.0f, 264.0f), 52};
+  const engine::Rect bar{10, 65, std::min(hud.W() - 117.0f, 335.0f), 30};
+  ASSERT_TRUE(card.Contains(*m) || bar.Contains(*m)) << m->x << "," << m->y;
+  EXPECT_TRUE(win.run->Screenshot(ShotsFolder() / "guide-marker-under-cards-720x1280.png"));
+  // The marker's gold centre does not show there: the card is drawn over it.
+  const glm::vec2 px = win.window.Pixel(*m);
+  const engine::Rgba8 seen = win.run->Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+  EXPECT_FALSE(Near(seen, engine::Rgba8{255, 209, 137, 255}, 40)) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+}
+
+}  // namespace
+}  // namespace lomberhal::testing

@@ -1,0 +1,256 @@
+// Every input acts once, played in the real garage in an offscreen window: a
+// double click on a button whose action puts another button in its place
+// presses only the first; a fast second E at the counter, the dock or a
+// shelf does not carry out the step the first one brought up; a stepper
+// pressed twice quickly steps twice.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/headless.h"
+#include "engine/mover.h"
+#include "garage/world/garage_binding.h"
+#include "garage/world/garage_shift.h"
+#include "garage/world/pickup_bay.h"
+#include "garage_window.h"
+#include "office_builders.h"
+#include "shift_rig.h"
+#include "store/garage_slot.h"
+
+namespace lomberhal::testing {
+namespace {
+
+// The season stored in the data folder before the window opens on it.
+struct StoredSeason {
+  TempFolder data;
+  explicit StoredSeason(const Season& season) {
+    FilePreferences earlier(data.Path() / "preferences.json");
+    WriteSlot(earlier, season);
+  }
+};
+
+struct OnceWindow : StoredSeason {
+  GarageWindow window;
+  engine::Headless* run = window.run.get();
+  GarageShift& g = *window.shift;
+
+  explicit OnceWindow(const Season& season)
+      : StoredSeason(season), window(data.Path(), 1280, 800, engine::kFakeUtcStart, BuildGarage) {
+    run->PressKey(engine::Key::Return);
+    run->Wait(0.4);
+  }
+
+  // Two clicks in quick succession (a frame apart) on the control, at a
+  // point `along` its width; false when it does not show.
+  bool DoubleClick(ControlId control, float along = 0.5f) {
+    run->Frames(1);
+    const GarageHud::Target* t = g.Hud()->FindControl(control);
+    if (t == nullptr) return false;
+    const glm::vec2 p = window.Pixel({t->rect.x + t->rect.w * along, t->rect.y + t->rect.h / 2});
+    run->Click(p.x, p.y);
+    run->Click(p.x, p.y);
+    run->Frames(1);
+    return true;
+  }
+  void StandAt(glm::vec3 at) {
+    g.walker->Teleport(at);
+    run->Wait(0.4);  // a player's moment to get there
+  }
+  // E twice, a frame apart.
+  void DoubleE() {
+    run->PressKey(engine::Key::E);
+    run->PressKey(engine::Key::E);
+    run->Frames(1);
+  }
+};
+
+// ---- Buttons replaced in place ---------------------------------------------------------------
+
+// A production brought home, to be invoiced on the phone's invoice sheet.
+Season ToInvoice() {
+  Season s = OfficeSeason(3);
+  s.SoftwareOwned = true;
+  s.LicenseDay = 3;
+  Booking& j = AddRequest(s, 7, true);
+  j.IsBusiness = true;
+  j.Stage = Stage::Returned;
+  j.ReferenceFee = 300;
+  j.Fee = 300;
+  j.Nights = 2;
+  return s;
+}
+Season Quiet() { return OfficeSeason(3); }
+Season Finished() {
+  Season s = OfficeSeason(3);
+  s.Finished = true;
+  return s;
+}
+
+struct ReplacedCase {
+  const char* name;
+  Season (*season)();
+  void (*open)(GarageShift&);  // the screen the button is on
+  ControlId control;           // the button
+  ControlId replacement;       // what shows in its place after one click
+  bool (*once)(const GarageShift&);  // the state after exactly one press
+};
+
+const ReplacedCase kReplaced[] = {
+    {"invoice drafted, not sent", ToInvoice,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->OpenDocument(App::Invoices, g.State.Find(7));
+     },
+     // "Conceptfactuur maken", then "Factuur versturen" on the same row
+     Numbered(Control::Row, 272), Numbered(Control::Row, 272),
+     [](const GarageShift& g) { return g.State.Find(7)->InvoiceDay != 0 && g.State.Find(7)->InvoiceSentDay == 0; }},
+    {"speed set once", Quiet,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Settings);
+     },
+     Labelled("Spelsnelheid \u00b7 1\u00d7"), Labelled("Spelsnelheid \u00b7 3\u00d7"), [](const GarageShift& g) { return g.State.FastClock; }},
+    {"close-day panel opened, day not closed", Quiet, [](GarageShift& g) { g.Show(ShiftPanel::Season); },
+     Labelled("Dag afsluiten"), Labelled("Bevestigen"),
+     [](const GarageShift& g) { return g.Panel == ShiftPanel::CloseDay && g.State.Day == 3; }},
+    {"restart asked, season kept", Finished, [](GarageShift& g) { g.Show(ShiftPanel::Result); }, Labelled("Nieuw seizoen"),
+     Labelled("Opnieuw beginnen"), [](const GarageShift& g) { return g.Panel == ShiftPanel::Restart && g.State.Finished; }},
+};
+
+TEST(InputOnceWindow, ADoubleClickOnAButtonReplacedInPlacePressesOnlyTheFirst) {
+  for (const ReplacedCase& c : kReplaced) {
+    SCOPED_TRACE(c.name);
+    OnceWindow win(c.season());
+    c.open(win.g);
+    ASSERT_TRUE(win.DoubleClick(c.control));
+    EXPECT_TRUE(c.once(win.g));
+    // The button that came in its place stands unpressed under the pointer.
+    const GarageHud::Target* after = win.g.Hud()->FindControl(c.replacement);
+    ASSERT_NE(after, nullptr);
+    // After the player's moment it answers as usual.
+    win.run->Wait(0.4);
+    EXPECT_TRUE(win.g.Hud()->Tap({after->rect.x + 5, after->rect.y + 5}, {after->rect.x + 5, after->rect.y + 5}));
+  }
+}
+
+// ---- Steppers ---------------------------------------------------------------------------------
+
+// A request to quote, and an accepted one to plan.
+Season ToQuoteAndPlan() {
+  Season s = OfficeSeason(3);
+  s.SoftwareOwned = true;
+  s.LicenseDay = 3;
+  AddRequest(s, 5);
+  Booking& planned = AddRequest(s, 9);
+  planned.QuoteDay = 3;
+  planned.Reply = QuoteReply::Accepted;
+  planned.ReferenceFee = 400;
+  return s;
+}
+
+TEST(InputOnceWindow, AStepperPressedTwiceQuicklyStepsTwice) {
+  // The price: two steps up, as two single presses would give.
+  Season expected = ToQuoteAndPlan();
+  ASSERT_TRUE(expected.AdjustOffer(expected.Find(5), 5));
+  ASSERT_TRUE(expected.AdjustOffer(expected.Find(5), 5));
+  OnceWindow win(ToQuoteAndPlan());
+  win.g.Hud()->OpenPhone();
+  win.g.Hud()->OpenDocument(App::Quotes, win.g.State.Find(5));
+  const std::int32_t before = win.g.State.Find(5)->ProposedPrice();
+  ASSERT_TRUE(win.DoubleClick(Labelled("+5%")));
+  EXPECT_NE(win.g.State.Find(5)->ProposedPrice(), before);
+  EXPECT_EQ(win.g.State.Find(5)->ProposedPrice(), expected.Find(5)->ProposedPrice());
+
+  // The departure: two quarter hours later.
+  win.run->Wait(0.4);
+  win.g.Hud()->OpenDocument(App::Planner, win.g.State.Find(9));
+  win.run->Frames(1);
+  const int offset = win.g.Hud()->slotOffset;
+  ASSERT_TRUE(win.DoubleClick(Labelled("+15")));
+  EXPECT_EQ(win.g.Hud()->slotOffset, offset + 30);
+}
+
+// ---- E at the work spots ------------------------------------------------------------------------
+
+// Day 3 at 10:00: a production of one speaker, its case in the player's hands.
+Season SpeakerInHands() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  Booking& j = AddRequest(s, 11);
+  j.Kit = {1, 0, 0};
+  j.Loaded = {0, 0, 0};
+  j.Stage = Stage::Booked;
+  j.PlannedDay = 3;
+  j.ServiceDay = 3;
+  j.Due = 4;
+  s.CarriedForBooking = 11;
+  s.CarriedItemPlusOne = 1;
+  s.CarriedPieces = 1;
+  return s;
+}
+
+// Day 3 at 10:00: a packed pickup whose customer is due at 09:45.
+Season PackedPickup() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  Booking& j = AddRequest(s, 12, true);
+  j.Kit = {1, 0, 0};
+  j.Loaded = {1, 0, 0};
+  j.Stage = Stage::Packed;
+  j.PlannedDay = 3;
+  j.Due = 4;
+  j.PickupMinute = 105;
+  j.ReturnSlot = 30;
+  j.Vehicle = CollectionVehicle::Auto;
+  return s;
+}
+
+TEST(InputOnceWindow, AFastSecondEAtTheDockTheCounterAndAShelfWaitsForTheNewPrompt) {
+  {
+    SCOPED_TRACE("dock: the last case loaded, not yet sealed");
+    OnceWindow win(SpeakerInHands());
+    ASSERT_EQ(win.g.Carry, 0);
+    win.StandAt(win.g.stops[4]->WorldPosition());
+    ASSERT_EQ(win.g.Near, WorkSpot::Dock);
+    ASSERT_EQ(win.g.Prompt().value_or(""), "Case inladen");
+    win.DoubleE();
+    const Booking& job = *win.g.State.Find(11);
+    EXPECT_EQ(job.Loaded[0], 1) << win.g.Notice;
+    EXPECT_EQ(job.Stage, Stage::Booked) << "the second E waits: the dock now offers to seal";
+    win.run->Wait(0.4);
+    win.run->PressKey(engine::Key::E);
+    EXPECT_EQ(job.Stage, Stage::Packed) << win.g.Notice;
+  }
+  {
+    SCOPED_TRACE("counter: handed over, the request list not opened");
+    OnceWindow win(PackedPickup());
+    PickupBay& bay = *win.g.pickup;
+    Booking* job = win.g.State.Find(12);
+    for (int i = 0; i < 900 && !(bay.AtCounter && bay.Visitor == job); ++i) win.run->Frames(1);
+    ASSERT_TRUE(bay.AtCounter && bay.Visitor == job);
+    win.StandAt({-5.3f, 0.08f, 0.1f});  // behind the counter
+    ASSERT_EQ(win.g.Near, WorkSpot::Pickup);
+    ASSERT_EQ(win.g.Prompt().value_or(""), "Aan klant meegeven");
+    win.DoubleE();
+    EXPECT_EQ(job->Stage, Stage::Away) << win.g.Notice;
+    EXPECT_EQ(win.g.Panel, ShiftPanel::Street) << "the second E waits: the counter now offers the request list";
+  }
+  {
+    SCOPED_TRACE("shelf: a speaker taken for care, not put back at once");
+    OnceWindow win(Quiet());
+    win.StandAt(win.g.ShelfPoint(0)->WorldPosition());
+    ASSERT_EQ(win.g.Near, WorkSpot::Speaker);
+    ASSERT_EQ(win.g.Prompt().value_or(""), "PA-speaker meenemen");
+    win.DoubleE();
+    EXPECT_EQ(win.g.State.HandItem, 1) << win.g.Notice;
+    // After the player's moment E answers the new offer: back on the shelf.
+    win.run->Wait(0.4);
+    win.run->PressKey(engine::Key::E);
+    EXPECT_EQ(win.g.State.HandItem, 0) << win.g.Notice;
+  }
+}
+
+}  // namespace
+}  // namespace lomberhal::testing
