@@ -175,6 +175,49 @@ TEST(Taps, ATapRightAfterOneThatChangedTheScreenIsIgnored) {
   EXPECT_EQ(opened, 2);
 }
 
+// A button whose action puts another in its place: the same place and name,
+// another label (as a draft invoice's button turns into its send button).
+TEST(Taps, AButtonReplacedInPlaceIgnoresASecondTapSoonAfter) {
+  ShiftRig rig;
+  rig.Start();
+  rig.EnterPlay();
+  struct Sheet {
+    int drafted = 0, sent = 0;
+  } sheet;
+  auto paint = [&] {
+    rig.Hud().Clear();
+    Sheet* s = &sheet;
+    const bool draft = sheet.drafted > 0;
+    rig.Hud().Button(draft ? "Factuur versturen" : "Conceptfactuur maken", 10, 10, 200, 40,
+                     draft ? GarageHud::Act([s] { ++s->sent; }) : GarageHud::Act([s] { ++s->drafted; }), true, true,
+                     std::nullopt, Numbered(Control::Row, 272));
+  };
+  paint();
+  ASSERT_TRUE(rig.Hud().Tap({20, 20}, {20, 20}));
+  paint();
+  rig.clock.Advance(0.1);
+  EXPECT_FALSE(rig.Hud().Tap({20, 20}, {20, 20}));
+  EXPECT_EQ(sheet.sent, 0);
+  rig.clock.Advance(0.3);
+  EXPECT_TRUE(rig.Hud().Tap({20, 20}, {20, 20}));
+  EXPECT_EQ(sheet.drafted, 1);
+  EXPECT_EQ(sheet.sent, 1);
+}
+
+TEST(Taps, AnotherButtonRightAfterOneThatActedIsIgnoredTheSameOneIsNot) {
+  TapBoard board;
+  board.Paint();
+  ASSERT_TRUE(board.rig.Hud().Tap({110, 110}, {110, 110}));
+  board.rig.clock.Advance(0.1);
+  EXPECT_FALSE(board.rig.Hud().Tap({110, 210}, {110, 210}));
+  EXPECT_EQ(board.fired[2], 0);
+  EXPECT_TRUE(board.rig.Hud().Tap({110, 110}, {110, 110}));
+  EXPECT_EQ(board.fired[0], 2);
+  board.rig.clock.Advance(0.4);
+  EXPECT_TRUE(board.rig.Hud().Tap({110, 210}, {110, 210}));
+  EXPECT_EQ(board.fired[2], 1);
+}
+
 TEST(Taps, TapsThatLeaveTheScreenAsItIsMayFollowQuickly) {
   TapBoard board;
   board.Paint();

@@ -6,7 +6,7 @@
 // (shift_view.h); every tap target carries a ControlId (control_id.h).
 //
 // kit/ ..... the canvas, the primitives and the glass they draw on
-//   canvas and taps ....... hud_canvas.cpp     (Layout, Point, Paint, Clear, HasButton, Tap, FindControl)
+//   canvas and taps ....... hud_canvas.cpp     (Layout, Point, Paint, Clear, HasButton, Tap, Fire, FindControl)
 //   primitives, widgets ... hud_primitives.cpp (Fill, Text, Round, Surface, Icon, Gear, Button,
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
@@ -32,6 +32,7 @@
 //   their rules ........... office_rules.*, rental_offers.*, company_offers.*
 // panels/ .. the full-screen panels and the call over them
 //   day panels ............ day_panels.cpp     (Panel: the frame, season, close day, result, restart)
+//   a panel's keys ........ panel_focus.cpp    (PanelKey, PanelBack, FocusedTarget: Return, arrows, the ring)
 //   season chart .......... season_chart.cpp   (SeasonChart, ChartPager: the second page of season and result)
 //   the house ............. agenda_cache.cpp   (RefreshAgenda, CurrentAgenda, OpenAgendaEntry),
 //                           agenda_table.cpp   (TableAgenda), home_office_panel.cpp (HomeOffice),

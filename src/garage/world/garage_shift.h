@@ -4,6 +4,7 @@
 // sequences parts that keep their own state and rules, each with its test:
 //
 //   the walking stick and the tap .... pointer_stick.h
+//   a fast second E .................. prompt_guard.h
 //   the opening call, its ringtone ... opening_call.h, ringtone.h
 //   the production stage and band .... production_stage.h, live_music.h
 //   the counter's sound test ......... counter_inspection.h (the bay: pickup_bay.h)
@@ -19,7 +20,7 @@
 //   camera ........................... shift_camera.cpp
 //   orientation ...................... shift_orientation.cpp
 //   pointers and the stick ........... shift_pointers.cpp
-//   walking .......................... shift_walk.cpp
+//   keys of play, walking ............ shift_walk.cpp (Escape, E, a panel's keys)
 //   work spots ....................... shift_spots.cpp
 //   prompts, home spots .............. shift_prompts.cpp
 //   actions at the spots, the depot .. shift_depot.cpp
