@@ -107,7 +107,7 @@ struct MarkerWindow : StoredSeason {
       const glm::vec2 to = target - glm::vec2(at.x, at.z);
       if (glm::length(to) < 0.05f) break;
       still = glm::length(glm::vec2(at.x, at.z) - last) < 0.001f ? still + 1 : 0;
-      if (still > 30) break;
+      if (still > 20) break;
       last = {at.x, at.z};
       const glm::vec3 f = g.overview->Forward(), r = g.overview->Right();
       const glm::vec2 forward = glm::normalize(glm::vec2(f.x, f.z)), right = glm::vec2(r.x, r.z);
@@ -182,7 +182,7 @@ TEST(GuideMarkerWindow, WhereTheMarkerLiesOnThePlayerTheSpotAnswers) {
     int covered = 0;
     for (const glm::vec2 start : starts) {
       win.g.walker->Teleport({start.x, 0.08f, start.y});
-      win.run->Wait(0.3);
+      win.run->Wait(0.2);
       if (win.MarkerOnPlayer()) continue;  // a start that stands in the place already tells nothing
       if (!win.WalkUntilCovered(spot)) continue;
       ++covered;

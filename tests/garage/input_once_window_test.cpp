@@ -112,6 +112,25 @@ const ReplacedCase kReplaced[] = {
        g.Hud()->Go(App::Settings);
      },
      Labelled("Spelsnelheid \u00b7 1\u00d7"), Labelled("Spelsnelheid \u00b7 3\u00d7"), [](const GarageShift& g) { return g.State.FastClock; }},
+    {"clock paused once", Quiet,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Settings);
+     },
+     Labelled("Tijd pauzeren"), Labelled("Tijd hervatten"), [](const GarageShift& g) { return g.State.ClockPaused; }},
+    {"guide marker hidden once", Quiet,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Settings);
+     },
+     Labelled("Markering \u00b7 aan"), Labelled("Markering \u00b7 uit"), [](const GarageShift& g) { return g.State.HideGuide; }},
+    {"camera switched once", Quiet,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Settings);
+     },
+     Labelled("Terrein \u00b7 speler volgen"), Labelled("Terrein \u00b7 overzicht"),
+     [](const GarageShift& g) { return g.OverviewMode; }},
     {"close-day panel opened, day not closed", Quiet, [](GarageShift& g) { g.Show(ShiftPanel::Season); },
      Labelled("Dag afsluiten"), Labelled("Bevestigen"),
      [](const GarageShift& g) { return g.Panel == ShiftPanel::CloseDay && g.State.Day == 3; }},

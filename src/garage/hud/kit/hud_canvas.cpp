@@ -102,6 +102,8 @@ void GarageHud::Paint() {
     // first, each with the world, then the notice banner over it, then the
     // opening call over everything.
     const Booking* active = view.State().ActiveProduction();
+    // Off the panels the keys' focus is forgotten: a panel opens on its primary.
+    if (view.Panel() == ShiftPanel::Street || view.Panel() == ShiftPanel::Phone) focus = {};
     if (view.Panel() == ShiftPanel::Street && active != nullptr && active->Driving())
       Driving(*active);
     else if (view.Panel() == ShiftPanel::Street)
