@@ -154,6 +154,56 @@ TEST(InputOnceWindow, ADoubleClickOnAButtonReplacedInPlacePressesOnlyTheFirst) {
   }
 }
 
+// Day 3 at 10:00: a pickup out since yesterday comes back at 09:30 with one
+// speaker that tests sound.
+Season ReturnDue() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  Booking& j = AddRequest(s, 0, true);
+  for (std::int32_t id = s.NextId;; ++id) {
+    Booking probe;
+    probe.Id = id;
+    probe.Due = 3;
+    probe.InspectedCount = 0;
+    if (!s.HasDamage(&probe)) {
+      j.Id = id;
+      break;
+    }
+  }
+  s.NextId = j.Id + 1;
+  j.Kit = {1, 0, 0};
+  j.Loaded = {1, 0, 0};
+  j.Stage = Stage::Away;
+  j.Created = 1;
+  j.PlannedDay = 2;
+  j.Due = 3;
+  j.ReturnSlot = 90;
+  j.DepositReceived = 100;
+  j.Vehicle = CollectionVehicle::Auto;
+  return s;
+}
+
+// The counter's test button fills the bottom row; once tested, the row holds
+// "Vrijgeven" and "Naar gereedschapsbord" in its halves.
+TEST(InputOnceWindow, ADoubleClickOnTheCountersTestTestsTheCaseWithoutSortingIt) {
+  OnceWindow win(ReturnDue());
+  GarageShift& g = win.g;
+  PickupBay& bay = *g.pickup;
+  for (int i = 0; i < 900 && !(bay.AtCounter && bay.Returning); ++i) win.run->Frames(1);
+  ASSERT_TRUE(bay.AtCounter && bay.Returning);
+  win.StandAt({-5.3f, 0.08f, 0.1f});  // behind the counter
+  ASSERT_EQ(g.Prompt().value_or(""), "Retour aannemen");
+  win.run->PressKey(engine::Key::E);
+  ASSERT_EQ(g.Panel, ShiftPanel::Inspection);
+  Booking& job = *g.ReturnAtCounter();
+  win.run->Wait(0.4);
+  // At a quarter of its width: where "Vrijgeven" comes.
+  ASSERT_TRUE(win.DoubleClick(Labelled(GarageHud::tests[0]), 0.25f));
+  EXPECT_TRUE(job.ConditionTested);
+  EXPECT_EQ(job.InspectedCount, 0) << "the case is not sorted unseen";
+  ASSERT_NE(g.Hud()->FindControl(Labelled("Vrijgeven")), nullptr);
+}
+
 // ---- Steppers ---------------------------------------------------------------------------------
 
 // A request to quote, and an accepted one to plan.
