@@ -185,7 +185,8 @@ TEST(GuideMarkerWindow, WhereTheMarkerLiesOnThePlayerTheSpotAnswers) {
       win.run->Wait(0.2);
       if (win.MarkerOnPlayer()) continue;  // a start that stands in the place already tells nothing
       if (!win.WalkUntilCovered(spot)) continue;
-      ++covered;
+      if (++covered == 1 && &place == &kPlaces[4])
+        EXPECT_TRUE(win.run->Screenshot(ShotsFolder() / "guide-marker-dock-1280x800.png"));
       EXPECT_FALSE(win.g.Prompt().value_or("").empty())
           << "from " << start.x << "," << start.y << " the marker covers the player at " << win.At().x << ","
           << win.At().z << " but nothing answers";
