@@ -169,7 +169,9 @@ const MarkedPlace kPlaces[] = {
 TEST(GuideMarkerWindow, WhereTheMarkerLiesOnThePlayerTheSpotAnswers) {
   for (const MarkedPlace& place : kPlaces) {
     SCOPED_TRACE(place.name);
-    MarkerWindow win(place.season());
+    // A small window of the wide canvas (400 units high): the same marker
+    // and figure in canvas units, a quarter of the pixels to draw.
+    MarkerWindow win(place.season(), 640, 400);
     engine::SceneObject* anchor = place.anchor(win.g);
     ASSERT_NE(anchor, nullptr);
     const glm::vec3 p = anchor->WorldPosition();
@@ -186,7 +188,7 @@ TEST(GuideMarkerWindow, WhereTheMarkerLiesOnThePlayerTheSpotAnswers) {
       if (win.MarkerOnPlayer()) continue;  // a start that stands in the place already tells nothing
       if (!win.WalkUntilCovered(spot)) continue;
       if (++covered == 1 && &place == &kPlaces[4])
-        EXPECT_TRUE(win.run->Screenshot(ShotsFolder() / "guide-marker-dock-1280x800.png"));
+        EXPECT_TRUE(win.run->Screenshot(ShotsFolder() / "guide-marker-dock-640x400.png"));
       EXPECT_FALSE(win.g.Prompt().value_or("").empty())
           << "from " << start.x << "," << start.y << " the marker covers the player at " << win.At().x << ","
           << win.At().z << " but nothing answers";

@@ -37,7 +37,8 @@ struct OnceWindow : StoredSeason {
   GarageShift& g = *window.shift;
 
   explicit OnceWindow(const Season& season)
-      : StoredSeason(season), window(data.Path(), 1280, 800, engine::kFakeUtcStart, BuildGarage) {
+      // The wide canvas in a small window: the same layout, fewer pixels to draw.
+      : StoredSeason(season), window(data.Path(), 640, 400, engine::kFakeUtcStart, BuildGarage) {
     run->PressKey(engine::Key::Return);
     run->Wait(0.4);
   }
