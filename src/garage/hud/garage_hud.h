@@ -337,6 +337,9 @@ class GarageHud : public PhoneState {
   // A label as FitText sets it, but kept to one line when a size down to 60 % allows.
   void FitLabel(std::string_view value, float x, float y, float width, float height, int size,
                 engine::Color color, bool bold, engine::Anchor align);
+  // The width a text in a box this wide is wrapped at on screen (FitText and
+  // FitLabel choose their size by it).
+  float SetWidth(float width) const;
   // The task line as the street shows it now (cached until its inputs change).
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====
