@@ -46,6 +46,7 @@
 //   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
 //   task line ............. task_line.*
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
+//   morning report ........ day_report.cpp     (DayReport)
 //   driving view .......... driving.cpp        (Driving)
 //   key help .............. key_help.cpp       (KeyHelp, ToggleKeyHelp, CloseKeyHelp, KeyHelpView)
 #pragma once
@@ -317,6 +318,9 @@ class GarageHud : public PhoneState {
   // The walking overlay: status card, hint bar, guide marker, board marker,
   // the phone key and the zone hint.
   void Street();
+  // What the day the clock closed did, over the morning, until put away
+  // (day_report.cpp).
+  void DayReport();
   // The pulsing "!" over the tool board while equipment is broken.
   void BoardMarker();
   // The miniature phone at (x, y); a tap opens the phone.
@@ -455,6 +459,7 @@ class GarageHud : public PhoneState {
     std::array<std::string, 10> house;
     std::array<std::string, 3> show;    // route card and mixer texts
     std::array<std::string, 8> counter;
+    std::array<std::string, 18> report;  // the morning's report of the closed day
   } texts;
 
   // ==== Phone shell (state) ====

@@ -179,6 +179,13 @@ class GarageShift : public engine::Behaviour {
   void NextDay();
   void StartMorning();
   void Restart();
+  // When the clock closed a day by itself, the morning after shows what the
+  // close did until the player puts the report away. It is not saved: a
+  // quit before that loses only the report (the day's record stays).
+  std::int32_t ReportDay() const { return reportDay; }
+  void DismissReport();
+  // Half an hour before the close the shift says so once.
+  static constexpr float LastHalfHour = Season::DayMinutes - 30.0f;
 
   // ==== Booking from the phone (shift_booking.cpp) ====
   // Confirms an accepted offer at `minute` (paper: on the beer coaster; a
@@ -378,6 +385,7 @@ class GarageShift : public engine::Behaviour {
   void StageVenue(Booking& job);
 
   // ---- The parts ---------------------------------------------------------------------
+  std::int32_t reportDay = 0;  // the day the clock closed, reported this morning
   ShiftServices services;
   ShiftSaving saving;             // the preferences and the season's home
   ShiftLifetime life;             // started, closed, focus and pause, the frame's time

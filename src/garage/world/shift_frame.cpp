@@ -31,6 +31,7 @@ void GarageShift::Frame() {
   }
   // The neighbour's call comes first: it may start over the quote just drawn.
   UpdateOpeningCall();
+  if (reportDay != 0 && in && in->KeyWentDown(engine::Key::Return)) DismissReport();
   if (in && in->KeyWentDown(engine::Key::Space)) TogglePause();
   if (in && in->KeyWentDown(engine::Key::Tab)) ToggleSpeed();
   // The first frame after entering, a focus or a pause change leaves the

@@ -43,6 +43,8 @@ void GarageShift::UpdateMovement() {
   // key for its card, which declines the call.
   if (down(engine::Key::Escape) && hud && hud->KeyHelpShown()) {
     hud->CloseKeyHelp();  // the key help over the game takes the key first
+  } else if (down(engine::Key::Escape) && reportDay != 0) {
+    DismissReport();  // the morning's report takes the key before the panels
   } else if (down(engine::Key::Escape) && State.OpeningCallRinging) {
     FinishOpeningCall(false);
   } else if (down(engine::Key::Escape) && hud) {

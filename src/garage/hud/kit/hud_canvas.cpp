@@ -109,6 +109,7 @@ void GarageHud::Paint() {
     else
       Panel();
     NoticeBanner();
+    if (view.ReportDay() != 0) DayReport();
     if (view.State().OpeningCallRinging) IncomingOpeningCall();
   }
   KeyHelp();
