@@ -16,6 +16,7 @@ namespace lomberhal::testing {
 
 struct SetText {
   std::string text;
+  engine::Rect rect;  // canvas units (phone units inside the phone)
   std::vector<engine::Gui::SetLine> lines;
   int boxWidth = 0;  // pixels
   bool button = false;
@@ -28,6 +29,11 @@ class LabelAudit final : public HudDrawing {
   std::vector<SetText> texts;  // since the last Forget
 
   void Forget() { texts.clear(); }
+  const SetText* Find(std::string_view text) const {
+    for (const SetText& t : texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
 
   engine::GuiTransform Transform() const override { return real_.Transform(); }
   void SetTransform(const engine::GuiTransform& t) override { real_.SetTransform(t); }
@@ -36,6 +42,7 @@ class LabelAudit final : public HudDrawing {
   void Label(const engine::Rect& r, std::string_view text, const engine::TextStyle& style) override {
     SetText set;
     set.text = std::string(text);
+    set.rect = r;
     set.lines = gui_.LinesOf(r, text, style, &set.boxWidth);
     set.button = buttonOpen_ && Inside(r, button_);
     buttonOpen_ = false;

@@ -11,6 +11,7 @@
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
+//   the clock's mark ...... clock_mark.cpp     (ClockMark: paused, 3×)
 //   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*
 // phone/ ... the phone shell
 //   navigation ............ phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
@@ -318,6 +319,11 @@ class GarageHud : public PhoneState {
   // The walking overlay: status card, hint bar, guide marker, board marker,
   // the phone key and the zone hint.
   void Street();
+  // The clock's state as a small mark (clock_mark.cpp): "PAUZE" or "3×",
+  // nothing at the normal rate; its width in canvas units, 0 when none.
+  std::string_view ClockMarkText() const;
+  float ClockMarkWidth() const;
+  void ClockMark(float x, float y, float height);
   // What the day the clock closed did, over the morning, until put away
   // (day_report.cpp).
   void DayReport();
