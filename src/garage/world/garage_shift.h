@@ -92,6 +92,10 @@ struct ShiftServices {
   const SavePlatform* platform = nullptr;
   // Phones and tablets let the player choose the screen orientation.
   bool canChooseOrientation = false;
+  // The game can end itself (a desktop window: Escape on the title and its
+  // "Stoppen" button); unset: this build's own answer (not on a phone or in
+  // the browser, where the system ends apps and pages).
+  std::optional<bool> canQuit;
   // What the overlay draws on; null: the engine's GUI.
   std::function<std::unique_ptr<HudDrawing>()> drawing;
   // The update checker the title screen shows; null: the engine behaviour
@@ -218,6 +222,9 @@ class GarageShift : public engine::Behaviour {
 
   // ---- Orientation (shift_orientation.cpp) -------------------------------------------
   bool CanChooseOrientation() const { return services.canChooseOrientation; }
+  bool CanQuit() const { return services.canQuit.value_or(false); }
+  // Ends the game at the next frame, where it can end itself.
+  void Quit();
   std::string_view OrientationLabel() const;
   int OrientationMode() const { return life.orientationMode; }
   void ApplyOrientation();

@@ -35,6 +35,7 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   double NoticeUntil() const override { return g.NoticeUntil; }
   std::string_view SaveWarning() const override { return g.SaveWarning; }
   std::int32_t ReportDay() const override { return g.ReportDay(); }
+  bool CanQuit() const override { return g.CanQuit(); }
 
   WorkSpot Near() const override { return g.Near; }
   engine::SceneObject* NearbyPoint() const override { return g.NearbyPoint; }
@@ -84,6 +85,7 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
 
   void NextDay() override { g.NextDay(); }
   void DismissReport() override { g.DismissReport(); }
+  void Quit() override { g.Quit(); }
   void Restart() override { g.Restart(); }
   void TogglePause() override { g.TogglePause(); }
   void ToggleSpeed() override { g.ToggleSpeed(); }
