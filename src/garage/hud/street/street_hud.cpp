@@ -72,7 +72,7 @@ void GarageHud::StatusCard(float width) {
   const float bar = width - 40 - (mark > 0 ? mark + 4 : 0.0f);
   Round(28, 56, bar, 2, DayTrack, 1);
   Round(28, 56, std::max(2.0f, bar * f), 2, Gold, 1);
-  ClockMark(28 + bar + 4, 51, 11);
+  ClockMark(28 + bar + 4, 49, 10);
 }
 
 void GarageHud::HintBar(float width, const TaskLine& line) {
