@@ -12,7 +12,7 @@
 #include "common/temp_folder.h"
 #include "garage/world/garage_binding.h"
 #include "garage_window.h"
-#include "label_audit.h"
+#include "audited_garage.h"
 #include "street_poses.h"
 
 namespace lomberhal::testing {
@@ -33,33 +33,11 @@ Season MorningWithReturn() {
   return s;
 }
 
-// The real garage in a window whose overlay draws through a LabelAudit.
-struct AuditedGarage {
+// The garage of that morning, its overlay audited.
+struct LabelledGarage {
   TempFolder data;
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
-  LabelAudit* audit = nullptr;
-
-  explicit AuditedGarage(const WindowShot& shot) {
-    engine::HeadlessOptions options;
-    options.width = shot.width;
-    options.height = shot.height;
-    options.paths.dataDir = data.Path();
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
-    EXPECT_TRUE(WriteSlot(*preferences, MorningWithReturn()));
-    shift = BuildGarage(run->GetScene(), *preferences);
-    ShiftServices services;
-    services.drawing = [this]() -> std::unique_ptr<HudDrawing> {
-      auto drawing = std::make_unique<LabelAudit>(run->Engine().GetGui(), run->Engine().GetResources());
-      audit = drawing.get();
-      return drawing;
-    };
-    shift->Use(std::move(services));
-    run->Frames(2);
-  }
+  AuditedGarage garage;
+  explicit LabelledGarage(const WindowShot& shot) : garage(data.Path(), shot, MorningWithReturn()) {}
 };
 
 struct Screen {
@@ -104,7 +82,8 @@ const std::array<Screen, 26> Screens{{
 
 TEST(ButtonLabelsWindow, EveryButtonLabelIsOneLineThatFitsWideAndTall) {
   for (const WindowShot& shot : Sizes) {
-    AuditedGarage garage(shot);
+    LabelledGarage window(shot);
+    AuditedGarage& garage = window.garage;
     ASSERT_NE(garage.audit, nullptr);
     std::set<std::string> seen;
     auto check = [&](const char* screen) {
@@ -139,7 +118,8 @@ TEST(ButtonLabelsWindow, EveryButtonLabelIsOneLineThatFitsWideAndTall) {
 // A line that ends in the euro sign lost its amount to the next line.
 TEST(ButtonLabelsWindow, TheEuroSignStaysWithItsAmountWideAndTall) {
   for (const WindowShot& shot : Sizes) {
-    AuditedGarage garage(shot);
+    LabelledGarage window(shot);
+    AuditedGarage& garage = window.garage;
     garage.run->PressKey(engine::Key::Return);
     garage.run->PressKey(engine::Key::Space);
     int amounts = 0;

@@ -10,7 +10,7 @@
 #include "common/temp_folder.h"
 #include "garage/world/garage_binding.h"
 #include "garage_window.h"
-#include "label_audit.h"
+#include "audited_garage.h"
 #include "street_poses.h"
 
 namespace lomberhal::testing {
@@ -20,44 +20,19 @@ constexpr std::array<WindowShot, 2> Sizes{{{1280, 800, "1280x800"}, {720, 1280, 
 constexpr std::string_view Paused = "PAUZE";
 constexpr std::string_view Fast = "3\u00d7";
 
-struct MarkGarage {
-  TempFolder data;
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
-  LabelAudit* audit = nullptr;
-
-  explicit MarkGarage(const WindowShot& shot) {
-    engine::HeadlessOptions options;
-    options.width = shot.width;
-    options.height = shot.height;
-    options.paths.dataDir = data.Path();
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data.Path() / "preferences.json");
-    EXPECT_TRUE(WriteSlot(*preferences, testing_support::BusyPackingMorning()));
-    shift = BuildGarage(run->GetScene(), *preferences);
-    ShiftServices services;
-    services.drawing = [this]() -> std::unique_ptr<HudDrawing> {
-      auto drawing = std::make_unique<LabelAudit>(run->Engine().GetGui(), run->Engine().GetResources());
-      audit = drawing.get();
-      return drawing;
-    };
-    shift->Use(std::move(services));
-    run->Frames(2);
+// The busy morning in play, the clock running at its normal rate.
+struct MarkGarage : AuditedGarage {
+  explicit MarkGarage(const TempFolder& data, const WindowShot& shot)
+      : AuditedGarage(data.Path(), shot, testing_support::BusyPackingMorning()) {
     run->PressKey(engine::Key::Return);
     run->Wait(0.5);
-  }
-  const SetText* Look(std::string_view mark) {
-    audit->Forget();
-    run->Frames(1);
-    return audit->Find(mark);
   }
 };
 
 TEST(ClockMarkWindow, PausedAndFastShowOnTheStreetThePhoneAndAPanel) {
   for (const WindowShot& shot : Sizes) {
-    MarkGarage g(shot);
+    TempFolder data;
+    MarkGarage g(data, shot);
     GarageShift& shift = *g.shift;
     ASSERT_FALSE(shift.OnTitle());
     ASSERT_FALSE(shift.State.ClockPaused);

@@ -11,7 +11,7 @@
 #include "common/temp_folder.h"
 #include "garage/world/garage_binding.h"
 #include "garage_window.h"
-#include "label_audit.h"
+#include "audited_garage.h"
 #include "model/wide_math.h"
 
 namespace lomberhal::testing {
@@ -37,44 +37,16 @@ Season LateAfternoon() {
   return s;
 }
 
-struct ReportGarage {
-  std::unique_ptr<engine::Headless> run;
-  std::unique_ptr<FilePreferences> preferences;
-  GarageShift* shift = nullptr;
-  LabelAudit* audit = nullptr;
-
-  ReportGarage(const std::filesystem::path& data, const WindowShot& shot) {
-    engine::HeadlessOptions options;
-    options.width = shot.width;
-    options.height = shot.height;
-    options.paths.dataDir = data;
-    options.paths.assetsDir = LOMBERHAL_ASSETS_DIR;
-    run = std::make_unique<engine::Headless>(options);
-    preferences = std::make_unique<FilePreferences>(data / "preferences.json");
-    shift = BuildGarage(run->GetScene(), *preferences);
-    ShiftServices services;
-    services.drawing = [this]() -> std::unique_ptr<HudDrawing> {
-      auto drawing = std::make_unique<LabelAudit>(run->Engine().GetGui(), run->Engine().GetResources());
-      audit = drawing.get();
-      return drawing;
-    };
-    shift->Use(std::move(services));
-    run->Frames(2);
+// The garage in play on that afternoon (or whatever its data folder holds).
+struct ReportGarage : AuditedGarage {
+  ReportGarage(const std::filesystem::path& data, const WindowShot& shot) : AuditedGarage(data, shot) {
     run->PressKey(engine::Key::Return);
   }
-  bool Drawn(const std::string& text) const {
-    for (const SetText& t : audit->texts)
-      if (t.text == text) return true;
-    return false;
-  }
+  bool Drawn(std::string_view text) const { return audit->Find(text) != nullptr; }
   // Paints once more and reads what the screen shows.
   void Look() {
     audit->Forget();
     run->Frames(1);
-  }
-  glm::vec2 Middle(const engine::Rect& r) const {
-    const GarageHud& hud = *shift->Hud();
-    return {hud.Ox() + (r.x + r.w / 2) * hud.Scale(), hud.Oy() + (r.y + r.h / 2) * hud.Scale()};
   }
 };
 
