@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/temp_folder.h"
+#include "engine/mover.h"
 #include "garage/world/garage_binding.h"
 #include "garage_window.h"
 #include "audited_garage.h"
@@ -96,11 +97,20 @@ TEST(DayReportWindow, TheClosingClockWarnsThenReportsTheClosedDayUntilPutAway) {
       EXPECT_TRUE(garage.Drawn(Season::Money(-closed[Ledger::FixedCosts])));
       EXPECT_TRUE(garage.run->Screenshot(ShotPath("day-report", shot)));
 
-      // The morning waits while the report is up, and a tap beside it does nothing.
+      // The morning waits while the report is up: a tap beside it does
+      // nothing, the figure stays where it stands, E does nothing.
       const float morning = g.State.WorkMinutes;
+      const glm::vec3 standing = g.walker->Owner()->WorldPosition();
+      const int saves = g.SaveCount();
       garage.run->Tap(4, 4);
-      garage.run->Wait(2.0);
+      garage.run->KeyDown(engine::Key::W);
+      garage.run->Wait(1.0);
+      garage.run->KeyUp(engine::Key::W);
+      garage.run->PressKey(engine::Key::E);
+      garage.run->Wait(1.0);
       EXPECT_EQ(g.State.WorkMinutes, morning);
+      EXPECT_LT(glm::distance(g.walker->Owner()->WorldPosition(), standing), 0.01f);
+      EXPECT_EQ(g.SaveCount(), saves);
       EXPECT_EQ(g.ReportDay(), 3);
       // Ending the game now: only the report goes.
     }

@@ -55,6 +55,11 @@ void GarageShift::UpdateMovement() {
     else
       hud->OpenPhone();
   }
+  // The morning's report holds the world as a pause does, until it is put away.
+  if (reportDay != 0) {
+    UpdateBay(0.0, false);
+    return;
+  }
   if (down(engine::Key::E) && !State.OpeningCallRinging) Interact();
 
   glm::vec2 input = stick.Value();
