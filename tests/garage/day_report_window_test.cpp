@@ -20,14 +20,14 @@ namespace {
 
 constexpr std::array<WindowShot, 2> Sizes{{{1280, 800, "1280x800"}, {720, 1280, "720x1280"}}};
 
-// Day 3 at 17:20 with an invoice that falls due tomorrow morning.
+// Day 3 at 17:26 with an invoice that falls due tomorrow morning.
 Season LateAfternoon() {
   Season s = Season::New(4242);
   s.EnterGarageCareer();
   s.Day = 3;
   s.CollectionBoardDay = s.Day;
   s.Cash = 1865;
-  s.WorkMinutes = 560.0f;
+  s.WorkMinutes = 566.0f;
   Booking& job = *s.Jobs.front();
   job.IsPickup = false;
   job.Stage = Stage::Returned;
@@ -66,9 +66,9 @@ TEST(DayReportWindow, TheClosingClockWarnsThenReportsTheClosedDayUntilPutAway) {
       // The phone is open, as it often is when the day ends.
       garage.run->PressKey(engine::Key::Escape);
       ASSERT_EQ(g.Panel, ShiftPanel::Phone);
-      garage.run->Wait(3.0);  // 17:20 + 7.5 minutes: not yet
+      garage.run->Wait(1.0);  // 17:26 + 2.5 minutes: not yet
       EXPECT_NE(g.Notice, "Nog een half uur tot de dag sluit.");
-      garage.run->Wait(2.0);
+      garage.run->Wait(1.0);
       ASSERT_GE(g.State.WorkMinutes, 570.0f);
       EXPECT_EQ(g.Notice, "Nog een half uur tot de dag sluit.");
       garage.Look();
@@ -76,7 +76,7 @@ TEST(DayReportWindow, TheClosingClockWarnsThenReportsTheClosedDayUntilPutAway) {
       EXPECT_EQ(g.ReportDay(), 0);
 
       garage.run->PressKey(engine::Key::Tab);  // 3×: the last half hour in four seconds
-      garage.run->Wait(5.0);
+      garage.run->Wait(4.5);
       ASSERT_EQ(g.State.Day, 4);
       ASSERT_EQ(g.ReportDay(), 3);
       const DayRecord* record = g.State.History.Of(3);
@@ -136,7 +136,7 @@ TEST(DayReportWindow, VerderOrReturnPutsTheReportAwayAndTheMorningRuns) {
     ReportGarage garage(data.Path(), shot);
     GarageShift& g = *garage.shift;
     garage.run->PressKey(engine::Key::Tab);
-    garage.run->Wait(6.0);
+    garage.run->Wait(5.0);
     ASSERT_EQ(g.ReportDay(), 3);
     garage.run->Wait(0.5);
     if (byKey) {
