@@ -235,6 +235,21 @@ void BM_GarageStreetHud(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageStreetHud)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The morning after the clock closed the busy day: its report over the
+// street, the clock held until it is put away. The whole frame, which must
+// allocate and create nothing while the report stands.
+void BM_GarageMorningReportFrame(benchmark::State& state) {
+  Season evening = testing_support::BusyPackingMorning();
+  evening.WorkMinutes = 599.0f;
+  StillPlay rig("lomberhal-report-bench", evening);
+  rig.shift->TogglePause();  // the clock runs over 18:00
+  rig.run->Frames(250);      // past the morning's notice, which changes the hint bar once
+  if (rig.shift->ReportDay() != evening.Day) state.SkipWithError("no morning report");
+  SteadyFrames(state, rig);
+  state.counters["targets"] = static_cast<double>(rig.shift->Hud()->Targets().size());
+}
+BENCHMARK(BM_GarageMorningReportFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The real garage in play, the player walking up and down the garage floor
 // with the keys: the shift's whole frame (clock, sun, spot finding, pointers,
 // walking, traffic, camera) and the 3D picture. The overlay is let go of

@@ -450,6 +450,21 @@ void Gui::Label(const Rect& r, std::string_view text, const TextStyle& style) {
   if (style.clip) SDL_RenderSetClipRect(renderer_, hadClip ? &savedClip : nullptr);
 }
 
+std::vector<Gui::SetLine> Gui::LinesOf(const Rect& r, std::string_view text, const TextStyle& style, int* boxWidth) {
+  std::vector<SetLine> out;
+  const PixelRect box = Snap(transform_.Apply(r));
+  if (boxWidth != nullptr) *boxWidth = box.W();
+  const Font* font = style.font ? style.font : fonts_.Default();
+  if (font == nullptr || text.empty()) return out;
+  const float scale = std::abs(transform_.scale.y);
+  const int size = style.fontSize > 0 ? style.fontSize : font->baseSize;
+  TTF_Font* ttf = fonts_.Open(*font, static_cast<int>(std::lround(size * scale)), style.bold);
+  if (ttf == nullptr) return out;
+  const int wrap = style.wordWrap ? std::max(1, box.W()) : 0;
+  for (const TextLine& line : texts_->Get(ttf, wrap, text, false).lines) out.push_back({line.text, line.width});
+  return out;
+}
+
 glm::vec2 Gui::MeasureText(std::string_view text, const TextStyle& style, float width) {
   const Font* font = style.font ? style.font : fonts_.Default();
   if (font == nullptr || text.empty()) return {0, 0};

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/color.h"
 #include "engine/geometry.h"
@@ -81,6 +83,14 @@ class Gui {
   void Label(const Rect& r, std::string_view text, const TextStyle& style);
   // The size the text takes in GUI units (wrapped at width when the style wraps).
   glm::vec2 MeasureText(std::string_view text, const TextStyle& style, float width = 0.0f);
+  // The lines Label would set the text in, in this rectangle under the
+  // current transform, each with its width in pixels; the width of the
+  // rectangle on screen in pixels (its edges rounded as Label rounds them).
+  struct SetLine {
+    std::string text;
+    int width = 0;
+  };
+  std::vector<SetLine> LinesOf(const Rect& r, std::string_view text, const TextStyle& style, int* boxWidth = nullptr);
 
   // A run-time texture (see Texture::FromPixels); owned by the caller.
   Texture CreateTexture(int width, int height, std::span<const Rgba8> pixels);

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <functional>
+#include <string_view>
 
 namespace lomberhal::engine {
 
@@ -14,6 +15,18 @@ int WidthOf(TTF_Font* font, const std::string& text) {
   int w = 0, h = 0;
   if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+// Where the word that starts at `pos` ends: the next space, except that a
+// space right after the euro sign binds it to the amount that follows, so
+// that a line never ends in "€".
+std::size_t NextBreak(std::string_view paragraph, std::size_t pos) {
+  constexpr std::string_view Euro = "\xE2\x82\xAC";
+  std::size_t space = paragraph.find(' ', pos);
+  while (space != std::string_view::npos && paragraph.substr(pos, space - pos).ends_with(Euro) &&
+         space + 1 < paragraph.size() && paragraph[space + 1] != ' ')
+    space = paragraph.find(' ', space + 1);
+  return space == std::string_view::npos ? paragraph.size() : space;
 }
 
 // Texts that no frame has drawn for this many frames are freed.
@@ -41,8 +54,7 @@ std::vector<TextLine> BreakLines(TTF_Font* font, std::string_view text, int wrap
       std::size_t pos = 0;
       bool any = false;
       while (pos <= paragraph.size()) {
-        std::size_t space = paragraph.find(' ', pos);
-        if (space == std::string_view::npos) space = paragraph.size();
+        const std::size_t space = NextBreak(paragraph, pos);
         const std::string_view word = paragraph.substr(pos, space - pos);
         std::string candidate =
             current.empty() && !any ? std::string(word) : current + " " + std::string(word);

@@ -7,14 +7,18 @@ namespace lomberhal::help {
 
 namespace {
 
-constexpr std::array<KeyRow, 15> kKeys{{
+constexpr std::array<KeyRow, 17> kKeys{{
     {KeyView::Title, "Return", "\"Spelen\": het spel in", "Return", "\"Spelen\" on the title screen"},
+    {KeyView::Title, "Escape", "\"Stoppen\": het spel uit (in een venster, niet op een telefoon of in de browser)",
+     "Escape", "\"Stoppen\" on the title screen: ends the game (a desktop window; not on a phone or in the browser)"},
     {KeyView::Street, "W A S D of de pijltjes", "lopen (vooruit is omhoog op het scherm)", "W A S D or the arrows",
      "walk (forward is up the screen)"},
     {KeyView::Street, "E", "doen wat de tekstballon boven de plek zegt", "E",
      "acts at the spot the player stands at (the speech bubble over it says what it does)"},
     {KeyView::Street, "Escape", "de telefoon openen; bij een rinkelend gesprek: \"Later\"", "Escape",
      "opens the phone; while the neighbour's call rings it answers \"Later\""},
+    {KeyView::Street, "Return", "het verslag van de dag die de klok sloot wegleggen (\"Verder\")", "Return",
+     "puts away the morning's report of the day the clock closed (\"Verder\"; Escape too)"},
     {KeyView::Street, "Spatie", "de klok stilzetten en weer laten lopen", "Space",
      "pauses the clock and sets it going again"},
     {KeyView::Street, "Tab", "de klok op gewoon of drie keer zo snel (en laten lopen)", "Tab",

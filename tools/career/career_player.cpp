@@ -59,7 +59,14 @@ Player::~Player() {
 }
 
 void Player::Frames(int n) { run_->Frames(n); }
-void Player::Wait(double seconds) { run_->Wait(seconds); }
+// A day the clock closed by itself leaves its report over the morning: the
+// player reads it and puts it away, as a person would before going on.
+void Player::Wait(double seconds) {
+  run_->Wait(seconds);
+  if (!ControlRect(Named(Control::DayReport))) return;
+  if (const std::optional<engine::Rect> verder = ControlRect(Labelled("Verder")))
+    TapCanvas({verder->x + verder->w / 2, verder->y + verder->h / 2});
+}
 
 void Player::Key(engine::Key k, double settle) {
   run_->PressKey(k);

@@ -37,6 +37,7 @@ enum class Control : std::uint8_t {
   ChartDay,      // key: the day of the season chart's column
   ChartPage,     // the season and result panels' pager to and from the chart
   KeyHelp,       // the key help over the game: a tap anywhere closes it
+  DayReport,     // the morning's report of the closed day, which holds every other tap
 };
 
 struct ControlId {

@@ -11,6 +11,7 @@
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
+//   the clock's mark ...... clock_mark.cpp     (ClockMark: paused, 3×)
 //   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*
 // phone/ ... the phone shell
 //   navigation ............ phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
@@ -47,6 +48,7 @@
 //   street overlay ........ street_hud.cpp     (Street, status card, hint bar, guide marker, BoardMarker)
 //   task line ............. task_line.*
 //   zone hint ............. zone_hint.cpp      (ZoneHint, ZoneTarget, HintOffset)
+//   morning report ........ day_report.cpp     (DayReport)
 //   driving view .......... driving.cpp        (Driving)
 //   key help .............. key_help.cpp       (KeyHelp, ToggleKeyHelp, CloseKeyHelp, KeyHelpView)
 #pragma once
@@ -336,6 +338,14 @@ class GarageHud : public PhoneState {
   // The walking overlay: status card, hint bar, guide marker, board marker,
   // the phone key and the zone hint.
   void Street();
+  // The clock's state as a small mark (clock_mark.cpp): "PAUZE" or "3×",
+  // nothing at the normal rate; its width in canvas units, 0 when none.
+  std::string_view ClockMarkText() const;
+  float ClockMarkWidth() const;
+  void ClockMark(float x, float y, float height);
+  // What the day the clock closed did, over the morning, until put away
+  // (day_report.cpp).
+  void DayReport();
   // The pulsing "!" over the tool board while equipment is broken.
   void BoardMarker();
   // The miniature phone at (x, y); a tap opens the phone.
@@ -356,6 +366,9 @@ class GarageHud : public PhoneState {
   // A label as FitText sets it, but kept to one line when a size down to 60 % allows.
   void FitLabel(std::string_view value, float x, float y, float width, float height, int size,
                 engine::Color color, bool bold, engine::Anchor align);
+  // The width a text in a box this wide is wrapped at on screen (FitText and
+  // FitLabel choose their size by it).
+  float SetWidth(float width) const;
   // The task line as the street shows it now (cached until its inputs change).
   const TaskLine& CurrentTaskLine();
   // ==== end of the street overlay ====
@@ -494,6 +507,7 @@ class GarageHud : public PhoneState {
     std::array<std::string, 10> house;
     std::array<std::string, 3> show;    // route card and mixer texts
     std::array<std::string, 8> counter;
+    std::array<std::string, 18> report;  // the morning's report of the closed day
   } texts;
 
   // ==== Phone shell (state) ====

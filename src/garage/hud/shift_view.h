@@ -48,6 +48,10 @@ class ShiftView {
   virtual double NoticeUntil() const = 0;
   // Why the last save failed; empty while saving works.
   virtual std::string_view SaveWarning() const = 0;
+  // The day the clock closed by itself, whose report the morning shows; 0: none.
+  virtual std::int32_t ReportDay() const { return 0; }
+  // The game can end itself from its title (a desktop window).
+  virtual bool CanQuit() const { return false; }
 
   // ---- Where the player is and what they carry ----
   virtual WorkSpot Near() const = 0;
@@ -118,6 +122,10 @@ class ShiftCommands {
 
   // ---- Days and seasons ----
   virtual void NextDay() = 0;
+  // Puts the morning's report of the closed day away.
+  virtual void DismissReport() {}
+  // Ends the game, where it can end itself.
+  virtual void Quit() {}
   virtual void Restart() = 0;
   virtual void TogglePause() = 0;
   virtual void ToggleSpeed() = 0;

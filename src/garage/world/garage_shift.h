@@ -94,6 +94,10 @@ struct ShiftServices {
   const SavePlatform* platform = nullptr;
   // Phones and tablets let the player choose the screen orientation.
   bool canChooseOrientation = false;
+  // The game can end itself (a desktop window: Escape on the title and its
+  // "Stoppen" button); unset: this build's own answer (not on a phone or in
+  // the browser, where the system ends apps and pages).
+  std::optional<bool> canQuit;
   // What the overlay draws on; null: the engine's GUI.
   std::function<std::unique_ptr<HudDrawing>()> drawing;
   // The update checker the title screen shows; null: the engine behaviour
@@ -181,6 +185,13 @@ class GarageShift : public engine::Behaviour {
   void NextDay();
   void StartMorning();
   void Restart();
+  // When the clock closed a day by itself, the morning after shows what the
+  // close did until the player puts the report away. It is not saved: a
+  // quit before that loses only the report (the day's record stays).
+  std::int32_t ReportDay() const { return reportDay; }
+  void DismissReport();
+  // Half an hour before the close the shift says so once.
+  static constexpr float LastHalfHour = Season::DayMinutes - 30.0f;
 
   // ==== Booking from the phone (shift_booking.cpp) ====
   // Confirms an accepted offer at `minute` (paper: on the beer coaster; a
@@ -213,6 +224,9 @@ class GarageShift : public engine::Behaviour {
 
   // ---- Orientation (shift_orientation.cpp) -------------------------------------------
   bool CanChooseOrientation() const { return services.canChooseOrientation; }
+  bool CanQuit() const { return services.canQuit.value_or(false); }
+  // Ends the game at the next frame, where it can end itself.
+  void Quit();
   std::string_view OrientationLabel() const;
   int OrientationMode() const { return life.orientationMode; }
   void ApplyOrientation();
@@ -385,6 +399,7 @@ class GarageShift : public engine::Behaviour {
   void StageVenue(Booking& job);
 
   // ---- The parts ---------------------------------------------------------------------
+  std::int32_t reportDay = 0;  // the day the clock closed, reported this morning
   ShiftServices services;
   ShiftSaving saving;             // the preferences and the season's home
   ShiftLifetime life;             // started, closed, focus and pause, the frame's time

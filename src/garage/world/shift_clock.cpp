@@ -15,17 +15,21 @@ namespace lomberhal {
 void GarageShift::TickClock(double delta) {
   if (State.ClockPaused || State.Finished || !life.Present()) return;
   if (hud && hud->ReadingDecision()) return;
+  if (reportDay != 0) return;  // the morning waits until the player has read the report
 
   const std::int32_t day = State.Day;
   const Booking* order = Order();
   const std::int32_t orderId = order ? order->Id : 0;
   const std::int32_t hand = State.HandItem;
+  const float before = State.WorkMinutes;
 
   State.AdvanceTime(static_cast<float>(delta));
   Booking* reply = State.TakeCustomerReply();
 
   if (State.Finished || State.Day != day) {
     StartMorning();
+    // The clock closed the day, perhaps under a panel: the morning shows what the close did.
+    if (!State.Finished && State.History.Of(day) != nullptr) reportDay = day;
     return;
   }
   // A stored hand item outside the catalogue names nothing.
@@ -48,6 +52,8 @@ void GarageShift::TickClock(double delta) {
     Tell(std::string(missed->IsPickup ? "Afhaalafspraak gemist · " : "Soundcheck gemist · ") + missed->Title +
          " · \u22126 reputatie");
   }
+  if (before < LastHalfHour && State.WorkMinutes >= LastHalfHour && State.WorkMinutes < Season::DayMinutes)
+    Tell("Nog een half uur tot de dag sluit.");
 
   if (saving.Autosave(delta)) Save();
 }
@@ -79,7 +85,14 @@ void GarageShift::NextDay() {
   StartMorning();
 }
 
+void GarageShift::DismissReport() {
+  reportDay = 0;
+  CancelPointers();
+  if (hud) hud->Clear();
+}
+
 void GarageShift::StartMorning() {
+  reportDay = 0;
   Carry = -1;
   motion.EndTrip();
   if (pickup) pickup->ResetBay();
@@ -116,6 +129,7 @@ void GarageShift::StartMorning() {
 
 void GarageShift::Restart() {
   State = Season::New(services.clock->TickCount());
+  reportDay = 0;
   Carry = -1;
   motion.EndTrip();
   State.EnterGarageCareer();

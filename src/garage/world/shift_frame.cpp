@@ -25,7 +25,13 @@ void GarageShift::Frame() {
   if (OnTitle()) {
     hud->Layout();
     ReadPointers();
-    if (in && in->KeyWentDown(engine::Key::Escape)) hud->CloseKeyHelp();
+    // Escape closes the key help first; on a desktop it then ends the game.
+    if (in && in->KeyWentDown(engine::Key::Escape)) {
+      if (hud->KeyHelpShown())
+        hud->CloseKeyHelp();
+      else
+        Quit();
+    }
     if (in && in->KeyWentDown(engine::Key::Return)) EnterGame();
     return;
   }

@@ -49,11 +49,21 @@ void GarageShift::TakeEngineServices() {
   // Phones and tablets turn: there the player chooses how.
   services.canChooseOrientation = true;
 #endif
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+  constexpr bool desktop = false;
+#else
+  constexpr bool desktop = true;
+#endif
+  if (!services.canQuit) services.canQuit = desktop;
   if (!services.drawing) {
     services.drawing = [&rt]() -> std::unique_ptr<HudDrawing> {
       return std::make_unique<GuiDrawing>(rt.GetGui(), rt.GetResources());
     };
   }
+}
+
+void GarageShift::Quit() {
+  if (CanQuit() && HasEngine()) Engine().RequestQuit();
 }
 
 void GarageShift::Start() {

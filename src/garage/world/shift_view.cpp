@@ -34,6 +34,8 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   std::string_view Notice() const override { return g.Notice; }
   double NoticeUntil() const override { return g.NoticeUntil; }
   std::string_view SaveWarning() const override { return g.SaveWarning; }
+  std::int32_t ReportDay() const override { return g.ReportDay(); }
+  bool CanQuit() const override { return g.CanQuit(); }
 
   WorkSpot Near() const override { return g.Near; }
   engine::SceneObject* NearbyPoint() const override { return g.NearbyPoint; }
@@ -82,6 +84,8 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   void TakeUpdateAction() override { g.TakeUpdateAction(); }
 
   void NextDay() override { g.NextDay(); }
+  void DismissReport() override { g.DismissReport(); }
+  void Quit() override { g.Quit(); }
   void Restart() override { g.Restart(); }
   void TogglePause() override { g.TogglePause(); }
   void ToggleSpeed() override { g.ToggleSpeed(); }

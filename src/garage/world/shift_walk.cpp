@@ -43,6 +43,8 @@ void GarageShift::UpdateMovement() {
   // key for its card, which declines the call.
   if (down(engine::Key::Escape) && hud && hud->KeyHelpShown()) {
     hud->CloseKeyHelp();  // the key help over the game takes the key first
+  } else if (down(engine::Key::Escape) && reportDay != 0) {
+    DismissReport();  // the morning's report takes the key before the panels
   } else if (down(engine::Key::Escape) && State.OpeningCallRinging) {
     FinishOpeningCall(false);
   } else if (down(engine::Key::Escape) && hud) {
@@ -52,9 +54,17 @@ void GarageShift::UpdateMovement() {
       hud->PanelBack();
     else
       hud->OpenPhone();
+  } else if (reportDay != 0) {
+    // Return puts the report away and nothing else: not the panel under it.
+    if (down(engine::Key::Return) && !in->KeyHeld(engine::Key::Alt)) DismissReport();
   } else if (hud && Panel != ShiftPanel::Street && Panel != ShiftPanel::Phone && !State.OpeningCallRinging &&
              !hud->KeyHelpShown()) {
     PanelKeys(*in);
+  }
+  // The morning's report holds the world as a pause does, until it is put away.
+  if (reportDay != 0) {
+    UpdateBay(0.0, false);
+    return;
   }
   if (down(engine::Key::E) && !State.OpeningCallRinging) PressInteract();
 

@@ -116,6 +116,7 @@ void GarageHud::Paint() {
       FocusPanel(first);
     }
     NoticeBanner();
+    if (view.ReportDay() != 0) DayReport();
     if (view.State().OpeningCallRinging) IncomingOpeningCall();
   }
   KeyHelp();

@@ -70,7 +70,6 @@ void GarageHud::Panel() {
   std::string& kicker = Line(2);
   kicker += "LOMBERHAL  /  DAG ";
   AppendTwoDigits(kicker, view.State().Day);
-  FitText(kicker, u + 65, v + 8, F - 170, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
   std::string_view title = TitleOf(shown);
   if (shown == ShiftPanel::Inspection) {
     const Booking* counter = view.ReturnAtCounter();
@@ -79,6 +78,12 @@ void GarageHud::Panel() {
   // The overview and the result turn to their chart; a narrow title yields to the pager.
   const bool paged = shown == ShiftPanel::Season || shown == ShiftPanel::Result;
   const bool chart = ShowsChart(seasonChart, static_cast<int>(shown)) && paged;
+  // The clock's mark ends the kicker line, clear of the pager and "Terug".
+  const float kickerEnd = u + F - (paged ? 135.0f : 105.0f);
+  const float mark = ClockMarkWidth();
+  const float kickerWidth = kickerEnd - (u + 65) - (mark > 0 ? mark + 6 : 0.0f);
+  FitText(kicker, u + 65, v + 8, kickerWidth, 17, 10, Mint, true, engine::Anchor::MiddleLeft);
+  ClockMark(kickerEnd - mark, v + 10, 13);
   FitText(title, u + 64, v + 23, paged && F < 480 ? F - 201 : F - 155, 29, 24, Cream, true, engine::Anchor::MiddleLeft);
   if (paged) ChartPager(*this, u + F - 129, v + 12, seasonChart);
 

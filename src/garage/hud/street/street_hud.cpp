@@ -73,8 +73,12 @@ void GarageHud::StatusCard(float width) {
   rep += std::to_string(s.Reputation);
   Text(rep, 146, 32, width - 145, 22, 13, Cream, true, engine::Anchor::MiddleLeft);
   const float f = std::clamp(minute / static_cast<float>(Season::DayMinutes), 0.0f, 1.0f);
-  Round(28, 56, width - 40, 2, DayTrack, 1);
-  Round(28, 56, std::max(2.0f, (width - 40) * f), 2, Gold, 1);
+  // The clock's mark at the bar's right end, the bar shortened to make room.
+  const float mark = ClockMarkWidth();
+  const float bar = width - 40 - (mark > 0 ? mark + 4 : 0.0f);
+  Round(28, 56, bar, 2, DayTrack, 1);
+  Round(28, 56, std::max(2.0f, bar * f), 2, Gold, 1);
+  ClockMark(28 + bar + 4, 49, 10);
 }
 
 void GarageHud::HintBar(float width, const TaskLine& line) {

@@ -80,11 +80,16 @@ void GarageHud::TitleScreen() {
 
   ShiftCommands* shift = &cmd;
   const auto extra = updates->ExtraAction();
-  const float playWidth = extra ? (tw - 7.0f) * 0.53f : tw;
+  // A desktop window can end the game here; "Spelen" stays the last button drawn.
+  const float quitWidth = view.CanQuit() ? 92.0f : 0.0f;
+  const float row = quitWidth > 0 ? tw - quitWidth - 7.0f : tw;
+  const float playWidth = extra ? (row - 7.0f) * 0.53f : row;
   if (extra) {
-    Button(*extra, left + playWidth + 7.0f, y + 182, tw - playWidth - 7.0f, 39,
+    Button(*extra, left + playWidth + 7.0f, y + 182, row - playWidth - 7.0f, 39,
            Act([shift] { shift->TakeUpdateAction(); }), true, true);
   }
+  if (quitWidth > 0)
+    Button("Stoppen", left + row + 7.0f, y + 182, quitWidth, 39, Act([shift] { shift->Quit(); }), true, false);
   Button(updates->PlayLabel(now), left, y + 182, playWidth, 39, Act([shift] { shift->EnterGame(); }),
          updates->CanEnter(now), !extra);
 
