@@ -86,8 +86,11 @@ TEST(ClockMarkWindow, PausedAndFastShowOnTheStreetThePhoneAndAPanel) {
       EXPECT_LT(panel->rect.y, kicker->rect.y + kicker->rect.h);
       EXPECT_GE(panel->rect.x, kicker->rect.x + kicker->rect.w);
       EXPECT_TRUE(g.run->Screenshot(ShotPath((std::string("clock-mark-panel-") + st.name).c_str(), shot)));
-      g.run->PressKey(engine::Key::Escape);
-      g.run->Wait(0.4);
+      // Escape backs out as "Terug" does (the overview goes back to the phone), then to the street.
+      for (int i = 0; i < 3 && shift.Panel != ShiftPanel::Street; ++i) {
+        g.run->PressKey(engine::Key::Escape);
+        g.run->Wait(0.4);
+      }
     }
     // Back to the normal rate: no mark anywhere.
     g.run->PressKey(engine::Key::Tab);
