@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,11 @@ struct GarageWindow {
 
   // The stand-in garage unless told to build another (the real one: BuildGarage).
   using Builder = GarageShift* (*)(engine::Scene&, PreferenceStore&);
+  // Runs on the built controller before its first frame (to hand it services).
+  using Prepare = std::function<void(GarageShift&, engine::Headless&)>;
   GarageWindow(const std::filesystem::path& dataDir, int width, int height,
-               std::int64_t utcStart = engine::kFakeUtcStart, Builder build = BuildStandInGarage) {
+               std::int64_t utcStart = engine::kFakeUtcStart, Builder build = BuildStandInGarage,
+               const Prepare& prepare = {}) {
     engine::HeadlessOptions options;
     options.utcStart = utcStart;
     options.width = width;
@@ -58,6 +62,7 @@ struct GarageWindow {
     run = std::make_unique<engine::Headless>(options);
     preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
     shift = build(run->GetScene(), *preferences);
+    if (prepare) prepare(*shift, *run);
     run->Frames(2);
   }
   ~GarageWindow() { run.reset(); }

@@ -11,6 +11,7 @@
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
+//   the text size ......... type_size.cpp      (TypeGrowth, GrownSize)
 //   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*
 // phone/ ... the phone shell
 //   navigation ............ phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
@@ -81,6 +82,10 @@ class SceneObject;
 namespace lomberhal {
 
 class Season;
+
+// The player's text size (percent) as a factor on the type, given what the
+// canvas already grew by (its scale over the plain one).
+float TypeGrowth(int textSize, float canvasZoom);
 
 // The phone's apps; 7 to 12 live inside the rental app.
 enum class App : std::int32_t {
@@ -405,6 +410,9 @@ class GarageHud : public PhoneState {
   float W() const { return w; }
   float H() const { return h; }
   float Scale() const { return scale; }
+  // How much larger than the layout's sizes the player's text size sets the
+  // type (1 at 100 %, and where the canvas itself grew).
+  float TypeScale() const { return typeGrowth; }
   float Ox() const { return ox; }
   float Oy() const { return oy; }
   const std::vector<Target>& Targets() const { return targets; }
@@ -423,6 +431,8 @@ class GarageHud : public PhoneState {
   // The banner's card with one line, its top at `top`.
   void BannerLine(std::string_view text, float top);
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
+  // The size a text of this plain size is set in at the player's text size.
+  int GrownSize(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align);
   double Now() const;
 
   const ShiftView& view;
@@ -439,6 +449,7 @@ class GarageHud : public PhoneState {
   std::map<int, engine::TextStyle> styles;
   std::vector<Target> targets;
   float w = 0, h = 0, scale = 0, ox = 0, oy = 0;
+  float typeGrowth = 1.0f;  // the text size's part that the canvas did not take
   bool laidOut = false;
   std::uint64_t clears = 0;    // every Clear; a tap that clears changed the screen
   double tapsResumeAt = -1.0;  // real time before which taps are ignored

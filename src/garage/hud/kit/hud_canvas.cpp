@@ -57,7 +57,7 @@ void GarageHud::Layout() {
   if (!(safe.w >= 1.0f && safe.h >= 1.0f)) safe = {0.0f, 0.0f, sw, sh};
 
   // A larger text size enlarges the whole canvas, but only as far as the
-  // screen shown still fits in it.
+  // screen shown still fits in it; the type grows by the rest.
   const float shortSide = std::min(safe.h, safe.w);
   const float base = shortSide / PlainShortSide;
   const bool roomy = !view.OnTitle() && view.Panel() == ShiftPanel::Street && safe.w > safe.h;
@@ -66,6 +66,8 @@ void GarageHud::Layout() {
   const float s = std::max(std::min(base * zoom, std::max(base, limit)), 0.25f);
   const float nw = safe.w / s, nh = safe.h / s;
   const float nox = safe.x, noy = sh - (safe.y + safe.h);
+  // What the canvas could not take of the text size, the type takes.
+  typeGrowth = TypeGrowth(view.Settings().TextSize, s / base);
   if (laidOut && s == scale && nw == w && nh == h && nox == ox && noy == oy) return;
   // A turned or resized screen moves every button: what a finger pressed
   // before no longer lies under it.
