@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,9 @@ struct MeasuredGarage {
 struct Screen {
   const char* name;
   std::function<void(GarageWindow&)> show;
+  // An overlay that shades and covers the screen under it: only the texts
+  // from this one on are its own.
+  const char* overlayFrom = nullptr;
 };
 
 void ShowPanel(GarageWindow& w, ShiftPanel panel) { w.shift->Show(panel); }
@@ -156,7 +160,8 @@ std::vector<Screen> Screens() {
   list.push_back({"keys", [](GarageWindow& w) {
                     ShowPanel(w, ShiftPanel::Street);
                     w.run->PressKey(engine::Key::F1);
-                  }});
+                  },
+                  "TOETSEN"});
   return list;
 }
 
@@ -169,6 +174,31 @@ std::string Escapes(const std::vector<DrawnText>& texts, const WindowShot& shape
     if (t.fits && onScreen) continue;
     out += "\"" + t.text + "\"" + (t.fits ? " off the screen" : " out of its box") + ";";
   }
+  return out;
+}
+
+// The pairs of texts whose measured extents overlap, named by their texts.
+// A line's extent includes the font's leading: lines stacked close may
+// share a fifth of their height without their letters touching.
+std::set<std::string> Overlaps(const std::vector<DrawnText>& texts) {
+  std::set<std::string> out;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const engine::Rect& a = texts[i].ink;
+      const engine::Rect& b = texts[j].ink;
+      const float across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+      const float down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+      if (across > 1.0f && down > std::max(1.0f, 0.2f * std::min(a.h, b.h))) out.insert("\"" + texts[i].text + "\" over \"" + texts[j].text + "\"");
+    }
+  return out;
+}
+
+// What overlaps in `now` that did not at the plain size.
+std::string NewOverlaps(const std::vector<DrawnText>& now, const std::vector<DrawnText>& plain) {
+  const std::set<std::string> before = Overlaps(plain);
+  std::string out;
+  for (const std::string& pair : Overlaps(now))
+    if (!before.contains(pair)) out += pair + "; ";
   return out;
 }
 
@@ -195,7 +225,14 @@ std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shap
   w.run->PressKey(engine::Key::Space);  // paused: every screen holds still
   for (const Screen& screen : Screens()) {
     screen.show(w);
-    seen[screen.name] = garage.Frame();
+    std::vector<DrawnText> texts = garage.Frame();
+    if (screen.overlayFrom != nullptr) {
+      const auto own = std::find_if(texts.begin(), texts.end(),
+                                    [&](const DrawnText& t) { return t.text == screen.overlayFrom; });
+      EXPECT_NE(own, texts.end()) << screen.name;
+      texts.erase(texts.begin(), own);
+    }
+    seen[screen.name] = std::move(texts);
     if (shots) {
       EXPECT_TRUE(w.run->Screenshot(ShotPath((screen.name + suffix).c_str(), shape)));
     }
@@ -206,7 +243,7 @@ std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shap
 TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
   for (const WindowShot& shape : Shapes) {
     SCOPED_TRACE(shape.size);
-    const auto plain = EveryScreen(shape, 100, false);
+    const auto plain = EveryScreen(shape, 100, true);
     const auto larger = EveryScreen(shape, 125, false);
     const auto largest = EveryScreen(shape, 150, true);
     std::vector<float> growth125, growth150;
@@ -216,6 +253,8 @@ TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
       const auto& before = plain.at(name);
       EXPECT_EQ(Escapes(texts, shape), Escapes(before, shape)) << "the largest size lets a text escape";
       EXPECT_EQ(Escapes(larger.at(name), shape), Escapes(before, shape)) << "125 % lets a text escape";
+      EXPECT_EQ(NewOverlaps(texts, before), "") << "at 150 %";
+      EXPECT_EQ(NewOverlaps(larger.at(name), before), "") << "at 125 %";
       growth125.push_back(MeanPixels(larger.at(name)) / MeanPixels(before));
       growth150.push_back(MeanPixels(texts) / MeanPixels(before));
       std::printf("%s %s: type ×%.2f at 125 %%, ×%.2f at 150 %%\n", shape.size, name.c_str(), growth125.back(),

@@ -329,8 +329,9 @@ class GarageHud : public PhoneState {
   // The panel frame and the panel the controller shows in it.
   void Panel();
   // The speech bubble over the work spot the player stands at; hintWidth is
-  // the width of the hint bar, which it keeps clear of.
-  void ZoneHint(float hintWidth);
+  // the width of the hint bar, which it keeps clear of, and cardsBottom
+  // where the cards above the street end.
+  void ZoneHint(float hintWidth, float cardsBottom = 101.0f);
   engine::SceneObject* ZoneTarget() const;
   glm::vec3 HintOffset() const;
   // A world point in canvas units; none when it lies behind the camera.
@@ -433,6 +434,23 @@ class GarageHud : public PhoneState {
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   // The size a text of this plain size is set in at the player's text size.
   int GrownSize(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align);
+  // That size as a factor on the plain one.
+  float GrowthOf(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align);
+  // While it lives, texts grow by at most `growth`: the rows of a table take
+  // the one size that every row still fits at.
+  class SharedGrowth {
+   public:
+    SharedGrowth(GarageHud& hud, float growth) : hud(hud), saved(hud.typeGrowth) {
+      hud.typeGrowth = std::min(saved, growth);
+    }
+    ~SharedGrowth() { hud.typeGrowth = saved; }
+    SharedGrowth(const SharedGrowth&) = delete;
+    SharedGrowth& operator=(const SharedGrowth&) = delete;
+
+   private:
+    GarageHud& hud;
+    float saved;
+  };
   double Now() const;
 
   const ShiftView& view;
@@ -474,8 +492,13 @@ class GarageHud : public PhoneState {
   // ==== end of the phone shell (state) ====
 
   // ==== Street overlay and day panels (state) ====
-  void StatusCard(float width);
-  void HintBar(float width, const TaskLine& line);
+  // Both give back the bottom of their card.
+  float StatusCard(float width);
+  float HintBar(float width, float top, const TaskLine& line);
+  // Draws a text set from x, anchored middle left, and gives back where its
+  // letters end.
+  float TextRun(std::string_view value, float x, float y, float width, float height, int size,
+                engine::Color color, bool bold);
   void GuideMarker(const TaskLine& line);
   engine::SceneObject* GuideAnchor(int target, float& raise) const;
   // A pixel of the scene camera (with its depth) in canvas units.

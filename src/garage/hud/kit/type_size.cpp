@@ -54,4 +54,10 @@ int GarageHud::GrownSize(std::string_view value, float width, float height, int 
   return size;
 }
 
+float GarageHud::GrowthOf(std::string_view value, float width, float height, int size, bool bold,
+                         engine::Anchor align) {
+  if (size <= 0) return 1.0f;
+  return static_cast<float>(GrownSize(value, width, height, size, bold, align)) / static_cast<float>(size);
+}
+
 }  // namespace lomberhal

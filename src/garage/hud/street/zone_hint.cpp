@@ -62,7 +62,7 @@ glm::vec3 GarageHud::HintOffset() const {
   return OtherOffset;
 }
 
-void GarageHud::ZoneHint(float hintWidth) {
+void GarageHud::ZoneHint(float hintWidth, float cardsBottom) {
   const std::optional<std::string_view> prompt = view.Prompt();
   if (!prompt || prompt->empty()) return;
   engine::SceneObject* target = ZoneTarget();
@@ -96,8 +96,8 @@ void GarageHud::ZoneHint(float hintWidth) {
   x = std::clamp(x, 6.0f, std::max(6.0f, w - bw - 6.0f));
 
   const bool underCard = x < hintWidth + 14.0f;
-  float lowest = underCard ? 101.0f : 6.0f;
-  if (x + bw > w - 70.0f) lowest = underCard ? 101.0f : 76.0f;  // the phone key
+  float lowest = underCard ? cardsBottom : 6.0f;
+  if (x + bw > w - 70.0f) lowest = underCard ? cardsBottom : 76.0f;  // the phone key
 
   float top = ay - BoxHeight - 8.0f;
   const bool below = top < lowest;
