@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/headless.h"
+#include "garage/hud/control_id.h"
 #include "garage/world/garage_binding.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
@@ -71,6 +72,16 @@ struct GarageWindow {
   glm::vec2 Pixel(glm::vec2 canvas) const {
     const GarageHud& hud = *shift->Hud();
     return {hud.Ox() + canvas.x * hud.Scale(), hud.Oy() + canvas.y * hud.Scale()};
+  }
+  // Taps the control's middle with a finger and waits out the tap guard;
+  // false when the screen shows no such control.
+  bool TapControl(ControlId id) {
+    const GarageHud::Target* t = shift->Hud()->FindControl(id);
+    if (t == nullptr) return false;
+    const glm::vec2 pixel = Pixel({t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2});
+    run->Tap(pixel.x, pixel.y);
+    run->Wait(0.4);
+    return true;
   }
   // A point inside the title screen's "Spelen" (the last button drawn).
   glm::vec2 PlayButton() const {

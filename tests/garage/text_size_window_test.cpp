@@ -270,5 +270,36 @@ TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
   }
 }
 
+// Chosen with a finger on the second page of Instellingen, the largest size
+// is in the preferences, and the next start sets the title's type larger
+// from its first frame.
+TEST(TextSizeWindow, TheSizeChosenByFingerSurvivesARestart) {
+  const WindowShot& tall = Shapes[0];
+  TempFolder fresh;
+  const float plainTitle = MeanPixels(MeasuredGarage(fresh.Path(), tall, 0).Frame());
+  TempFolder data;
+  {
+    MeasuredGarage garage(data.Path(), tall, 0);
+    GarageWindow& w = *garage.window;
+    EXPECT_FLOAT_EQ(garage.Hud().TypeScale(), 1.0f);
+    w.run->PressKey(engine::Key::Return);
+    w.run->PressKey(engine::Key::Space);
+    garage.Hud().OpenPhone();
+    garage.Hud().Go(App::Settings);
+    w.run->Wait(0.4);
+    ASSERT_TRUE(w.TapControl(Named(Control::NextPage)));
+    const float plainPage = MeanPixels(garage.Frame());
+    ASSERT_TRUE(w.TapControl(Numbered(Control::Row, 213)));
+    ASSERT_TRUE(w.TapControl(Numbered(Control::Row, 213)));
+    EXPECT_EQ(ReadPlayerSettings(*w.preferences).TextSize, 150);
+    EXPECT_FLOAT_EQ(garage.Hud().TypeScale(), 1.5f);
+    EXPECT_GT(MeanPixels(garage.Frame()), 1.25f * plainPage) << "the page grows at once";
+  }
+  MeasuredGarage again(data.Path(), tall, 0);
+  ASSERT_TRUE(again.window->shift->OnTitle());
+  EXPECT_FLOAT_EQ(again.Hud().TypeScale(), 1.5f);
+  EXPECT_GT(MeanPixels(again.Frame()), 1.15f * plainTitle);
+}
+
 }  // namespace
 }  // namespace lomberhal::testing
