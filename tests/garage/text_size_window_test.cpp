@@ -266,7 +266,7 @@ TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
     std::sort(growth125.begin(), growth125.end());
     std::sort(growth150.begin(), growth150.end());
     EXPECT_GE(growth125[growth125.size() / 2], 1.12f) << "the median screen at 125 %";
-    EXPECT_GE(growth150[growth150.size() / 2], 1.3f) << "the median screen at 150 %";
+    EXPECT_GE(growth150[growth150.size() / 2], 1.25f) << "the median screen at 150 %";
   }
 }
 

@@ -60,6 +60,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -328,6 +329,10 @@ class GarageHud : public PhoneState {
   void PhoneKey(float x, float y);
   // The panel frame and the panel the controller shows in it.
   void Panel();
+  // A row's top in a day panel: `offset` below the card's top `v` on the
+  // plain card, lower by the card's stretch past its header.
+  float PanelY(float v, float offset) const;
+  float panelStretch = 1.0f;  // how much taller than plain the day panel's card is
   // The speech bubble over the work spot the player stands at; hintWidth is
   // the width of the hint bar, which it keeps clear of, and cardsBottom
   // where the cards above the street end.
@@ -434,6 +439,9 @@ class GarageHud : public PhoneState {
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
   // The size a text of this plain size is set in at the player's text size.
   int GrownSize(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align);
+  // The largest size up to `most` times the plain one that fits the box.
+  int FittingSize(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align,
+                  float most);
   // That size as a factor on the plain one.
   float GrowthOf(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align);
   // While it lives, texts grow by at most `growth`: the rows of a table take
@@ -457,6 +465,15 @@ class GarageHud : public PhoneState {
   ShiftCommands& cmd;
   const engine::Font* font = nullptr;
   std::unique_ptr<HudDrawing> glass;  // the drawing and the glass textures it owns
+  std::unique_ptr<HudDrawing> dry;    // measures only: the text size's dry pass
+  void PaintScreens();
+  // The kinds of text (plain size, weight, box) and the growth every text of
+  // the kind took in the last dry pass; kept between paints, so that a
+  // steady paint adds none.
+  void BeginTextRoles();
+  static std::uint64_t TextRole(int size, bool bold, float width, float height);
+  std::unordered_map<std::uint64_t, float> textRoles;
+  bool sizingRoles = false;
   struct Pictures {
     const engine::Texture* wallpaper = nullptr;
     const engine::Texture* frame = nullptr;

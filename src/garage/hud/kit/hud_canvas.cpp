@@ -2,7 +2,7 @@
 //
 //   construction ... GarageHud, Dispose
 //   canvas ......... Layout, Point
-//   paint pass ..... Paint (dispatch to the screen shown)
+//   paint pass ..... Paint (a dry pass at a larger text size, then the screen shown)
 //   taps ........... Clear, HasButton, Tap
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "engine/screen.h"
 #include "engine/texture.h"
 #include "garage/hud/garage_hud.h"
+#include "garage/hud/kit/dry_drawing.h"
 #include "updates/game_updates.h"
 
 namespace lomberhal {
@@ -17,7 +18,8 @@ namespace lomberhal {
 // ---- Construction ---------------------------------------------------------------------
 
 GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::unique_ptr<HudDrawing> drawing)
-    : view(shift), cmd(commands), font(shift.InterfaceFont()), glass(std::move(drawing)) {
+    : view(shift), cmd(commands), font(shift.InterfaceFont()), glass(std::move(drawing)),
+      dry(std::make_unique<DryDrawing>(*glass)) {
   pictures.wallpaper = glass->FindPicture("BackstageWallpaper");
   pictures.frame = glass->FindPicture("HandsetFrame");
   pictures.gear = glass->FindPicture("InspectionGear");
@@ -91,7 +93,21 @@ glm::vec2 GarageHud::Point(glm::vec2 screen) const {
 void GarageHud::Paint() {
   if (disposed) return;
   Layout();
+  // At a larger text size a dry pass first learns the size each kind of
+  // text can take, so that the rows of a list grow alike.
+  if (typeGrowth > 1.0f) {
+    BeginTextRoles();
+    std::swap(glass, dry);
+    Clear();
+    PaintScreens();
+    std::swap(glass, dry);
+    sizingRoles = false;
+  }
   Clear();
+  PaintScreens();
+}
+
+void GarageHud::PaintScreens() {
   const engine::GuiTransform saved = glass->Transform();
   glass->SetTransform({glm::vec2(ox, oy), glm::vec2(scale, scale)});
 

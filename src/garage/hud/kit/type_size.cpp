@@ -36,22 +36,56 @@ float TypeGrowth(int textSize, float canvasZoom) {
 int GarageHud::GrownSize(std::string_view value, float width, float height, int size, bool bold,
                          engine::Anchor align) {
   if (typeGrowth <= 1.0f || value.empty() || size <= 0) return size;
+  const std::uint64_t role = TextRole(size, bold, width, height);
+  // Drawn, a text takes no more than the least its kind took in the dry pass.
+  float most = typeGrowth;
+  if (!sizingRoles)
+    if (const auto it = textRoles.find(role); it != textRoles.end()) most = std::min(most, it->second);
+  const int shown = FittingSize(value, width, height, size, bold, align, most);
+  if (sizingRoles) {
+    const float took = static_cast<float>(shown) / static_cast<float>(size);
+    const auto [it, first] = textRoles.try_emplace(role, took);
+    if (!first) it->second = std::min(it->second, took);
+  }
+  return shown;
+}
+
+int GarageHud::FittingSize(std::string_view value, float width, float height, int size, bool bold,
+                           engine::Anchor align, float most) {
+  if (most <= 1.0f) return size;
   const glm::vec2 line = glass->Measure(value, StyleFor(size, bold, align), 0.0f);
   const bool oneLine = line.x <= width + Slack;
   if (oneLine ? !Within(line, width, height)
               : !Within(glass->Measure(value, StyleFor(size, bold, align), width), width, height))
     return size;
-  const int steps = static_cast<int>(std::ceil((typeGrowth - 1.0f) / GrowthStep - 1e-4f));
+  const int steps = static_cast<int>(std::ceil((most - 1.0f) / GrowthStep - 1e-4f));
   int tried = 0;
   for (int k = steps; k >= 1; --k) {
-    const float factor = std::min(typeGrowth, 1.0f + GrowthStep * static_cast<float>(k));
+    const float factor = std::min(most, 1.0f + GrowthStep * static_cast<float>(k));
     const int grown = static_cast<int>(std::lround(static_cast<float>(size) * factor));
     if (grown <= size || grown == tried) continue;
     tried = grown;
     const engine::TextStyle& style = StyleFor(grown, bold, align);
-    if (Within(glass->Measure(value, style, oneLine ? 0.0f : width), width, height)) return grown;
+    // A line grown to within the slack of its width would wrap when drawn.
+    const glm::vec2 m = glass->Measure(value, style, oneLine ? 0.0f : width);
+    if (Within(m, width, height) && (!oneLine || m.x <= width)) return grown;
   }
   return size;
+}
+
+// Every kind starts the dry pass unseen; the pass lowers each to the least
+// growth one of its texts could take.
+void GarageHud::BeginTextRoles() {
+  for (auto& [role, growth] : textRoles) growth = typeGrowth;
+  sizingRoles = true;
+}
+
+std::uint64_t GarageHud::TextRole(int size, bool bold, float width, float height) {
+  const auto half = [](float v) {
+    return static_cast<std::uint64_t>(std::clamp(std::lround(v * 2.0f), 0L, 0xFFFFFL));
+  };
+  return static_cast<std::uint64_t>(std::clamp(size, 0, 0x3FF)) | (bold ? 1ULL << 10 : 0) | half(width) << 11 |
+         half(height) << 31;
 }
 
 float GarageHud::GrowthOf(std::string_view value, float width, float height, int size, bool bold,
