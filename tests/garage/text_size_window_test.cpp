@@ -146,7 +146,10 @@ std::vector<Screen> Screens() {
       {"panel-mixing", ShiftPanel::Mixing},     {"panel-coaster", ShiftPanel::Coaster},
       {"panel-office", ShiftPanel::Office},     {"panel-kitchen", ShiftPanel::Kitchen},
   };
-  for (const auto& [name, panel] : panels) list.push_back({name, [panel](GarageWindow& w) { ShowPanel(w, panel); }});
+  for (const auto& entry : panels) {
+    const ShiftPanel panel = entry.second;
+    list.push_back({entry.first, [panel](GarageWindow& w) { ShowPanel(w, panel); }});
+  }
   const std::pair<const char*, App> apps[] = {
       {"phone-home", App::Home},     {"app-mail", App::Mail},         {"app-calls", App::Calls},
       {"app-rental", App::Rental},   {"app-bank", App::Bank},         {"app-help", App::Help},
@@ -154,7 +157,10 @@ std::vector<Screen> Screens() {
       {"app-invoices", App::Invoices}, {"app-license", App::License}, {"app-requests", App::Requests},
       {"app-inventory", App::Inventory}, {"app-business", App::Business},
   };
-  for (const auto& [name, app] : apps) list.push_back({name, [app](GarageWindow& w) { ShowApp(w, app); }});
+  for (const auto& entry : apps) {
+    const App app = entry.second;
+    list.push_back({entry.first, [app](GarageWindow& w) { ShowApp(w, app); }});
+  }
   list.push_back({"app-settings-2", [](GarageWindow& w) { ShowApp(w, App::Settings, 1); }});
   // The key help over the street, last: F1 shows it until pressed again.
   list.push_back({"keys", [](GarageWindow& w) {
@@ -177,9 +183,10 @@ std::string Escapes(const std::vector<DrawnText>& texts, const WindowShot& shape
   return out;
 }
 
-// The pairs of texts whose measured extents overlap, named by their texts.
-// A line's extent includes the font's leading: lines stacked close may
-// share a fifth of their height without their letters touching.
+// The pairs of texts whose measured extents overlap, or come within 3
+// pixels of each other on one line, named by their texts. A line's extent
+// includes the font's leading: lines stacked close may share a fifth of
+// their height without their letters touching.
 std::set<std::string> Overlaps(const std::vector<DrawnText>& texts) {
   std::set<std::string> out;
   for (std::size_t i = 0; i < texts.size(); ++i)
@@ -188,7 +195,7 @@ std::set<std::string> Overlaps(const std::vector<DrawnText>& texts) {
       const engine::Rect& b = texts[j].ink;
       const float across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
       const float down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-      if (across > 1.0f && down > std::max(1.0f, 0.2f * std::min(a.h, b.h))) out.insert("\"" + texts[i].text + "\" over \"" + texts[j].text + "\"");
+      if (across > -3.0f && down > std::max(1.0f, 0.2f * std::min(a.h, b.h))) out.insert("\"" + texts[i].text + "\" over \"" + texts[j].text + "\"");
     }
   return out;
 }

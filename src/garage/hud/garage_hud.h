@@ -280,7 +280,8 @@ class GarageHud : public PhoneState {
   // arguments below are measured from py. Rows at 300 or more are an app's
   // foot, which the tall portrait phone pushes down.
   void AppContents();
-  void Caption(std::string_view text, float y);
+  // A caption spans the content's width unless something sits at its right.
+  void Caption(std::string_view text, float y, float width = 0.0f);
   void Copy(std::string_view text, float y, float height);
   float ActionY(float y) const;
   void Act(std::string_view title, float y, Action action, bool enabled, bool primary);
