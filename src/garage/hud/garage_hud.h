@@ -12,7 +12,8 @@
 //   tables ................ hud_tables.cpp
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
 //   the text size ......... type_size.cpp      (TypeGrowth, GrownSize)
-//   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*
+//   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*,
+//                           dry_drawing.h (the text size's measuring pass)
 // phone/ ... the phone shell
 //   navigation ............ phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
 //   device ................ phone_screen.cpp   (PhoneScreen, Display, Hardware, StatusBar, NavigationBar)
