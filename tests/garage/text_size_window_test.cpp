@@ -20,6 +20,9 @@
 #include "garage/hud/control_id.h"
 #include "garage/hud/kit/gui_drawing.h"
 #include "garage_window.h"
+#include "office_builders.h"
+#include "offer_states.h"
+#include "store/garage_slot.h"
 #include "store/player_settings.h"
 
 namespace lomberhal::testing {
@@ -89,12 +92,16 @@ struct MeasuredGarage {
   std::vector<DrawnText> log;
   std::unique_ptr<GarageWindow> window;
 
-  MeasuredGarage(const std::filesystem::path& data, const WindowShot& shape, int textSize) {
-    if (textSize != 0) {
+  MeasuredGarage(const std::filesystem::path& data, const WindowShot& shape, int textSize,
+                 const Season* season = nullptr) {
+    if (textSize != 0 || season != nullptr) {
       FilePreferences stored(data / "preferences.json");
-      PlayerSettings s = ReadPlayerSettings(stored);
-      s.TextSize = textSize;
-      WritePlayerSettings(stored, s);
+      if (textSize != 0) {
+        PlayerSettings s = ReadPlayerSettings(stored);
+        s.TextSize = textSize;
+        WritePlayerSettings(stored, s);
+      }
+      if (season != nullptr) WriteSlot(stored, *season);
       stored.Flush();
     }
     window = std::make_unique<GarageWindow>(
@@ -215,14 +222,34 @@ float MeanPixels(const std::vector<DrawnText>& texts) {
   return texts.empty() ? 0.0f : sum / static_cast<float>(texts.size());
 }
 
+// A busy day: a pickup returned and under inspection at the counter, a
+// repair waiting on the bench and, once in play, a show at the mixing desk.
+Season BusyDay() {
+  Season s = OfficeSeason(3);
+  Booking* back = AddBooking(s, Stage::Inspection, true);
+  back->Title = "Buurtborrel";
+  back->Client = "Fenne de Wit";
+  back->Place = "Rotterdam";
+  back->Due = s.Day;
+  back->PlannedDay = 2;
+  back->Fee = 120;
+  back->ReturnSlot = 30;
+  back->InspectedCount = 1;
+  back->DepositReceived = 80;
+  back->Vehicle = CollectionVehicle::Aanhanger;
+  s.Broken = {1, 0, 1};
+  return s;
+}
+
 // One pass over every screen at one shape and text size: the texts each
 // screen drew, by screen.
-std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shape, int textSize, bool shots) {
+std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shape, int textSize, bool shots,
+                                                          const Season* season = nullptr) {
   std::map<std::string, std::vector<DrawnText>> seen;
   TempFolder data;
-  MeasuredGarage garage(data.Path(), shape, textSize);
+  MeasuredGarage garage(data.Path(), shape, textSize, season);
   GarageWindow& w = *garage.window;
-  const std::string suffix = "-text" + std::to_string(textSize);
+  const std::string suffix = (season != nullptr ? "-busy-text" : "-text") + std::to_string(textSize);
   seen["title"] = garage.Frame();
   if (shots) {
     EXPECT_TRUE(w.run->Screenshot(ShotPath(("title" + suffix).c_str(), shape)));
@@ -230,6 +257,10 @@ std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shap
   w.run->PressKey(engine::Key::Return);
   EXPECT_FALSE(w.shift->OnTitle());
   w.run->PressKey(engine::Key::Space);  // paused: every screen holds still
+  if (season != nullptr) {
+    Booking* show = StartProduction(w.shift->State);
+    show->Production = ProductionStep::Show;
+  }
   for (const Screen& screen : Screens()) {
     screen.show(w);
     std::vector<DrawnText> texts = garage.Frame();
@@ -247,6 +278,13 @@ std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shap
   return seen;
 }
 
+// The texts that escape or newly overlap on one screen at a larger size.
+void ExpectKeptInside(const std::vector<DrawnText>& texts, const std::vector<DrawnText>& plain,
+                      const WindowShot& shape) {
+  EXPECT_EQ(Escapes(texts, shape), Escapes(plain, shape)) << "a larger size lets a text escape";
+  EXPECT_EQ(NewOverlaps(texts, plain), "") << "a larger size makes texts overlap";
+}
+
 TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
   for (const WindowShot& shape : Shapes) {
     SCOPED_TRACE(shape.size);
@@ -258,10 +296,8 @@ TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
       SCOPED_TRACE(name);
       ASSERT_FALSE(texts.empty());
       const auto& before = plain.at(name);
-      EXPECT_EQ(Escapes(texts, shape), Escapes(before, shape)) << "the largest size lets a text escape";
-      EXPECT_EQ(Escapes(larger.at(name), shape), Escapes(before, shape)) << "125 % lets a text escape";
-      EXPECT_EQ(NewOverlaps(texts, before), "") << "at 150 %";
-      EXPECT_EQ(NewOverlaps(larger.at(name), before), "") << "at 125 %";
+      ExpectKeptInside(texts, before, shape);
+      ExpectKeptInside(larger.at(name), before, shape);
       growth125.push_back(MeanPixels(larger.at(name)) / MeanPixels(before));
       growth150.push_back(MeanPixels(texts) / MeanPixels(before));
       std::printf("%s %s: type ×%.2f at 125 %%, ×%.2f at 150 %%\n", shape.size, name.c_str(), growth125.back(),
@@ -274,6 +310,27 @@ TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
     std::sort(growth150.begin(), growth150.end());
     EXPECT_GE(growth125[growth125.size() / 2], 1.12f) << "the median screen at 125 %";
     EXPECT_GE(growth150[growth150.size() / 2], 1.25f) << "the median screen at 150 %";
+  }
+}
+
+// The panels with their work on them: the inspection at the counter, the
+// mixing desk during a show, the bench with broken gear.
+TEST(TextSizeWindow, ABusyDaysScreensKeepTheirTextsInsideTallAndWide) {
+  const Season busy = BusyDay();
+  for (const WindowShot& shape : Shapes) {
+    SCOPED_TRACE(shape.size);
+    const auto plain = EveryScreen(shape, 100, true, &busy);
+    const auto largest = EveryScreen(shape, 150, true, &busy);
+    for (const char* name : {"panel-inspection", "panel-mixing", "panel-repairs"}) {
+      SCOPED_TRACE(name);
+      // The panel shows its work, not the empty state.
+      EXPECT_GT(plain.at(name).size(), 6u);
+      EXPECT_GT(MeanPixels(largest.at(name)), 1.05f * MeanPixels(plain.at(name)));
+    }
+    for (const auto& [name, texts] : largest) {
+      SCOPED_TRACE(name);
+      ExpectKeptInside(texts, plain.at(name), shape);
+    }
   }
 }
 
