@@ -257,11 +257,20 @@ std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shap
   w.run->PressKey(engine::Key::Return);
   EXPECT_FALSE(w.shift->OnTitle());
   w.run->PressKey(engine::Key::Space);  // paused: every screen holds still
+  Booking* show = nullptr;
   if (season != nullptr) {
-    Booking* show = StartProduction(w.shift->State);
+    show = StartProduction(w.shift->State);
     show->Production = ProductionStep::Show;
   }
-  for (const Screen& screen : Screens()) {
+  std::vector<Screen> screens = Screens();
+  // On the road to the show: the driving view, before the key help (the
+  // last screen, which stays open).
+  if (show != nullptr)
+    screens.insert(screens.end() - 1, {"driving", [show](GarageWindow& w) {
+                                         show->Production = ProductionStep::Outbound;
+                                         ShowPanel(w, ShiftPanel::Street);
+                                       }});
+  for (const Screen& screen : screens) {
     screen.show(w);
     std::vector<DrawnText> texts = garage.Frame();
     if (screen.overlayFrom != nullptr) {
@@ -314,14 +323,14 @@ TEST(TextSizeWindow, EveryScreenKeepsItsTextsInsideAndGrowsTallAndWide) {
 }
 
 // The panels with their work on them: the inspection at the counter, the
-// mixing desk during a show, the bench with broken gear.
+// mixing desk during a show, the bench with broken gear; and the drive.
 TEST(TextSizeWindow, ABusyDaysScreensKeepTheirTextsInsideTallAndWide) {
   const Season busy = BusyDay();
   for (const WindowShot& shape : Shapes) {
     SCOPED_TRACE(shape.size);
     const auto plain = EveryScreen(shape, 100, true, &busy);
     const auto largest = EveryScreen(shape, 150, true, &busy);
-    for (const char* name : {"panel-inspection", "panel-mixing", "panel-repairs"}) {
+    for (const char* name : {"panel-inspection", "panel-mixing", "panel-repairs", "driving"}) {
       SCOPED_TRACE(name);
       // The panel shows its work, not the empty state.
       EXPECT_GT(plain.at(name).size(), 6u);
