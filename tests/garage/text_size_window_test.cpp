@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/temp_folder.h"
+#include "engine/mover.h"
 #include "engine/runtime.h"
 #include "garage/hud/control_id.h"
 #include "garage/hud/kit/gui_drawing.h"
@@ -145,6 +146,12 @@ void ShowApp(GarageWindow& w, App app, int page = 0) {
 std::vector<Screen> Screens() {
   std::vector<Screen> list{
       {"street", [](GarageWindow& w) { ShowPanel(w, ShiftPanel::Street); }},
+      // At the tool board: the bubble over the spot.
+      {"zone", [](GarageWindow& w) {
+         ShowPanel(w, ShiftPanel::Street);
+         w.shift->walker->Teleport(w.shift->stops[0]->WorldPosition() + glm::vec3(0.0f, 0.02f, 0.0f));
+         w.run->Wait(0.4);
+       }},
   };
   const std::pair<const char*, ShiftPanel> panels[] = {
       {"panel-repairs", ShiftPanel::Repairs},   {"panel-season", ShiftPanel::Season},

@@ -540,6 +540,7 @@ class GarageHud : public PhoneState {
     bool styled = false;
     std::string label;       // the zone hint's text
     float width = 0.0f;      // its measured width
+    int asked = 0;           // the size the text size asked for when it was measured
     engine::SceneObject* point = nullptr;  // the point the hint stood over
   } zone;
   // ==== end of the street overlay (state) ====
