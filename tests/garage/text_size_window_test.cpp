@@ -132,6 +132,7 @@ struct Screen {
   // An overlay that shades and covers the screen under it: only the texts
   // from this one on are its own.
   const char* overlayFrom = nullptr;
+  bool firstDay = false;  // only the first day shows it
 };
 
 void ShowPanel(GarageWindow& w, ShiftPanel panel) { w.shift->Show(panel); }
@@ -182,6 +183,22 @@ std::vector<Screen> Screens() {
                     w.run->PressKey(engine::Key::F1);
                   },
                   "TOETSEN"});
+  // The first day's opening call over the street, ringing and answered
+  // (after the key help, which F1 closes again).
+  list.push_back({"call", [](GarageWindow& w) {
+                    w.run->PressKey(engine::Key::F1);
+                    ShowPanel(w, ShiftPanel::Street);
+                    Season& s = w.shift->State;
+                    const auto offer = std::find_if(s.Jobs.begin(), s.Jobs.end(), [](const auto& job) {
+                      return job && job->Stage == Stage::Offer && !job->IsPickup;
+                    });
+                    ASSERT_NE(offer, s.Jobs.end());
+                    w.shift->QueueOpeningCall(offer->get());
+                    w.run->Frames(2);
+                    EXPECT_TRUE(s.OpeningCallRinging);
+                  },
+                  "INKOMENDE OPROEP", true});
+  list.push_back({"call-answered", [](GarageWindow& w) { w.shift->AnswerOpeningCall(); }, "IN GESPREK", true});
   return list;
 }
 
@@ -270,14 +287,17 @@ std::map<std::string, std::vector<DrawnText>> EveryScreen(const WindowShot& shap
     show->Production = ProductionStep::Show;
   }
   std::vector<Screen> screens = Screens();
-  // On the road to the show: the driving view, before the key help (the
-  // last screen, which stays open).
+  // On the road to the show: the driving view, before the key help (which
+  // stays open until the calls close it).
+  const auto keys = std::find_if(screens.begin(), screens.end(),
+                                 [](const Screen& screen) { return std::string_view(screen.name) == "keys"; });
   if (show != nullptr)
-    screens.insert(screens.end() - 1, {"driving", [show](GarageWindow& w) {
+    screens.insert(keys, {"driving", [show](GarageWindow& w) {
                                          show->Production = ProductionStep::Outbound;
                                          ShowPanel(w, ShiftPanel::Street);
                                        }});
   for (const Screen& screen : screens) {
+    if (screen.firstDay && season != nullptr) continue;
     screen.show(w);
     std::vector<DrawnText> texts = garage.Frame();
     if (screen.overlayFrom != nullptr) {
