@@ -96,9 +96,9 @@ float GarageHud::StatusCard(float width) {
 // A larger text size makes the bar taller, so that a two-line task still
 // takes the larger type.
 float GarageHud::HintBar(float width, float top, const TaskLine& line) {
-  const float height = 30.0f * typeGrowth;
+  const float height = 30.0f * typeGrowth, icon = 14.0f * typeGrowth, left = 27.0f + icon;
   Surface(10, top, width, height, Finish::Panel);
-  Icon(line.target == guide::Counter ? Glyph::Return : Glyph::Pin, 21, top + (height - 14) / 2, 14, Gold);
+  Icon(line.target == guide::Counter ? Glyph::Return : Glyph::Pin, 21, top + (height - icon) / 2, icon, Gold);
   // A save problem outranks the notice, the notice outranks the task.
   std::string_view shown = task.hint;
   if (!view.SaveWarning().empty())
@@ -107,7 +107,7 @@ float GarageHud::HintBar(float width, float top, const TaskLine& line) {
     shown = view.Notice();
   else if (view.State().ClockPaused)
     shown = "Gepauzeerd · hervat via Instellingen";
-  FitText(shown, 41, top, width - 40, height, 12, Cream, true, engine::Anchor::MiddleLeft);
+  FitText(shown, left, top, width + 1 - left, height, 12, Cream, true, engine::Anchor::MiddleLeft);
   targets.push_back({{10, top - 1, width, height + 5}, Act([hud = this] { hud->OpenAgenda(); }), Named(Control::HintBar)});
   return top + height;
 }
