@@ -11,7 +11,7 @@
 //                                               Stat, Tab, BookingBlock, the notice banner)
 //   tables ................ hud_tables.cpp
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
-//   the text size ......... type_size.cpp      (TypeGrowth, GrownSize)
+//   the text size ......... type_size.cpp      (TypeGrowth, GrownSize, FittingSize, GrowthOf, the text roles)
 //   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*,
 //                           dry_drawing.h (the text size's measuring pass)
 // phone/ ... the phone shell
