@@ -39,6 +39,7 @@
 #include "garage/world/stand_in_scene.h"
 #include "model/season.h"
 #include "store/garage_slot.h"
+#include "store/player_settings.h"
 
 namespace lomberhal {
 namespace {
@@ -309,7 +310,9 @@ void HideWorld(GarageShift* shift) {
 // The phone open on its home screen over the stand-in garage, whose world
 // the camera leaves undrawn: what is left of a frame is the shift's update,
 // the overlay's paint with the phone, and the picture's clear and present.
-// The clock is paused so that the big clock's text stays the same.
+// The clock is paused so that the big clock's text stays the same. The
+// third figure is the player's text size: above 100 % each paint sizes its
+// texts in a dry pass first.
 void BM_GaragePhoneHomeFrame(benchmark::State& state) {
   engine::HeadlessOptions options = Options();
   options.width = static_cast<int>(state.range(0));
@@ -317,6 +320,9 @@ void BM_GaragePhoneHomeFrame(benchmark::State& state) {
   auto run = std::make_unique<engine::Headless>(options);
   run->Engine().CaptureFrames(false);
   auto preferences = std::make_unique<FilePreferences>(run->DataDir() / "preferences.json");
+  PlayerSettings settings = ReadPlayerSettings(*preferences);
+  settings.TextSize = static_cast<std::int32_t>(state.range(2));
+  WritePlayerSettings(*preferences, settings);
   GarageShift* shift = BuildStandInGarage(run->GetScene(), *preferences);
   run->Frames(2);
   run->PressKey(engine::Key::Return);
@@ -331,11 +337,15 @@ void BM_GaragePhoneHomeFrame(benchmark::State& state) {
       static_cast<double>(bench::AllocationCount() - newsBefore) / static_cast<double>(state.iterations());
   state.counters["created_in_steady_frames"] = static_cast<double>(MadeSoFar(*run, *shift) - createdBefore);
   state.counters["on_phone"] = shift->Panel == ShiftPanel::Phone && shift->Hud()->app == App::Home ? 1 : 0;
+  state.counters["type_scale"] = shift->Hud()->TypeScale();
   run.reset();
 }
 BENCHMARK(BM_GaragePhoneHomeFrame)
-    ->Args({1280, 800})
-    ->Args({720, 1280})
+    ->ArgNames({"w", "h", "text"})
+    ->Args({1280, 800, 100})
+    ->Args({720, 1280, 100})
+    ->Args({1280, 800, 150})
+    ->Args({720, 1280, 150})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/headless.h"
+#include "garage/hud/control_id.h"
 #include "garage/world/garage_binding.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/world/garage_shift.h"
@@ -47,8 +49,11 @@ struct GarageWindow {
 
   // The stand-in garage unless told to build another (the real one: BuildGarage).
   using Builder = GarageShift* (*)(engine::Scene&, PreferenceStore&);
+  // Runs on the built controller before its first frame (to hand it services).
+  using Prepare = std::function<void(GarageShift&, engine::Headless&)>;
   GarageWindow(const std::filesystem::path& dataDir, int width, int height,
-               std::int64_t utcStart = engine::kFakeUtcStart, Builder build = BuildStandInGarage) {
+               std::int64_t utcStart = engine::kFakeUtcStart, Builder build = BuildStandInGarage,
+               const Prepare& prepare = {}) {
     engine::HeadlessOptions options;
     options.utcStart = utcStart;
     options.width = width;
@@ -58,6 +63,7 @@ struct GarageWindow {
     run = std::make_unique<engine::Headless>(options);
     preferences = std::make_unique<FilePreferences>(dataDir / "preferences.json");
     shift = build(run->GetScene(), *preferences);
+    if (prepare) prepare(*shift, *run);
     run->Frames(2);
   }
   ~GarageWindow() { run.reset(); }
@@ -66,6 +72,16 @@ struct GarageWindow {
   glm::vec2 Pixel(glm::vec2 canvas) const {
     const GarageHud& hud = *shift->Hud();
     return {hud.Ox() + canvas.x * hud.Scale(), hud.Oy() + canvas.y * hud.Scale()};
+  }
+  // Taps the control's middle with a finger and waits out the tap guard;
+  // false when the screen shows no such control.
+  bool TapControl(ControlId id) {
+    const GarageHud::Target* t = shift->Hud()->FindControl(id);
+    if (t == nullptr) return false;
+    const glm::vec2 pixel = Pixel({t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2});
+    run->Tap(pixel.x, pixel.y);
+    run->Wait(0.4);
+    return true;
   }
   // A point inside the title screen's "Spelen" (the last button drawn).
   glm::vec2 PlayButton() const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shift_rig.h"
+#include "store/player_settings.h"
 
 namespace lomberhal::testing {
 namespace {
@@ -430,6 +431,52 @@ TEST(Paint, PaintsInCanvasUnitsAndPutsTheTransformBack) {
     EXPECT_EQ(op.transform, (engine::GuiTransform{glm::vec2(0, 80), glm::vec2(2.7f, 2.7f)}));
   EXPECT_EQ(rig.drawing->transform, (engine::GuiTransform{glm::vec2(3, 4), glm::vec2(1, 1)}));
 }
+
+// ---- Text size -------------------------------------------------------------------
+
+TEST(TextSize, TheTypeTakesWhatTheCanvasDoesNot) {
+  EXPECT_FLOAT_EQ(TypeGrowth(100, 1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(TypeGrowth(125, 1.0f), 1.25f);
+  EXPECT_FLOAT_EQ(TypeGrowth(150, 1.25f), 1.2f);  // the wide street's canvas took 125 %
+  EXPECT_FLOAT_EQ(TypeGrowth(125, 1.25f), 1.0f);
+  EXPECT_FLOAT_EQ(TypeGrowth(999, 1.0f), 1.5f);   // a hostile value is held to the largest size
+  EXPECT_FLOAT_EQ(TypeGrowth(150, 0.0f), 1.5f);
+}
+
+// With the recording's measure (half a size a letter, lines of 1.2 sizes,
+// wrapped anywhere) at 150 % on a tall screen.
+struct GrowCase {
+  const char* text;
+  float width, height;
+  int plain, shown;
+};
+
+class TextGrowth : public ::testing::TestWithParam<GrowCase> {};
+
+TEST_P(TextGrowth, ATextGrowsAsFarAsItKeepsToItsBox) {
+  const GrowCase& c = GetParam();
+  ShiftRig rig(720, 1280);
+  PlayerSettings settings;
+  settings.TextSize = 150;
+  WritePlayerSettings(rig.preferences, settings);
+  rig.Start();
+  GarageHud& hud = rig.Hud();
+  ASSERT_FLOAT_EQ(hud.TypeScale(), 1.5f);
+  rig.drawing->ops.clear();
+  hud.Text(c.text, 0, 0, c.width, c.height, c.plain, GarageHud::Cream, true, engine::Anchor::MiddleLeft);
+  const HudOp* op = rig.drawing->FindText(c.text);
+  ASSERT_NE(op, nullptr);
+  EXPECT_EQ(op->style.fontSize, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TextGrowth,
+    ::testing::Values(
+        GrowCase{"abcd", 100, 40, 10, 15},                  // room: the whole growth
+        GrowCase{"abcdefghij", 60, 40, 10, 11},             // a line stays one line, as large as it fits
+        GrowCase{"abcdefghijklmnopqrst", 60, 60, 10, 15},   // a paragraph takes a third line
+        GrowCase{"abcdefghijklmnopqrst", 60, 25, 10, 10},   // ... but not past its box
+        GrowCase{"abcdefghij", 20, 10, 10, 10}));           // too long already: left as it was
 
 }  // namespace
 }  // namespace lomberhal::testing

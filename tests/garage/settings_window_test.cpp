@@ -20,17 +20,6 @@ namespace {
 
 constexpr std::array<WindowShot, 2> Sizes{{{720, 1280, "720x1280"}, {1280, 800, "1280x800"}}};
 
-// Taps the control's middle with a finger and waits out the guard.
-bool TapControl(GarageWindow& window, ControlId id) {
-  const GarageHud::Target* t = window.shift->Hud()->FindControl(id);
-  EXPECT_NE(t, nullptr);
-  if (t == nullptr) return false;
-  const glm::vec2 pixel = window.Pixel({t->rect.x + t->rect.w / 2, t->rect.y + t->rect.h / 2});
-  window.run->Tap(pixel.x, pixel.y);
-  window.run->Wait(0.4);
-  return true;
-}
-
 void ExpectEveryButtonOnScreen(const GarageHud& hud) {
   ASSERT_GT(hud.Targets().size(), 0u);
   for (const GarageHud::Target& t : hud.Targets()) {
@@ -54,25 +43,25 @@ TEST(SettingsWindow, FullScreenAndTheLargestTextByFingerTallAndWide) {
     hud.OpenPhone();
     hud.Go(App::Settings);
     window.run->Wait(0.4);
-    ASSERT_TRUE(TapControl(window, Named(Control::NextPage)));
+    ASSERT_TRUE(window.TapControl(Named(Control::NextPage)));
     ASSERT_EQ(hud.page, 1);
     EXPECT_TRUE(window.run->Screenshot(ShotPath("app-settings-2", shot)));
 
     // Full screen on and off through the engine's window.
     ASSERT_FALSE(window.run->Engine().Fullscreen());
-    ASSERT_TRUE(TapControl(window, Numbered(Control::Row, 87)));
+    ASSERT_TRUE(window.TapControl(Numbered(Control::Row, 87)));
     EXPECT_TRUE(window.run->Engine().Fullscreen());
-    ASSERT_TRUE(TapControl(window, Numbered(Control::Row, 87)));
+    ASSERT_TRUE(window.TapControl(Numbered(Control::Row, 87)));
     EXPECT_FALSE(window.run->Engine().Fullscreen());
 
     // The volume reaches the engine's mixer at once.
-    ASSERT_TRUE(TapControl(window, Numbered(Control::PairLeft, 129)));
+    ASSERT_TRUE(window.TapControl(Numbered(Control::PairLeft, 129)));
     EXPECT_FLOAT_EQ(window.run->Engine().Audio().masterVolume, 0.9f);
 
     // 100 → 125 → 150: the phone, a panel and the street still fit.
     const float plain = hud.Scale();
-    ASSERT_TRUE(TapControl(window, Numbered(Control::Row, 213)));
-    ASSERT_TRUE(TapControl(window, Numbered(Control::Row, 213)));
+    ASSERT_TRUE(window.TapControl(Numbered(Control::Row, 213)));
+    ASSERT_TRUE(window.TapControl(Numbered(Control::Row, 213)));
     EXPECT_EQ(ReadPlayerSettings(*window.preferences).TextSize, 150);
     // The phone already fills the screen: it keeps its size.
     EXPECT_FLOAT_EQ(hud.Scale(), plain);

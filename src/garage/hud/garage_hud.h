@@ -12,7 +12,9 @@
 //   tables ................ hud_tables.cpp
 //   fitted texts .......... text_fit.cpp       (FitText, FitLabel)
 //   the clock's mark ...... clock_mark.cpp     (ClockMark: paused, 3×)
-//   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*
+//   the text size ......... type_size.cpp      (TypeGrowth, GrownSize, FittingSize, GrowthOf, the text roles)
+//   the drawing seam ...... hud_drawing.h, gui_drawing.*, garage_glass.*, glass_pixels.*,
+//                           dry_drawing.h (the text size's measuring pass)
 // phone/ ... the phone shell
 //   navigation ............ phone_navigation.cpp (Go, Launch, opening, back, the home handle, the agenda)
 //   device ................ phone_screen.cpp   (PhoneScreen, Display, Hardware, StatusBar, NavigationBar)
@@ -62,6 +64,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -84,6 +87,10 @@ class SceneObject;
 namespace lomberhal {
 
 class Season;
+
+// The player's text size (percent) as a factor on the type, given what the
+// canvas already grew by (its scale over the plain one).
+float TypeGrowth(int textSize, float canvasZoom);
 
 // The phone's apps; 7 to 12 live inside the rental app.
 enum class App : std::int32_t {
@@ -295,7 +302,8 @@ class GarageHud : public PhoneState {
   // arguments below are measured from py. Rows at 300 or more are an app's
   // foot, which the tall portrait phone pushes down.
   void AppContents();
-  void Caption(std::string_view text, float y);
+  // A caption spans the content's width unless something sits at its right.
+  void Caption(std::string_view text, float y, float width = 0.0f);
   void Copy(std::string_view text, float y, float height);
   float ActionY(float y) const;
   void Act(std::string_view title, float y, Action action, bool enabled, bool primary);
@@ -352,9 +360,14 @@ class GarageHud : public PhoneState {
   void PhoneKey(float x, float y);
   // The panel frame and the panel the controller shows in it.
   void Panel();
+  // A row's top in a day panel: `offset` below the card's top `v` on the
+  // plain card, lower by the card's stretch past its header.
+  float PanelY(float v, float offset) const;
+  float panelStretch = 1.0f;  // how much taller than plain the day panel's card is
   // The speech bubble over the work spot the player stands at; hintWidth is
-  // the width of the hint bar, which it keeps clear of.
-  void ZoneHint(float hintWidth);
+  // the width of the hint bar, which it keeps clear of, and cardsBottom
+  // where the cards above the street end.
+  void ZoneHint(float hintWidth, float cardsBottom = 101.0f);
   engine::SceneObject* ZoneTarget() const;
   glm::vec3 HintOffset() const;
   // A world point in canvas units; none when it lies behind the camera.
@@ -437,6 +450,9 @@ class GarageHud : public PhoneState {
   float W() const { return w; }
   float H() const { return h; }
   float Scale() const { return scale; }
+  // How much larger than the layout's sizes the player's text size sets the
+  // type (1 at 100 %, and where the canvas itself grew).
+  float TypeScale() const { return typeGrowth; }
   float Ox() const { return ox; }
   float Oy() const { return oy; }
   const std::vector<Target>& Targets() const { return targets; }
@@ -457,12 +473,43 @@ class GarageHud : public PhoneState {
   // The banner's card with one line, its top at `top`.
   void BannerLine(std::string_view text, float top);
   engine::TextStyle& StyleFor(int size, bool bold, engine::Anchor align);
+  // The size a text of this plain size is set in at the player's text size.
+  int GrownSize(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align);
+  // The largest size up to `most` times the plain one that fits the box.
+  int FittingSize(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align,
+                  float most);
+  // That size as a factor on the plain one.
+  float GrowthOf(std::string_view value, float width, float height, int size, bool bold, engine::Anchor align);
+  // While it lives, texts grow by at most `growth`: the rows of a table take
+  // the one size that every row still fits at.
+  class SharedGrowth {
+   public:
+    SharedGrowth(GarageHud& hud, float growth) : hud(hud), saved(hud.typeGrowth) {
+      hud.typeGrowth = std::min(saved, growth);
+    }
+    ~SharedGrowth() { hud.typeGrowth = saved; }
+    SharedGrowth(const SharedGrowth&) = delete;
+    SharedGrowth& operator=(const SharedGrowth&) = delete;
+
+   private:
+    GarageHud& hud;
+    float saved;
+  };
   double Now() const;
 
   const ShiftView& view;
   ShiftCommands& cmd;
   const engine::Font* font = nullptr;
   std::unique_ptr<HudDrawing> glass;  // the drawing and the glass textures it owns
+  std::unique_ptr<HudDrawing> dry;    // measures only: the text size's dry pass
+  void PaintScreens();
+  // The kinds of text (plain size, weight, box) and the growth every text of
+  // the kind took in the last dry pass; kept between paints, so that a
+  // steady paint adds none.
+  void BeginTextRoles();
+  static std::uint64_t TextRole(int size, bool bold, float width, float height);
+  std::unordered_map<std::uint64_t, float> textRoles;
+  bool sizingRoles = false;
   struct Pictures {
     const engine::Texture* wallpaper = nullptr;
     const engine::Texture* frame = nullptr;
@@ -473,6 +520,7 @@ class GarageHud : public PhoneState {
   std::map<int, engine::TextStyle> styles;
   std::vector<Target> targets;
   float w = 0, h = 0, scale = 0, ox = 0, oy = 0;
+  float typeGrowth = 1.0f;  // the text size's part that the canvas did not take
   bool laidOut = false;
   std::uint64_t clears = 0;    // every Clear; a tap that clears changed the screen
   // The last tap that acted: until when a further one is held back, and
@@ -519,8 +567,13 @@ class GarageHud : public PhoneState {
   // ==== end of the phone shell (state) ====
 
   // ==== Street overlay and day panels (state) ====
-  void StatusCard(float width);
-  void HintBar(float width, const TaskLine& line);
+  // Both give back the bottom of their card.
+  float StatusCard(float width);
+  float HintBar(float width, float top, const TaskLine& line);
+  // Draws a text set from x, anchored middle left, and gives back where its
+  // letters end.
+  float TextRun(std::string_view value, float x, float y, float width, float height, int size,
+                engine::Color color, bool bold);
   void GuideMarker(const TaskLine& line);
   bool OnPlayer(glm::vec2 marker) const;
   bool AtGuidedSpot(int target, const engine::SceneObject* anchor) const;
@@ -546,6 +599,7 @@ class GarageHud : public PhoneState {
     bool styled = false;
     std::string label;       // the zone hint's text
     float width = 0.0f;      // its measured width
+    int asked = 0;           // the size the text size asked for when it was measured
     engine::SceneObject* point = nullptr;  // the point the hint stood over
   } zone;
   // ==== end of the street overlay (state) ====

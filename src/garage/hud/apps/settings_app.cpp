@@ -20,7 +20,7 @@ void SettingsApp(const AppContext& app) {
     SettingsPageTwo(app);
     return;
   }
-  hud.Caption("SPELINSTELLINGEN", 64);
+  hud.Caption("SPELINSTELLINGEN", 64, SettingsCaptionWidth(hud));
   // A finished season's clock stands still for good.
   hud.Button(PauseLabel(s), hud.px, hud.py + 87, hud.pw, 38,
              GarageHud::Act([shift = &cmd] { shift->TogglePause(); }), !s.Finished, false);

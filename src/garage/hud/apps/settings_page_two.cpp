@@ -82,7 +82,7 @@ void SettingsPageTwo(const AppContext& app) {
   const ShiftView& view = app.view;
   ShiftCommands& cmd = app.commands;
   const PlayerSettings& now = view.Settings();
-  hud.Caption("BEELD EN GELUID", 64);
+  hud.Caption("BEELD EN GELUID", 64, SettingsCaptionWidth(hud));
 
   hud.Button(view.Fullscreen() ? "Volledig scherm · aan" : "Volledig scherm · uit", hud.px, hud.py + 87,
              hud.pw, RowHeight,
@@ -110,9 +110,15 @@ void SettingsPageTwo(const AppContext& app) {
              Numbered(Control::Row, 255));
 }
 
+namespace {
+constexpr float PagerWidth = 128.0f;
+}  // namespace
+
+float SettingsCaptionWidth(const GarageHud& hud) { return hud.pw - PagerWidth - 10.0f; }
+
 // Two arrows and "n / 2" at the right of the caption's row.
 void SettingsPager(GarageHud& hud) {
-  constexpr float Width = 128.0f, Arrow = 34.0f, Height = 28.0f, Top = 58.0f;
+  constexpr float Width = PagerWidth, Arrow = 34.0f, Height = 28.0f, Top = 58.0f;
   const float left = hud.px + hud.pw - Width, top = hud.py + Top;
   hud.Button("", left, top, Arrow, Height, GarageHud::Act([h = &hud] {
                h->page = 0;

@@ -11,5 +11,7 @@ inline constexpr int SettingsPages = 2;
 
 void SettingsPageTwo(const AppContext& app);
 void SettingsPager(GarageHud& hud);
+// The width a page's caption keeps to, clear of the pager beside it.
+float SettingsCaptionWidth(const GarageHud& hud);
 
 }  // namespace lomberhal

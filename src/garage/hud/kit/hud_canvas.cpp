@@ -2,7 +2,7 @@
 //
 //   construction ... GarageHud, Dispose
 //   canvas ......... Layout, Point
-//   paint pass ..... Paint (dispatch to the screen shown)
+//   paint pass ..... Paint (a dry pass at a larger text size, then the screen shown)
 //   taps ........... Clear, HasButton, Tap
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "engine/screen.h"
 #include "engine/texture.h"
 #include "garage/hud/garage_hud.h"
+#include "garage/hud/kit/dry_drawing.h"
 #include "updates/game_updates.h"
 
 namespace lomberhal {
@@ -17,7 +18,8 @@ namespace lomberhal {
 // ---- Construction ---------------------------------------------------------------------
 
 GarageHud::GarageHud(const ShiftView& shift, ShiftCommands& commands, std::unique_ptr<HudDrawing> drawing)
-    : view(shift), cmd(commands), font(shift.InterfaceFont()), glass(std::move(drawing)) {
+    : view(shift), cmd(commands), font(shift.InterfaceFont()), glass(std::move(drawing)),
+      dry(std::make_unique<DryDrawing>(*glass)) {
   pictures.wallpaper = glass->FindPicture("BackstageWallpaper");
   pictures.frame = glass->FindPicture("HandsetFrame");
   pictures.gear = glass->FindPicture("InspectionGear");
@@ -58,7 +60,7 @@ void GarageHud::Layout() {
   if (!(safe.w >= 1.0f && safe.h >= 1.0f)) safe = {0.0f, 0.0f, sw, sh};
 
   // A larger text size enlarges the whole canvas, but only as far as the
-  // screen shown still fits in it.
+  // screen shown still fits in it; the type grows by the rest.
   const float shortSide = std::min(safe.h, safe.w);
   const float base = shortSide / PlainShortSide;
   const bool roomy = !view.OnTitle() && view.Panel() == ShiftPanel::Street && safe.w > safe.h;
@@ -67,6 +69,8 @@ void GarageHud::Layout() {
   const float s = std::max(std::min(base * zoom, std::max(base, limit)), 0.25f);
   const float nw = safe.w / s, nh = safe.h / s;
   const float nox = safe.x, noy = sh - (safe.y + safe.h);
+  // What the canvas could not take of the text size, the type takes.
+  typeGrowth = TypeGrowth(view.Settings().TextSize, s / base);
   if (laidOut && s == scale && nw == w && nh == h && nox == ox && noy == oy) return;
   // A turned or resized screen moves every button: what a finger pressed
   // before no longer lies under it.
@@ -90,8 +94,22 @@ glm::vec2 GarageHud::Point(glm::vec2 screen) const {
 void GarageHud::Paint() {
   if (disposed) return;
   Layout();
+  // At a larger text size a dry pass first learns the size each kind of
+  // text can take, so that the rows of a list grow alike.
+  if (typeGrowth > 1.0f) {
+    BeginTextRoles();
+    std::swap(glass, dry);
+    Clear();
+    PaintScreens();
+    std::swap(glass, dry);
+    sizingRoles = false;
+  }
   Clear();
   guideMarker.reset();
+  PaintScreens();
+}
+
+void GarageHud::PaintScreens() {
   const engine::GuiTransform saved = glass->Transform();
   glass->SetTransform({glm::vec2(ox, oy), glm::vec2(scale, scale)});
 

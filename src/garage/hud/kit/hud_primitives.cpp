@@ -50,7 +50,7 @@ engine::TextStyle& GarageHud::StyleFor(int size, bool bold, engine::Anchor align
 
 void GarageHud::Text(std::string_view value, float x, float y, float width, float height, int size,
                      engine::Color color, bool bold, engine::Anchor align) {
-  engine::TextStyle& style = StyleFor(size, bold, align);
+  engine::TextStyle& style = StyleFor(GrownSize(value, width, height, size, bold, align), bold, align);
   style.color = color;
   glass->Label({x, y, width, height}, value, style);
 }

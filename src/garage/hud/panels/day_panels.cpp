@@ -19,13 +19,16 @@ constexpr engine::Color FrameShadow{0.0f, 0.035f, 0.04f, 0.24f};
 struct PanelTitle {
   ShiftPanel panel;
   std::string_view title;
+  // The card lays its rows out from the top down: on a tall screen a larger
+  // text size gives it more height, and its rows more room.
+  bool flows = false;
 };
 constexpr std::array<PanelTitle, 10> Titles{{
     {ShiftPanel::Repairs, "Gereedschapsbord"},
-    {ShiftPanel::Season, "Seizoensoverzicht"},
-    {ShiftPanel::CloseDay, "Dag afsluiten"},
-    {ShiftPanel::Result, "Seizoensuitslag"},
-    {ShiftPanel::Restart, "Nieuw seizoen"},
+    {ShiftPanel::Season, "Seizoensoverzicht", true},
+    {ShiftPanel::CloseDay, "Dag afsluiten", true},
+    {ShiftPanel::Result, "Seizoensuitslag", true},
+    {ShiftPanel::Restart, "Nieuw seizoen", true},
     {ShiftPanel::Inspection, "Retourcontrole"},
     {ShiftPanel::Mixing, "Showregie"},
     {ShiftPanel::Coaster, "Mijn bierviltje"},
@@ -33,11 +36,20 @@ constexpr std::array<PanelTitle, 10> Titles{{
     {ShiftPanel::Kitchen, "Keuken"},
 }};
 
-std::string_view TitleOf(ShiftPanel panel) {
+const PanelTitle* Find(ShiftPanel panel) {
   for (const PanelTitle& t : Titles)
-    if (t.panel == panel) return t.title;
-  return {};
+    if (t.panel == panel) return &t;
+  return nullptr;
 }
+
+std::string_view TitleOf(ShiftPanel panel) {
+  const PanelTitle* t = Find(panel);
+  return t != nullptr ? t->title : std::string_view{};
+}
+
+// The plain card's height, and where its header ends and its rows begin.
+constexpr float PlainHeight = 383.0f;
+constexpr float HeaderHeight = 58.0f;
 
 constexpr std::array<std::string_view, 3> VehicleNames{"Auto", "Aanhanger", "Bestelbus"};
 
@@ -56,7 +68,10 @@ void AppendTwoDigits(std::string& out, std::int32_t v) {
 void GarageHud::Panel() {
   const ShiftPanel shown = view.Panel();
   Fill(0, 0, w, h, Dim);
-  const float F = std::min(w - 18.0f, 550.0f), G = std::min(h - 12.0f, 383.0f);
+  const PanelTitle* kind = Find(shown);
+  const bool flows = kind != nullptr && kind->flows && h > w;
+  panelStretch = flows ? std::clamp((h - 12.0f) / PlainHeight, 1.0f, typeGrowth) : 1.0f;
+  const float F = std::min(w - 18.0f, 550.0f), G = std::min(h - 12.0f, PlainHeight * panelStretch);
   const float u = (w - F) / 2.0f, v = (h - G) / 2.0f;
   Round(u + 2, v + 5, F - 4, G, FrameShadow, 24);
   Surface(u, v, F, G, Finish::Panel);
@@ -135,10 +150,14 @@ void GarageHud::Panel() {
 
 // ---- Panels -----------------------------------------------------------------------------
 
+float GarageHud::PanelY(float v, float offset) const {
+  return offset <= HeaderHeight ? v + offset : v + HeaderHeight + (offset - HeaderHeight) * panelStretch;
+}
+
 void GarageHud::SeasonPanel(float l, float v, float c, float b) {
   const Season& s = view.State();
-  Surface(l, v + 64, c, 84, Finish::Inset);
-  FitText("Van garagebox naar Festival Kade", l + 14, v + 70, c - 28, 29, 19, Gold, true, engine::Anchor::MiddleLeft);
+  Surface(l, PanelY(v, 64), c, 84 * panelStretch, Finish::Inset);
+  FitLabel("Van garagebox naar Festival Kade", l + 14, PanelY(v, 70), c - 28, 29 * panelStretch, 19, Gold, true, engine::Anchor::MiddleLeft);
   std::string_view goal;
   if (s.HasWarehouse)
     goal = "Je garage is uitgebouwd. Bouw je ploeg en wagenpark uit voor de slotshow.";
@@ -146,12 +165,12 @@ void GarageHud::SeasonPanel(float l, float v, float c, float b) {
     goal = "Begin met het Kadeconcert. Geef je prijs door, plan op je bierviltje en verzorg zelf de show.";
   else
     goal = "Bekijk het bouwplan in je thuiskantoor. Je hebt 2 afgeronde klussen en € 850 nodig.";
-  FitText(goal, l + 14, v + 99, c - 28, 44, 14, Cream, false, engine::Anchor::MiddleLeft);
+  FitText(goal, l + 14, PanelY(v, 99), c - 28, 44 * panelStretch, 14, Cream, false, engine::Anchor::MiddleLeft);
 
-  Surface(l, v + 155, c, 83, Finish::Inset);
+  Surface(l, PanelY(v, 155), c, 83 * panelStretch, Finish::Inset);
   const Booking* r = s.NextReturn();
-  Icon(r ? Glyph::Return : Glyph::Clock, l + 14, v + 170, 17, Mint);
-  FitText(r ? "Retour aan de balie" : "Planning", l + 40, v + 164, c - 50, 27, 15, Mint, true,
+  Icon(r ? Glyph::Return : Glyph::Clock, l + 14, PanelY(v, 164) + (27 * panelStretch - 17) / 2 + 1, 17, Mint);
+  FitText(r ? "Retour aan de balie" : "Planning", l + 40, PanelY(v, 164), c - 50, 27 * panelStretch, 15, Mint, true,
        engine::Anchor::MiddleLeft);
   std::string& line = Line(3);
   if (r != nullptr) {
@@ -164,9 +183,9 @@ void GarageHud::SeasonPanel(float l, float v, float c, float b) {
   } else {
     line += "Spoedritten vanaf dag 2. Voor Festival Kade heb je 65 reputatie, 4 PA, 4 LED en 2 podiumdelen nodig.";
   }
-  FitText(line, l + 14, v + 191, c - 28, 40, 14, Cream, false, engine::Anchor::MiddleLeft);
+  FitText(line, l + 14, PanelY(v, 191), c - 28, 40 * panelStretch, 14, Cream, false, engine::Anchor::MiddleLeft);
 
-  const float q4 = (c - 15) / 4.0f, y = v + 249;
+  const float q4 = (c - 15) / 4.0f, y = PanelY(v, 249);
   Stat(l, y, q4, "AFGEROND", std::to_string(s.Completed()));
   Stat(l + (q4 + 5), y, q4, "REPUTATIE", std::to_string(s.Reputation));
   Stat(l + 2 * (q4 + 5), y, q4, "SALDO", Season::Money(s.Cash));
@@ -185,12 +204,12 @@ void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
     return job && (job->Stage == Stage::Booked || job->Stage == Stage::Packed ||
                    (job->Stage == Stage::Scheduled && job->WorkDay() == s.Day));
   });
-  Surface(l, v + 73, c, 145, Finish::Inset);
+  Surface(l, PanelY(v, 73), c, 145 * panelStretch, Finish::Inset);
   std::string& head = Line(2);
   head += "Dag ";
   head += std::to_string(s.Day);
   head += " afronden?";
-  FitText(head, l + 15, v + 84, c - 30, 38, 23, Gold, true, engine::Anchor::MiddleLeft);
+  FitText(head, l + 15, PanelY(v, 84), c - 30, 38 * panelStretch, 23, Gold, true, engine::Anchor::MiddleLeft);
 
   std::string& costs = Line(3);
   costs += "Vaste lasten ";
@@ -204,7 +223,7 @@ void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
   } else {
     costs += "Alle paklijsten van vandaag zijn afgehandeld.";
   }
-  FitText(costs, l + 15, v + 125, c - 30, 81, 16, Cream, false, engine::Anchor::MiddleLeft);
+  FitText(costs, l + 15, PanelY(v, 125), c - 30, 81 * panelStretch, 16, Cream, false, engine::Anchor::MiddleLeft);
 
   std::string& outlook = Line(4);
   const Booking* job = s.ActiveProduction();
@@ -226,33 +245,33 @@ void GarageHud::CloseDayPanel(float l, float v, float c, float b) {
     outlook += "Verwachte betaling morgen  ";
     outlook += Season::Money(static_cast<std::int32_t>(std::clamp<std::int64_t>(expected, INT32_MIN, INT32_MAX)));
   }
-  FitText(outlook, l + 9, v + 236, c - 18, 68, 16, Mint, false, engine::Anchor::MiddleLeft);
+  FitText(outlook, l + 9, PanelY(v, 236), c - 18, 68 * panelStretch, 16, Mint, false, engine::Anchor::MiddleLeft);
 
   Button("Bevestigen", l, b, c, 42, Act([g_ = &cmd] { g_->NextDay(); }), true, true);
 }
 
 void GarageHud::ResultPanel(float l, float v, float c, float b) {
   const Season& s = view.State();
-  FitText(s.Won() ? "De slotshow is van jou!" : "Seizoen afgesloten", l + 4, v + 74, c - 8, 56, 25, Gold, true,
+  FitText(s.Won() ? "De slotshow is van jou!" : "Seizoen afgesloten", l + 4, PanelY(v, 74), c - 8, 56 * panelStretch, 25, Gold, true,
        engine::Anchor::MiddleLeft);
   const float c2 = (c - 8) / 2.0f, right = l + c2 + 8;
-  Stat(l, v + 140, c2, "BOEKINGEN", std::to_string(s.Completed()));
-  Stat(right, v + 140, c2, "OMZET", Season::Money(s.Income));
+  Stat(l, PanelY(v, 140), c2, "BOEKINGEN", std::to_string(s.Completed()));
+  Stat(right, PanelY(v, 140), c2, "OMZET", Season::Money(s.Income));
   const std::int64_t net = std::int64_t{s.Cash} - s.Loan;
-  Stat(l, v + 209, c2, "NA AFTREK LENING",
+  Stat(l, PanelY(v, 209), c2, "NA AFTREK LENING",
        Season::Money(static_cast<std::int32_t>(std::clamp<std::int64_t>(net, INT32_MIN, INT32_MAX))));
-  Stat(right, v + 209, c2, "FESTIVAL KADE", s.FestivalDone() ? "Geleverd" : "Niet geleverd");
+  Stat(right, PanelY(v, 209), c2, "FESTIVAL KADE", s.FestivalDone() ? "Geleverd" : "Niet geleverd");
   std::string& open = Line(2);
   open += "Nog te innen op verstuurde facturen  ";
   open += Season::Money(s.OpenInvoices());
-  FitText(open, l + 6, v + 278, c - 12, 36, 14, Mint, false, engine::Anchor::MiddleLeft);
+  FitText(open, l + 6, PanelY(v, 278), c - 12, 36 * panelStretch, 14, Mint, false, engine::Anchor::MiddleLeft);
   Button("Nieuw seizoen", l, b, c, 42, Act([g_ = &cmd] { g_->Show(ShiftPanel::Restart); }), true, true);
 }
 
 void GarageHud::RestartPanel(float l, float v, float c, float b) {
-  Surface(l, v + 87, c, 150, Finish::Inset);
+  Surface(l, PanelY(v, 87), c, 150 * panelStretch, Finish::Inset);
   FitText("Je begint opnieuw in de garage met een nieuwe planning. Dit vervangt je huidige seizoen.", l + 17,
-       v + 103, c - 34, 114, 19, Cream, false, engine::Anchor::MiddleLeft);
+       PanelY(v, 103), c - 34, 114 * panelStretch, 19, Cream, false, engine::Anchor::MiddleLeft);
   Button("Opnieuw beginnen", l, b, c, 42, Act([g_ = &cmd] { g_->Restart(); }), true, true);
 }
 

@@ -47,8 +47,8 @@ std::string& GarageHud::PhoneLine(std::size_t i) {
 
 // ---- Layout -----------------------------------------------------------------------------------
 
-void GarageHud::Caption(std::string_view text, float y) {
-  Text(text, px + 3, py + y, pw - 6, 20, 11, Mint, true, engine::Anchor::MiddleLeft);
+void GarageHud::Caption(std::string_view text, float y, float width) {
+  Text(text, px + 3, py + y, width > 0.0f ? width : pw - 6, 20, 11, Mint, true, engine::Anchor::MiddleLeft);
 }
 
 void GarageHud::Copy(std::string_view text, float y, float height) {

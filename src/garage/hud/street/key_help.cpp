@@ -49,8 +49,10 @@ void GarageHud::KeyHelp() {
   const std::size_t count = help::KeysOf(shown, keyRows);
   Fill(0, 0, w, h, Shade);
   const float cw = std::min(w - 2 * CardMargin, CardWidest);
+  // A larger text size gives the rows more height, as far as the screen has it.
+  const float rowWanted = RowHeight * typeGrowth;
   const float ch =
-      std::min(h - 2 * CardMargin, HeadHeight + static_cast<float>(count) * RowHeight + FootHeight);
+      std::min(h - 2 * CardMargin, HeadHeight + static_cast<float>(count) * rowWanted + FootHeight);
   const float cx = (w - cw) / 2, cy = (h - ch) / 2;
   Surface(cx, cy, cw, ch, Finish::Panel);
   const float inner = cw - 2 * Inset;
@@ -58,7 +60,14 @@ void GarageHud::KeyHelp() {
   Text(help::ViewTitle(shown), cx + Inset, cy + 26, inner, 28, 20, Cream, true, engine::Anchor::MiddleLeft);
   const float keysWidth = inner * KeysShare;
   const float rowsHeight = ch - HeadHeight - FootHeight;
-  const float row = count == 0 ? RowHeight : std::min(RowHeight, rowsHeight / static_cast<float>(count));
+  const float row = count == 0 ? rowWanted : std::min(rowWanted, rowsHeight / static_cast<float>(count));
+  // One size for the whole table, the largest at which every row still fits.
+  float growth = typeGrowth;
+  for (std::size_t i = 0; i < count && growth > 1.0f; ++i) {
+    growth = std::min(growth, GrowthOf(keyRows[i]->keys, keysWidth - 8, row, 13, true, engine::Anchor::MiddleLeft));
+    growth = std::min(growth, GrowthOf(keyRows[i]->does, inner - keysWidth, row, 13, false, engine::Anchor::MiddleLeft));
+  }
+  const SharedGrowth table(*this, growth);
   for (std::size_t i = 0; i < count; ++i) {
     const float y = cy + HeadHeight + static_cast<float>(i) * row;
     FitText(keyRows[i]->keys, cx + Inset, y, keysWidth - 8, row, 13, Gold, true, engine::Anchor::MiddleLeft);

@@ -46,44 +46,69 @@ std::string& GarageHud::Line(std::size_t i) {
 void GarageHud::Street() {
   const TaskLine& line = CurrentTaskLine();
   GuideMarker(line);
-  StatusCard(std::min(w - 172.0f, 264.0f));
+  const float cardBottom = StatusCard(std::min(w - 172.0f, 264.0f));
   BoardMarker();
   PhoneKey(w - 64.0f, 5.0f);
   const float hintWidth = std::min(w - 117.0f, 335.0f);
-  HintBar(hintWidth, line);
-  ZoneHint(hintWidth);
+  const float hintBottom = HintBar(hintWidth, cardBottom + 5.0f, line);
+  ZoneHint(hintWidth, hintBottom + 6.0f);
 }
 
-void GarageHud::StatusCard(float width) {
+float GarageHud::TextRun(std::string_view value, float x, float y, float width, float height, int size,
+                         engine::Color color, bool bold) {
+  constexpr engine::Anchor left = engine::Anchor::MiddleLeft;
+  const int shown = GrownSize(value, width, height, size, bold, left);
+  Text(value, x, y, width, height, size, color, bold, left);
+  return x + glass->Measure(value, StyleFor(shown, bold, left), 0.0f).x;
+}
+
+// At a larger text size the card grows with its type, as far as the phone
+// key leaves room, and each figure moves along as far as the one before it
+// reaches: a longer sum never runs into the star.
+float GarageHud::StatusCard(float width) {
   const Season& s = view.State();
-  Surface(9, 8, width, 52, Finish::Panel);
-  Icon(Glyph::Sun, 21, 15, 16, Gold);
+  const float g = typeGrowth;
+  const auto X = [g](float x) { return 9.0f + (x - 9.0f) * g; };
+  const auto Y = [g](float y) { return 8.0f + (y - 8.0f) * g; };
+  const float room = std::max(width, w - 75.0f);
+  const float card = std::min(width * g, room);
+  const float right = 9.0f + card;
+  const float gap = 4.0f * g;
+
+  Surface(9, 8, card, 52 * g, Finish::Panel);
+  Icon(Glyph::Sun, X(21), Y(15), 16 * g, Gold);
   std::string& day = Line(0);
   day += "DAG ";
   AppendTwoDigits(day, s.Day);
-  Text(day, 41, 12, 58, 21, 11, Mint, true, engine::Anchor::MiddleLeft);
+  const float dayEnd = TextRun(day, X(41), Y(12), 58 * g, 21 * g, 11, Mint, true);
   const float minute = std::isfinite(s.WorkMinutes) ? s.WorkMinutes : 0.0f;
-  Text(Season::ClockText(static_cast<std::int32_t>(minute)), 99, 10, 54, 24, 16, Cream, true,
-       engine::Anchor::MiddleLeft);
-  Icon(Glyph::Wallet, 22, 36, 14, Mint);
-  Text(Season::Money(s.Cash), 42, 31, 91, 23, 15, Cream, true, engine::Anchor::MiddleLeft);
-  Icon(Glyph::Star, 128, 36, 14, Gold);
+  const float clock = std::max(X(99), dayEnd + gap);
+  Text(Season::ClockText(static_cast<std::int32_t>(minute)), clock, Y(10), 54 * g, 24 * g, 16, Cream, true, engine::Anchor::MiddleLeft);
+  Icon(Glyph::Wallet, X(22), Y(36), 14 * g, Mint);
+  const float cashEnd = TextRun(Season::Money(s.Cash), X(42), Y(31), 91 * g, 23 * g, 15, Cream, true);
+  const float star = std::max(X(128), cashEnd + gap);
+  Icon(Glyph::Star, star, Y(36), 14 * g, Gold);
   std::string& rep = Line(1);
   rep += "Rep ";
   rep += std::to_string(s.Reputation);
-  Text(rep, 146, 32, width - 145, 22, 13, Cream, true, engine::Anchor::MiddleLeft);
+  const float repX = star + 18 * g;
+  Text(rep, repX, Y(32), std::max(0.0f, right - repX - 8), 22 * g, 13, Cream, true, engine::Anchor::MiddleLeft);
   const float f = std::clamp(minute / static_cast<float>(Season::DayMinutes), 0.0f, 1.0f);
   // The clock's mark at the bar's right end, the bar shortened to make room.
   const float mark = ClockMarkWidth();
-  const float bar = width - 40 - (mark > 0 ? mark + 4 : 0.0f);
-  Round(28, 56, bar, 2, DayTrack, 1);
-  Round(28, 56, std::max(2.0f, bar * f), 2, Gold, 1);
-  ClockMark(28 + bar + 4, 49, 10);
+  const float bar = card - 40 * g - (mark > 0 ? mark + 4 : 0.0f);
+  Round(X(28), Y(56), bar, 2, DayTrack, 1);
+  Round(X(28), Y(56), std::max(2.0f, bar * f), 2, Gold, 1);
+  ClockMark(X(28) + bar + 4, Y(56) - 7, 10);
+  return 8.0f + 52.0f * g;
 }
 
-void GarageHud::HintBar(float width, const TaskLine& line) {
-  Surface(10, 65, width, 30, Finish::Panel);
-  Icon(line.target == guide::Counter ? Glyph::Return : Glyph::Pin, 21, 73, 14, Gold);
+// A larger text size makes the bar taller, so that a two-line task still
+// takes the larger type.
+float GarageHud::HintBar(float width, float top, const TaskLine& line) {
+  const float height = 30.0f * typeGrowth, icon = 14.0f * typeGrowth, left = 27.0f + icon;
+  Surface(10, top, width, height, Finish::Panel);
+  Icon(line.target == guide::Counter ? Glyph::Return : Glyph::Pin, 21, top + (height - icon) / 2, icon, Gold);
   // A save problem outranks the notice, the notice outranks the task.
   std::string_view shown = task.hint;
   if (!view.SaveWarning().empty())
@@ -92,8 +117,9 @@ void GarageHud::HintBar(float width, const TaskLine& line) {
     shown = view.Notice();
   else if (view.State().ClockPaused)
     shown = "Gepauzeerd · hervat via Instellingen";
-  FitText(shown, 41, 65, width - 40, 30, 12, Cream, true, engine::Anchor::MiddleLeft);
-  targets.push_back({{10, 64, width, 35}, Act([hud = this] { hud->OpenAgenda(); }), Named(Control::HintBar)});
+  FitText(shown, left, top, width + 1 - left, height, 12, Cream, true, engine::Anchor::MiddleLeft);
+  targets.push_back({{10, top - 1, width, height + 5}, Act([hud = this] { hud->OpenAgenda(); }), Named(Control::HintBar)});
+  return top + height;
 }
 
 // ---- Task line --------------------------------------------------------------------------

@@ -16,6 +16,8 @@ namespace lomberhal {
 
 namespace {
 constexpr float BoxHeight = 31.0f;
+constexpr int PlainSize = 13;
+constexpr float IconSize = 13.0f;
 
 struct SpotHint {
   WorkSpot spot;
@@ -62,7 +64,7 @@ glm::vec3 GarageHud::HintOffset() const {
   return OtherOffset;
 }
 
-void GarageHud::ZoneHint(float hintWidth) {
+void GarageHud::ZoneHint(float hintWidth, float cardsBottom) {
   const std::optional<std::string_view> prompt = view.Prompt();
   if (!prompt || prompt->empty()) return;
   engine::SceneObject* target = ZoneTarget();
@@ -73,19 +75,29 @@ void GarageHud::ZoneHint(float hintWidth) {
 
   if (!zone.styled) {
     zone.text.font = font;
-    zone.text.fontSize = 13;
+    zone.text.fontSize = PlainSize;
     zone.text.bold = true;
     zone.text.anchor = engine::Anchor::MiddleCenter;
     zone.text.color = Cream;
     zone.styled = true;
   }
-  // Measured once per new text.
-  if (*prompt != zone.label || zone.width <= 0.0f) {
+  // Measured once per new text or text size; at a larger size the bubble
+  // grows with its text, as far as the screen is wide.
+  const int asked = static_cast<int>(std::lround(static_cast<float>(PlainSize) * typeGrowth));
+  if (*prompt != zone.label || zone.width <= 0.0f || zone.asked != asked) {
     zone.label.assign(prompt->data(), prompt->size());
+    zone.asked = asked;
+    zone.text.fontSize = asked;
     zone.width = glass->Measure(zone.label, zone.text, 0.0f).x;
+    while (zone.text.fontSize > PlainSize && zone.width + 19.0f + IconSize * typeGrowth > w - 12.0f) {
+      --zone.text.fontSize;
+      zone.width = glass->Measure(zone.label, zone.text, 0.0f).x;
+    }
   }
   zone.point = target;
-  const float bw = std::ceil(zone.width) + 32.0f;
+  const float g = static_cast<float>(zone.text.fontSize) / static_cast<float>(PlainSize);
+  const float box = BoxHeight * g, icon = IconSize * g;
+  const float bw = std::ceil(zone.width) + 19.0f + icon;
 
   // The bubble leans away from the player so that it never covers them.
   engine::SceneObject* const walking = view.Player();
@@ -96,22 +108,22 @@ void GarageHud::ZoneHint(float hintWidth) {
   x = std::clamp(x, 6.0f, std::max(6.0f, w - bw - 6.0f));
 
   const bool underCard = x < hintWidth + 14.0f;
-  float lowest = underCard ? 101.0f : 6.0f;
-  if (x + bw > w - 70.0f) lowest = underCard ? 101.0f : 76.0f;  // the phone key
+  float lowest = underCard ? cardsBottom : 6.0f;
+  if (x + bw > w - 70.0f) lowest = underCard ? cardsBottom : 76.0f;  // the phone key
 
-  float top = ay - BoxHeight - 8.0f;
+  float top = ay - box - 8.0f;
   const bool below = top < lowest;
   if (below) top = std::max(lowest, ay + 8.0f);
-  if (top + BoxHeight > h - 5.0f) return;
+  if (top + box > h - 5.0f) return;
 
   const float tipX = std::clamp(ax, x + 14.0f, x + bw - 14.0f) - 7.0f;
-  glass->SpeechTip({tipX, below ? top - 8.0f : top + 30.0f, 14, 9}, below);
-  Surface(x, top, bw, BoxHeight, Finish::Panel);
-  Icon(SpotGlyph(view.Near()), x + 8, top + 9, 13, Gold);
-  glass->Label({x + 24, top, bw - 29, BoxHeight}, zone.label, zone.text);
+  glass->SpeechTip({tipX, below ? top - 8.0f : top + box - 1.0f, 14, 9}, below);
+  Surface(x, top, bw, box, Finish::Panel);
+  Icon(SpotGlyph(view.Near()), x + 8, top + (box - icon) / 2, icon, Gold);
+  glass->Label({x + 11 + icon, top, bw - 16 - icon, box}, zone.label, zone.text);
 
   // Acts only on what the player saw: the same place and the same offer.
-  targets.push_back({{x, top + 15.5f - 22.0f, bw, 44}, Act([hud = this] {
+  targets.push_back({{x, top + box / 2 - 22.0f, bw, std::max(44.0f, box + 13.0f)}, Act([hud = this] {
                        const std::optional<std::string_view> now = hud->view.Prompt();
                        if (hud->ZoneTarget() == hud->zone.point && now && *now == hud->zone.label) hud->cmd.Interact();
                      }),
