@@ -2,6 +2,8 @@
 // "PAUZE" while the clock stands and "3×" while it runs fast, on the status
 // card's day bar, in the phone's status bar and in every panel's header. At
 // the normal rate nothing is drawn.
+#include <algorithm>
+
 #include "garage/hud/garage_hud.h"
 
 namespace lomberhal {
@@ -28,7 +30,9 @@ void GarageHud::ClockMark(float x, float y, float height) {
   if (mark.empty()) return;
   const float width = ClockMarkWidth();
   Round(x, y, width, height, Gold, height / 2.0f);
-  FitLabel(mark, x + 2, y, width - 4, height, 9, Ink, true, engine::Anchor::MiddleCenter);
+  // The type keeps within the pill's height too: the day bar's pill is the lowest.
+  const int type = std::min(9, static_cast<int>(height) - 2);
+  FitLabel(mark, x + 2, y, width - 4, height, type, Ink, true, engine::Anchor::MiddleCenter);
 }
 
 }  // namespace lomberhal

@@ -53,6 +53,8 @@ int GarageHud::GrownSize(std::string_view value, float width, float height, int 
 int GarageHud::FittingSize(std::string_view value, float width, float height, int size, bool bold,
                            engine::Anchor align, float most) {
   if (most <= 1.0f) return size;
+  // Measured by the width the text is wrapped at on screen, as FitLabel does.
+  width = SetWidth(width);
   const glm::vec2 line = glass->Measure(value, StyleFor(size, bold, align), 0.0f);
   const bool oneLine = line.x <= width + Slack;
   if (oneLine ? !Within(line, width, height)

@@ -121,10 +121,9 @@ void GarageHud::StatusBar(float width, bool wide) {
     label = Season::ClockText(static_cast<std::int32_t>(shown));
   }
   const float left = wide ? 52.0f : 33.0f, labelTop = wide ? 23.0f : 20.0f;
-  Text(label, left, labelTop, 70, 17, 11, Cream, true, engine::Anchor::MiddleLeft);
-  // The clock's mark right beside the clock.
-  const float labelWidth = glass->Measure(label, StyleFor(11, true, engine::Anchor::MiddleLeft), 0.0f).x;
-  ClockMark(left + labelWidth + 5, labelTop + 2.5f, 12);
+  // The clock's mark right beside the clock, as large as the text size set it.
+  const float labelEnd = TextRun(label, left, labelTop, 70, 17, 11, Cream, true);
+  ClockMark(labelEnd + 5, labelTop + 2.5f, 12);
 
   const float x = width - (wide ? 64.0f : 57.0f);
   const float top = wide ? 26.0f : 24.0f;
