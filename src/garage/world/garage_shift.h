@@ -246,6 +246,8 @@ class GarageShift : public engine::Behaviour {
   ProductionStep VisibleStep() const { return stage.VisibleStep(); }
   // The band's looping source, made at the first concert moment; null before.
   const engine::AudioSource* LiveMusic() const { return stage.Band(); }
+  // The band's loop, made a slice a frame from start-up on.
+  const BandLoopMaker& BandLoopMade() const { return stage.BandLoopMade(); }
   // ==== end of the production acted out ====
 
   // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
