@@ -258,7 +258,7 @@ void BM_GarageFirstPlayFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto g = std::make_unique<GarageRun>("lomberhal-first-play-bench", testing_support::BusyPackingMorning());
-    g->run->Frames(15);
+    g->run->Frames(static_cast<int>(state.range(0)));
     state.ResumeTiming();
     if (!g->shift->OnTitle()) {
       state.SkipWithError("no title screen");
@@ -285,7 +285,7 @@ void BM_GarageFirstPlayFrame(benchmark::State& state) {
   state.counters["enter_frame_ms"] = Median(enterMs);
   state.counters["next_frame_ms"] = Median(nextMs);
 }
-BENCHMARK(BM_GarageFirstPlayFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_GarageFirstPlayFrame)->ArgName("title_frames")->Arg(15)->Arg(450)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
 }  // namespace lomberhal

@@ -352,6 +352,7 @@ class GarageShift : public engine::Behaviour {
   void WriteCarriedCases();
   void AddUpdateChecker();
   void HideWorld(bool hidden);
+  void RehearsePlay();
   // The world's private helpers.
   void StartDeparture();
   void DepartVan(double dt);
