@@ -183,7 +183,9 @@ TEST(BandLoop, MadeInSlicesOrAtOnceItIsTheSameSoundByteForByte) {
     int steps = 0;
     if (slice > 0)
       for (; !maker.Whole() && steps < BandLoop::Samples + 1; ++steps) maker.Step(slice);
-    if (slice == BandLoopMaker::SliceSamples) EXPECT_EQ(steps, 16) << "one note a frame";
+    if (slice == BandLoopMaker::SliceSamples) {
+      EXPECT_EQ(steps, 16) << "one note a frame";
+    }
     if (slice == 0) {
       maker.Step(5000);
       EXPECT_EQ(maker.Made(), 5000);

@@ -165,7 +165,12 @@ class GarageShift : public engine::Behaviour {
   void EnterGame();
   // The title screen's extra button (retry, allow, open the store).
   void TakeUpdateAction();
+  // Hands the season to its home; the disk is written in the background.
   void Save();
+  // Waits until every save handed over is complete (its folder flushed) or
+  // failed, and shows its outcome: leaving does, and so may whoever reads
+  // the stored files while the game runs.
+  void SettleSaves();
   void LeaveStaff();
   void ResumeStaff();
   // The destroy step: closes the season's home and disposes the overlay.
@@ -350,6 +355,7 @@ class GarageShift : public engine::Behaviour {
   void RestoreCarriedCases();
   void CaptureScene();
   void WriteCarriedCases();
+  void TakeSaveOutcome();
   void AddUpdateChecker();
   void HideWorld(bool hidden);
   void RehearsePlay();

@@ -4,7 +4,7 @@
 //   start-up ........... OnCreate, Use, Start, LoadSeason, RestoreCarriedCases, CaptureScene,
 //                        RehearsePlay
 //   notices, panels .... Tell, Show, CancelPointers, EnterGame
-//   saving ............. Save, WriteCarriedCases
+//   saving ............. Save, WriteCarriedCases, TakeSaveOutcome, SettleSaves
 //   lifecycle .......... OnFocus, OnPause, OnQuit, OnDestroy, LeaveStaff, ResumeStaff, Close
 #include <algorithm>
 #include <cmath>
@@ -218,6 +218,18 @@ void GarageShift::Save() {
   if (hud) hud->RefreshAgenda();
 }
 
+// A write that ended in the background shows its problem, or clears it.
+void GarageShift::TakeSaveOutcome() {
+  if (saving.TakeOutcome(false)) SaveWarning = saving.Message();
+}
+
+// The game may be closed or frozen once the callback returns: every save
+// handed over is on the disk by then, or its problem is known.
+void GarageShift::SettleSaves() {
+  saving.TakeOutcome(true);
+  if (saving.IsOpen()) SaveWarning = saving.Message();
+}
+
 // ---- Focus, pause, quit ---------------------------------------------------------------------
 
 void GarageShift::OnFocus(bool focused) {
@@ -227,18 +239,24 @@ void GarageShift::OnFocus(bool focused) {
   } else {
     stick.Cancel();
     LeaveStaff();
+    SettleSaves();
   }
 }
 
 void GarageShift::OnPause(bool paused) {
   life.Pause(paused);
-  if (paused)
+  if (paused) {
     LeaveStaff();
-  else
+    SettleSaves();
+  } else {
     ResumeStaff();
+  }
 }
 
-void GarageShift::OnQuit() { LeaveStaff(); }
+void GarageShift::OnQuit() {
+  LeaveStaff();
+  SettleSaves();
+}
 
 void GarageShift::OnDestroy() { Close(); }
 

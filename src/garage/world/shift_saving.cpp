@@ -8,7 +8,7 @@
 namespace lomberhal {
 
 ShiftSaving::ShiftSaving(PreferenceStore& preferences) : preferences(preferences) {}
-ShiftSaving::~ShiftSaving() = default;
+ShiftSaving::~ShiftSaving() { TakeOutcome(true); }
 
 const SavePlatform& ShiftSaving::OwnPlatform(SavePlatform platform) {
   own = std::move(platform);
@@ -23,9 +23,11 @@ Season ShiftSaving::Open(const SavePlatform& platform, std::int32_t seed) {
 void ShiftSaving::Save(const Season& season) {
   if (!keeper) return;
   timer = 0.0;
-  keeper->Save(season);
+  keeper->SaveInBackground(season);
   ++saves;
 }
+
+bool ShiftSaving::TakeOutcome(bool wait) { return keeper && keeper->TakeOutcome(wait); }
 
 const std::string& ShiftSaving::Message() const {
   static const std::string none;
@@ -38,7 +40,9 @@ bool ShiftSaving::Autosave(double delta) {
 }
 
 void ShiftSaving::Close() {
-  if (keeper) keeper->Close();
+  if (!keeper) return;
+  keeper->TakeOutcome(true);
+  keeper->Close();
 }
 
 }  // namespace lomberhal
