@@ -35,13 +35,14 @@ std::int32_t CashOnDisk(const std::filesystem::path& data) {
 struct Leaving {
   const char* name;
   std::function<void(engine::Headless&)> leave;
+  bool endsTheGame = false;  // the shift is gone afterwards
 };
 
 TEST(BackgroundSave, LeavingWaitsUntilTheSaveOnItsWayIsOnTheDisk) {
   const Leaving cases[] = {
       {"the system's pause", [](engine::Headless& run) { run.Pause(); }},
       {"focus lost", [](engine::Headless& run) { run.FocusLost(); }},
-      {"a quit", [](engine::Headless& run) { run.Quit(); }},
+      {"a quit", [](engine::Headless& run) { run.Quit(); }, true},
   };
   for (const Leaving& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +59,9 @@ TEST(BackgroundSave, LeavingWaitsUntilTheSaveOnItsWayIsOnTheDisk) {
     EXPECT_EQ(w.shift->SaveCount(), saves + 1);
     c.leave(*w.run);
     EXPECT_EQ(CashOnDisk(data.Path()), 4321);
-    EXPECT_EQ(w.shift->SaveWarning, "");
+    if (!c.endsTheGame) {
+      EXPECT_EQ(w.shift->SaveWarning, "");
+    }
   }
 }
 
