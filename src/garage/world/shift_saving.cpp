@@ -8,7 +8,7 @@
 namespace lomberhal {
 
 ShiftSaving::ShiftSaving(PreferenceStore& preferences) : preferences(preferences) {}
-ShiftSaving::~ShiftSaving() { TakeOutcome(true); }
+ShiftSaving::~ShiftSaving() = default;
 
 const SavePlatform& ShiftSaving::OwnPlatform(SavePlatform platform) {
   own = std::move(platform);
