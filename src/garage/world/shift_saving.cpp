@@ -40,9 +40,7 @@ bool ShiftSaving::Autosave(double delta) {
 }
 
 void ShiftSaving::Close() {
-  if (!keeper) return;
-  keeper->TakeOutcome(true);
-  keeper->Close();
+  if (keeper) keeper->Close();
 }
 
 }  // namespace lomberhal

@@ -46,7 +46,8 @@ class ShiftSaving {
   // `delta` seconds of running clock: true when an autosave is due.
   bool Autosave(double delta);
   // Another copy of the game may save once this one lets go of the file
-  // lock: the saves handed over are complete first.
+  // lock, which the store keeps until its saves are complete. (The slot's
+  // preferences hold theirs, and wait for their saves, until their end.)
   void Close();
 
   int Count() const { return saves; }
