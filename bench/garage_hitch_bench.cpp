@@ -137,7 +137,9 @@ constexpr int kNeighbours = 6;
 // autosave's twelve seconds come round every 48 frames; the clock is set
 // back after each save, so every run plays the same half hour. The frame
 // whose autosave went out is the hitch; its neighbours are the six frames
-// before and the six after it.
+// before and the six after it. The disk is written on the store's writer
+// thread: pinned to one core (taskset -c N) it shares the frame's core, on
+// two it has its own.
 void BM_GarageAutosaveFrame(benchmark::State& state) {
   GarageRun g("lomberhal-autosave-bench", testing_support::BusyPackingMorning());
   g.run->PressKey(engine::Key::Return);
@@ -246,12 +248,13 @@ BENCHMARK(BM_GarageFirstConcertCueFrame)->UseManualTime()->Unit(benchmark::kMill
 
 // ---- The first play frame ----------------------------------------------------------------
 
-// The busy packing morning on its title screen, steady for a second; then
-// Return goes down (the frame that enters play, which draws the world for
-// the first time) and comes up again (the first whole frame of play). The
-// hitch is the costlier of the two; steady is the play frames a second
-// later, the clock running. A new garage each run: what the first frame of
-// play makes is made once a run.
+// The busy packing morning on its title screen for 15 frames (a quick
+// Return) or 450 (ten seconds: texts not drawn for a while are let go by
+// then); then Return goes down (the frame that enters play, which draws the
+// world for the first time) and comes up again (the first whole frame of
+// play). The hitch is the costlier of the two; steady is the play frames a
+// second later, the clock running. A new garage each run: what the first
+// frame of play makes is made once a run.
 void BM_GarageFirstPlayFrame(benchmark::State& state) {
   HitchRecord record;
   std::vector<double> enterMs, nextMs;
