@@ -11,7 +11,8 @@
 // the overlay's part of a steady frame, the world not drawn behind it (goal
 // under 5 ms, nothing allocated). Then the venue during a concert with the
 // mixer open (goal under 11 ms, nothing allocated) and the band loop's
-// synthesis, which runs once at the first concert moment. Last, the pickup
+// synthesis as a whole (the game makes it a note a frame from start-up on,
+// garage_hitch_bench.cpp times the first cue). Last, the pickup
 // counter with the customer and the trailer in view behind the open
 // inspection panel (goal under 11 ms, nothing allocated).
 #include <benchmark/benchmark.h>

@@ -62,6 +62,8 @@ FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(f
 }
 
 FilePreferences::~FilePreferences() {
+  // The lock keeps a second copy from writing until this copy's last flush is complete.
+  writer_.Outcome(true);
   if (lease_ >= 0) store::ReleaseLockFile(lease_);
 }
 
@@ -111,18 +113,44 @@ void FilePreferences::DeleteKey(std::string_view key) {
   if (it != entries_.end()) entries_.erase(it);
 }
 
-bool FilePreferences::Flush() {
-  if (unreadable_ || !HoldForWriting().empty()) return false;
+std::optional<std::string> FilePreferences::Text() {
+  if (unreadable_ || !HoldForWriting().empty()) return std::nullopt;
   try {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : entries_)
       std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
-    const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > MaxFileBytes) return false;  // the next start would refuse it
-    return stored_.Save(text) == 0;
+    std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > MaxFileBytes) return std::nullopt;  // the next start would refuse it
+    return text;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+bool FilePreferences::Flush() {
+  // One writer at a time: a flush on its way is complete first. Its outcome
+  // is this flush's: the file is written whole again here.
+  writer_.Outcome(true);
+  const std::optional<std::string> text = Text();
+  if (!text) return false;
+  try {
+    return stored_.Save(*text) == 0;
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool FilePreferences::FlushInBackground() {
+  std::optional<std::string> text = Text();
+  if (!text) return false;
+  writer_.Save(std::move(*text));
+  return true;
+}
+
+std::optional<bool> FilePreferences::FlushOutcome(bool wait) {
+  const std::optional<int> error = writer_.Outcome(wait);
+  if (!error) return std::nullopt;
+  return *error == 0;
 }
 
 // ---- The slot ---------------------------------------------------------------------
@@ -137,15 +165,33 @@ std::optional<Season> ReadSlot(const PreferenceStore& preferences, std::string_v
   }
 }
 
+namespace {
+
+// The slot's change in memory: a valid current slot becomes the previous
+// one, the season's text the current one.
+void StageSlot(PreferenceStore& preferences, const Season& season) {
+  // Only a slot that still reads as a season may replace the previous one:
+  // a damaged current slot is overwritten, never copied over a good copy.
+  const auto current = preferences.GetString(Slot);
+  if (current && !current->empty() && ReadSlot(preferences, Slot)) preferences.SetString(PreviousSlot, *current);
+  preferences.SetString(Slot, store::SeasonToJson(season));
+}
+
+}  // namespace
+
 bool WriteSlot(PreferenceStore& preferences, const Season& season) {
   try {
-    // Only a slot that still reads as a season may replace the previous one:
-    // a damaged current slot is overwritten, never copied over a good copy.
-    const auto current = preferences.GetString(Slot);
-    if (current && !current->empty() && ReadSlot(preferences, Slot))
-      preferences.SetString(PreviousSlot, *current);
-    preferences.SetString(Slot, store::SeasonToJson(season));
+    StageSlot(preferences, season);
     return preferences.Flush();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool WriteSlotInBackground(PreferenceStore& preferences, const Season& season) {
+  try {
+    StageSlot(preferences, season);
+    return preferences.FlushInBackground();
   } catch (const std::exception&) {
     return false;
   }

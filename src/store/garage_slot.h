@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "model/season.h"
+#include "store/background_save.h"
 #include "store/stored_file.h"
 
 namespace lomberhal {
@@ -34,12 +36,27 @@ class PreferenceStore {
   virtual void DeleteKey(std::string_view key) = 0;
   // Writes every change to permanent storage; false when that failed.
   virtual bool Flush() = 0;
+  // As Flush, the writing itself left to a thread of the store's own: false
+  // when the flush failed before it was on its way, true when it is. Its
+  // outcome comes through FlushOutcome. A store without such a thread
+  // flushes at once.
+  virtual bool FlushInBackground() {
+    flushedAtOnce_ = Flush();
+    return *flushedAtOnce_;
+  }
+  // The outcome of the newest background flush that ended since the last
+  // call (true: complete), nothing when none ended; with `wait`, first
+  // waits until every flush on its way is complete or failed.
+  virtual std::optional<bool> FlushOutcome(bool /*wait*/) { return std::exchange(flushedAtOnce_, std::nullopt); }
   // Takes the store for this running copy of the game, the first time it is
   // asked: why it can never write (another running copy holds it, there is
   // no folder for it), or empty when it can. The answer stays the same for
   // as long as the store lives, so that a second copy, which loaded an older
   // season, never writes over the first one's saves once that one quits.
   virtual std::string_view HoldForWriting() { return {}; }
+
+ private:
+  std::optional<bool> flushedAtOnce_;  // a background flush made at once
 };
 
 // Preferences kept in one JSON file, with the previous file beside it as
@@ -51,7 +68,9 @@ class PreferenceStore {
 // Only one running copy of the game writes the file: the first to flush (or
 // to ask HoldForWriting) holds the lock file ".lock" beside it until the
 // store is destroyed; a store that only reads takes nothing. An empty path
-// is no file at all: nothing is read and nothing is written.
+// is no file at all: nothing is read and nothing is written. A background
+// flush writes the file on the store's writer thread (BackgroundSave); a
+// flush, and the store's end, wait for it first.
 class FilePreferences final : public PreferenceStore {
  public:
   // Far above any real preferences file; a longer one is refused, and Flush
@@ -70,6 +89,8 @@ class FilePreferences final : public PreferenceStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   bool Flush() override;
+  bool FlushInBackground() override;
+  std::optional<bool> FlushOutcome(bool wait) override;
   // "Opslaan niet beschikbaar. Controleer of het spel al openstaat." while
   // another copy holds the lock; the slot's save problem when there is no
   // file, its folder cannot be made or the lock file cannot be opened.
@@ -83,6 +104,10 @@ class FilePreferences final : public PreferenceStore {
   int lease_ = -1;           // the lock file, while held
   std::string problem_;
   std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>> entries_;
+  store::BackgroundSave writer_{stored_};  // last: ends before the file it writes
+
+  // The file's whole text; nothing when it may not be written.
+  std::optional<std::string> Text();
 };
 
 // The season under `key` when the slot is valid: present, not empty, a season
@@ -93,5 +118,8 @@ std::optional<Season> ReadSlot(const PreferenceStore& preferences, std::string_v
 // previous one, then the season's text becomes the current slot and the store
 // is flushed. True when every step succeeded.
 bool WriteSlot(PreferenceStore& preferences, const Season& season);
+// The same with the store flushed in the background: true when every step
+// up to the flush on its way succeeded (FlushOutcome tells the rest).
+bool WriteSlotInBackground(PreferenceStore& preferences, const Season& season);
 
 }  // namespace lomberhal

@@ -43,6 +43,8 @@ FileKeeper::~FileKeeper() = default;
 
 Season FileKeeper::Load(std::int32_t seed) { return store_->Load(seed); }
 void FileKeeper::Save(const Season& game) { store_->Save(game); }
+void FileKeeper::SaveInBackground(const Season& game) { store_->SaveInBackground(game); }
+bool FileKeeper::TakeOutcome(bool wait) { return store_->TakeOutcome(wait); }
 const std::string& FileKeeper::Message() const { return store_->Message(); }
 void FileKeeper::Close() { store_->Dispose(); }
 
@@ -66,6 +68,29 @@ void SlotKeeper::Save(const Season& game) {
     message_.clear();
   else
     message_ = SlotSaveProblem;
+}
+
+void SlotKeeper::SaveInBackground(const Season& game) {
+  if (const std::string_view problem = preferences_.HoldForWriting(); !problem.empty()) {
+    message_ = problem;
+    return;
+  }
+  if (!WriteSlotInBackground(preferences_, game)) {
+    message_ = SlotSaveProblem;
+    return;
+  }
+  // A store that flushed at once has its outcome already.
+  TakeOutcome(false);
+}
+
+bool SlotKeeper::TakeOutcome(bool wait) {
+  const std::optional<bool> flushed = preferences_.FlushOutcome(wait);
+  if (!flushed) return false;
+  if (*flushed)
+    message_.clear();
+  else
+    message_ = SlotSaveProblem;
+  return true;
 }
 
 }  // namespace lomberhal

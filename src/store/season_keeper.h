@@ -28,6 +28,14 @@ class SeasonKeeper {
   // `seed` (the system's millisecond tick count) seeds a new season.
   virtual Season Load(std::int32_t seed) = 0;
   virtual void Save(const Season& game) = 0;
+  // As Save, the durable write left to the home's writer thread, so that
+  // the caller does not wait for the disk. Message tells of the write once
+  // TakeOutcome has seen it end (a problem found before writing, at once).
+  virtual void SaveInBackground(const Season& game) = 0;
+  // Takes the outcome of the background saves that ended into Message;
+  // with `wait`, first waits until every save handed over is complete (its
+  // folder flushed) or failed. True when one had ended.
+  virtual bool TakeOutcome(bool wait) = 0;
   virtual const std::string& Message() const = 0;
   // Lets go of whatever the home holds open (the file store's lock).
   virtual void Close() = 0;
@@ -71,7 +79,10 @@ class FileKeeper final : public SeasonKeeper {
   // The stored season, else its backup, else Season::New(seed) saved at once.
   Season Load(std::int32_t seed) override;
   void Save(const Season& game) override;
+  void SaveInBackground(const Season& game) override;
+  bool TakeOutcome(bool wait) override;
   const std::string& Message() const override;
+  // Waits for the saves handed over, then lets go of the lock.
   void Close() override;
 
  private:
@@ -88,6 +99,10 @@ class SlotKeeper final : public SeasonKeeper {
   // WriteSlot; "Je apparaat kon de voortgang niet opslaan." when any step
   // failed. A copy that cannot write the preferences does not try.
   void Save(const Season& game) override;
+  // WriteSlotInBackground: the slot changed here, the preferences flushed
+  // on their writer thread.
+  void SaveInBackground(const Season& game) override;
+  bool TakeOutcome(bool wait) override;
   const std::string& Message() const override { return message_; }
   void Close() override {}
 

@@ -106,6 +106,8 @@ SeasonStore::SeasonStore(std::filesystem::path directory) : path_(directory / Fi
 SeasonStore::~SeasonStore() { Dispose(); }
 
 void SeasonStore::Dispose() {
+  // The lock keeps a second copy from writing until this copy's last save is complete.
+  TakeOutcome(true);
   if (lease_ >= 0) store::ReleaseLockFile(lease_);
   lease_ = -1;
 }
@@ -149,28 +151,56 @@ std::optional<Season> SeasonStore::Read(const std::filesystem::path& source) {
   return ReadStored(source).season;
 }
 
-void SeasonStore::Save(const Season& game) {
+// The season's document when it may be written: nothing, with the problem
+// in Message, when it may not.
+std::optional<std::string> SeasonStore::Document(const Season& game) {
   // Without the lock, or beside a main file that could not be read, the
   // earlier problem stays in Message.
-  if (lease_ < 0 || unreadableMain_) return;
-  int error = 0;
+  if (lease_ < 0 || unreadableMain_) return std::nullopt;
   try {
-    const std::string document = store::SeasonToXml(game);
+    std::string document = store::SeasonToXml(game);
     // The season has outgrown its file: written, it would be refused on the
     // next start, and the older backup played in its place.
     if (store::CountCharacters(document, true) > store::MaxDocumentCharacters) {
       message_ = kDiskProblem;
-      return;
+      return std::nullopt;
     }
-    error = file_.Save(document);
+    return document;
+  } catch (const std::bad_alloc&) {
+    message_ = SaveFailure(file_, ENOMEM);
+    return std::nullopt;
+  }
+}
+
+void SeasonStore::Outcome(int error) {
+  if (error != 0)
+    message_ = SaveFailure(file_, error);
+  else
+    message_.clear();
+}
+
+void SeasonStore::Save(const Season& game) {
+  // One writer at a time: whatever went to the writer thread is complete first.
+  TakeOutcome(true);
+  const std::optional<std::string> document = Document(game);
+  if (!document) return;
+  int error = 0;
+  try {
+    error = file_.Save(*document);
   } catch (const std::bad_alloc&) {
     error = ENOMEM;
   }
-  if (error != 0) {
-    message_ = SaveFailure(file_, error);
-    return;
-  }
-  message_.clear();
+  Outcome(error);
+}
+
+void SeasonStore::SaveInBackground(const Season& game) {
+  if (std::optional<std::string> document = Document(game)) writer_.Save(std::move(*document));
+}
+
+bool SeasonStore::TakeOutcome(bool wait) {
+  const std::optional<int> error = writer_.Outcome(wait);
+  if (error) Outcome(*error);
+  return error.has_value();
 }
 
 std::filesystem::path SeasonStore::WindowsDirectory() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/season.h"
+#include "store/background_save.h"
 #include "store/stored_file.h"
 
 namespace lomberhal {
@@ -46,7 +47,17 @@ class SeasonStore {
   // document in one rename, the old document becoming the backup. Sets Message.
   // A season whose document Read would refuse as too long is not written.
   void Save(const Season& game);
-  // Releases the lock; the lock file itself stays.
+  // The same save with the document made here and written on the store's
+  // writer thread: it returns before the disk is reached. Message tells of
+  // the write once TakeOutcome has seen it end; a problem found before
+  // writing (no lock, a document too long) it tells at once.
+  void SaveInBackground(const Season& game);
+  // Takes the outcome of the background saves that ended into Message;
+  // with `wait`, first waits until every one handed over is complete (its
+  // folder flushed) or failed. True when one had ended.
+  bool TakeOutcome(bool wait);
+  // Releases the lock, once every save handed over is complete; the lock
+  // file itself stays.
   void Dispose();
 
   const std::string& Message() const { return message_; }
@@ -55,12 +66,16 @@ class SeasonStore {
   static std::filesystem::path WindowsDirectory();
 
  private:
+  std::optional<std::string> Document(const Season& game);
+  void Outcome(int error);  // a write's outcome into Message
+
   std::filesystem::path path_;
   store::StoredFile file_;  // its companions; knows whether the main file was refused (recovered)
   int lease_ = -1;
   bool homeless_ = false;        // no folder was given: nothing is read or written
   bool unreadableMain_ = false;  // set by Load; no save may replace that file
   std::string message_;
+  store::BackgroundSave writer_{file_};  // last: ends before the file it writes
 };
 
 }  // namespace lomberhal

@@ -1,10 +1,14 @@
 // The people and the band: the staff's waypoints through the garage and the
 // house as a plain rule of start and target, staff walking at the clock's
 // pace and sitting down at lunch, the crew shuttling between dock and shelf,
-// and the band loop's length and first samples.
+// and the band loop's length, its samples, and the same loop made in slices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "garage/world/live_music.h"
 #include "garage/world/staff_route.h"
@@ -140,6 +144,63 @@ TEST(BandLoop, SixteenNotesOfPointFortyTwoSecondsAtTheBandsRate) {
   // Into the second note (E, 329.6 Hz) and the last (C, 261.6 Hz).
   for (const int i : {9261 + 40, 9261 + 400, 15 * 9261 + 123, 148175})
     EXPECT_NEAR(clip->samples[static_cast<std::size_t>(i)], Expected(i, i / 9261), 1e-6) << i;
+}
+
+// The loop as the band has always sounded: each sample worked out in double
+// precision from the note that holds it and rounded once to a float.
+float Original(int i) {
+  const double t = i / 22050.0;
+  const int note = std::min(static_cast<int>(std::floor(t / 0.42)), 15);
+  return static_cast<float>(Expected(i, note));
+}
+
+// FNV-1a over the samples' bytes.
+std::uint64_t Fingerprint(const std::vector<float>& samples) {
+  std::uint64_t h = 14695981039346656037ull;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(samples.data());
+  for (std::size_t i = 0; i < samples.size() * sizeof(float); ++i) {
+    h ^= bytes[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+TEST(BandLoop, MadeInSlicesOrAtOnceItIsTheSameSoundByteForByte) {
+  const auto whole = BandLoop::Synthesise();
+  std::size_t off = 0;
+  for (std::size_t i = 0; i < whole->samples.size(); ++i)
+    if (whole->samples[i] != Original(static_cast<int>(i))) ++off;
+  EXPECT_EQ(off, 0u) << "samples unlike the band's own";
+#if defined(__GLIBC__)
+  // The loop's bytes as this game has always made them with this C library.
+  EXPECT_EQ(Fingerprint(whole->samples), 0xef303a972b4c56a6ull);
+#endif
+  // One note a frame, odd slices across the notes' edges, one sample at a
+  // time, and whatever is missing made at once.
+  for (const int slice : {BandLoopMaker::SliceSamples, 10007, 1, 0}) {
+    SCOPED_TRACE(slice);
+    BandLoopMaker maker;
+    int steps = 0;
+    if (slice > 0)
+      for (; !maker.Whole() && steps < BandLoop::Samples + 1; ++steps) maker.Step(slice);
+    if (slice == BandLoopMaker::SliceSamples) {
+      EXPECT_EQ(steps, 16) << "one note a frame";
+    }
+    if (slice == 0) {
+      maker.Step(5000);
+      EXPECT_EQ(maker.Made(), 5000);
+      EXPECT_FALSE(maker.Whole());
+    }
+    const auto clip = maker.Clip();
+    EXPECT_TRUE(maker.Whole());
+    EXPECT_EQ(clip->channels, 1);
+    EXPECT_EQ(clip->frequency, BandLoop::Rate);
+    EXPECT_EQ(clip->name, whole->name);
+    ASSERT_EQ(clip->samples.size(), whole->samples.size());
+    EXPECT_EQ(std::memcmp(clip->samples.data(), whole->samples.data(), whole->samples.size() * sizeof(float)), 0);
+    maker.Step();  // whole: nothing more
+    EXPECT_EQ(maker.Made(), BandLoop::Samples);
+  }
 }
 
 }  // namespace

@@ -81,6 +81,27 @@ TEST(ProductionStage, TheBandLoopsOnOneSourceMadeAtTheFirstConcertMoment) {
   stage.PlayBand(true, &mixer, owner);
   EXPECT_EQ(stage.Band(), band);
   EXPECT_TRUE(band->IsPlaying());
+  // Nothing was prepared: the first concert moment made the whole loop.
+  EXPECT_TRUE(stage.BandLoopMade().Whole());
+}
+
+TEST(ProductionStage, TheBandPlaysTheLoopPreparedSliceBySliceBeforeTheConcert) {
+  engine::AudioMixer mixer{false};
+  engine::Scene scene;
+  engine::SceneObject* owner = scene.Create("Garage");
+  ProductionStage stage;
+  for (int frame = 0; frame < 5; ++frame) stage.PrepareBand();
+  EXPECT_EQ(stage.BandLoopMade().Made(), 5 * BandLoopMaker::SliceSamples) << "one note a frame";
+  stage.PlayBand(false, &mixer, owner);
+  EXPECT_EQ(stage.BandLoopMade().Made(), 5 * BandLoopMaker::SliceSamples) << "no concert: nothing more made";
+  for (int frame = 5; frame < 16; ++frame) stage.PrepareBand();
+  ASSERT_TRUE(stage.BandLoopMade().Whole());
+  stage.PlayBand(true, &mixer, owner);
+  ASSERT_NE(stage.Band(), nullptr);
+  const auto whole = BandLoop::Synthesise();
+  ASSERT_EQ(stage.Band()->clip->samples.size(), whole->samples.size());
+  EXPECT_TRUE(stage.Band()->clip->samples == whole->samples);
+  EXPECT_TRUE(stage.Band()->IsPlaying());
 }
 
 TEST(ProductionStage, ThePromptIsNamedAgainOnlyWhenItsTaskChanges) {

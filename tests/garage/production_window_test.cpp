@@ -36,6 +36,8 @@ struct ProductionWindow {
     shift = BuildGarage(run->GetScene(), *preferences);
     run->Frames(2);
   }
+  // The game ends before its preferences, as in the launcher.
+  ~ProductionWindow() { run.reset(); }
 
   // A morning with the Kadeconcert packed into the van: one case of each.
   static Season PackedSeason() {

@@ -34,7 +34,11 @@ std::pair<dev_t, ino_t> Identity(const std::filesystem::path& file) {
   return {info.st_dev, info.st_ino};
 }
 
-TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
+// The child saves on the calling thread ("loop") or on the store's writer
+// thread ("background-loop"), which the kill takes down with it.
+class CrashSafety : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
   constexpr int kKills = 300;
   testing::TempDir dir;
   {
@@ -48,7 +52,7 @@ TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
   double window = 8000;  // microseconds
   for (int kill = 0; kill < kKills; ++kill) {
     {
-      Child saver({"loop", dir.path().string()});
+      Child saver({GetParam(), dir.path().string()});
       // The first line comes once the child has its store; from then on it
       // loads and saves. Kill at a random moment of the next few saves; the
       // window follows the speed of this machine and build.
@@ -98,6 +102,11 @@ TEST(CrashSafety, KilledWhileSavingTheStoreLoadsOneOfTheLastTwoSeasons) {
               kKills, midSave, unreported);
   EXPECT_GT(confirmed, kKills / 2) << "the saver hardly got to save";
 }
+
+INSTANTIATE_TEST_SUITE_P(SavingThread, CrashSafety, ::testing::Values("loop", "background-loop"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "loop" ? "Calling" : "Writer";
+                         });
 
 class TracedSaveTest : public ::testing::Test {
  protected:

@@ -107,6 +107,8 @@ void Player::Resize(int width, int height) {
 }
 
 std::optional<Season> Player::Saved() const {
+  // What the disk holds once the game's saves are complete.
+  game_->SettleSaves();
   const FilePreferences file(options_.dataDir / "preferences.json");
   return ReadSlot(file, Slot);
 }

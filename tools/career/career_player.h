@@ -120,7 +120,7 @@ class Player {
   PlayerOptions options_;
   std::unique_ptr<engine::Headless> run_;
   std::unique_ptr<FilePreferences> preferences_;  // the game's store (it must outlive the scene)
-  GarageShift* game_ = nullptr;                    // read for its screen geometry only
+  GarageShift* game_ = nullptr;                    // read for its screen geometry; its saves awaited
   glm::vec3 here_{0.0f};
 };
 

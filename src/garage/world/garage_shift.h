@@ -171,7 +171,12 @@ class GarageShift : public engine::Behaviour {
   void EnterGame();
   // The title screen's extra button (retry, allow, open the store).
   void TakeUpdateAction();
+  // Hands the season to its home; the disk is written in the background.
   void Save();
+  // Waits until every save handed over is complete (its folder flushed) or
+  // failed, and shows its outcome: leaving does, and so may whoever reads
+  // the stored files while the game runs.
+  void SettleSaves();
   void LeaveStaff();
   void ResumeStaff();
   // The destroy step: closes the season's home and disposes the overlay.
@@ -262,6 +267,8 @@ class GarageShift : public engine::Behaviour {
   ProductionStep VisibleStep() const { return stage.VisibleStep(); }
   // The band's looping source, made at the first concert moment; null before.
   const engine::AudioSource* LiveMusic() const { return stage.Band(); }
+  // The band's loop, made a slice a frame from start-up on.
+  const BandLoopMaker& BandLoopMade() const { return stage.BandLoopMade(); }
   // ==== end of the production acted out ====
 
   // ==== The world: walking and working (pointers, walking, spots, prompts, depot) ====
@@ -369,8 +376,10 @@ class GarageShift : public engine::Behaviour {
   void RestoreCarriedCases();
   void CaptureScene();
   void WriteCarriedCases();
+  void TakeSaveOutcome();
   void AddUpdateChecker();
   void HideWorld(bool hidden);
+  void RehearsePlay();
   // The world's private helpers.
   void StartDeparture();
   void DepartVan(double dt);

@@ -21,6 +21,11 @@ class LoopingSound {
   // Loops while `on`, at `volume`; stops otherwise. Without a mixer or an
   // owner it stays silent (a test that hands over none).
   void Loop(bool on, engine::AudioMixer* mixer, engine::SceneObject* owner, MakeClip make, float volume = 1.0f);
+  // The clip to loop, made beforehand: Loop makes none then. Only before
+  // the first sound (a playing source keeps its clip).
+  void Use(std::shared_ptr<const engine::AudioClip> made) {
+    if (source == nullptr) clip = std::move(made);
+  }
   // Stops and lets go of the clip.
   void Drop();
 

@@ -7,7 +7,6 @@
 #include "engine/light.h"
 #include "engine/scene_object.h"
 #include "garage/world/garage_scene.h"
-#include "garage/world/live_music.h"
 #include "model/booking.h"
 
 namespace lomberhal {
@@ -47,6 +46,7 @@ bool ProductionStage::BandPlays(const Booking& job, bool betweenShows, bool cloc
 }
 
 void ProductionStage::PlayBand(bool playing, engine::AudioMixer* mixer, engine::SceneObject* owner) {
+  if (playing && mixer != nullptr && owner != nullptr && band.Clip() == nullptr) band.Use(bandLoop.Clip());
   band.Loop(playing, mixer, owner, BandLoop::Synthesise, BandLoop::Volume);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "garage/world/live_music.h"
 #include "garage/world/looping_sound.h"
 #include "model/enums.h"
 
@@ -40,6 +41,11 @@ class ProductionStage {
   // first concert moment; without a mixer or an owner the band stays silent.
   void PlayBand(bool playing, engine::AudioMixer* mixer, engine::SceneObject* owner);
   const engine::AudioSource* Band() const { return band.Source(); }
+  // One more slice of the band's loop (once a frame, from start-up on), so
+  // that the first concert moment finds it made; whatever is still missing
+  // then is made at that moment.
+  void PrepareBand() { bandLoop.Step(); }
+  const BandLoopMaker& BandLoopMade() const { return bandLoop; }
 
   // The prompt's text for `task`, named again by `name` only when the task
   // changes (the prompt is asked every frame). Lives until the next call.
@@ -56,6 +62,7 @@ class ProductionStage {
   bool atVenue = false;
   ProductionStep visibleStep = ProductionStep::None;
   LoopingSound band;
+  BandLoopMaker bandLoop;
   std::string text;
   Task textFor{-1};
 };

@@ -20,6 +20,9 @@ void GarageShift::Frame() {
   if (!life.Live() || !hud) return;
   const double delta = FrameDelta();
   const engine::Input* in = services.input;
+  // The band's loop is made a note a frame, on the title screen above all.
+  if (services.audio != nullptr) stage.PrepareBand();
+  TakeSaveOutcome();
   // F1 shows the keys of the view shown over it, on the title too.
   if (in && in->KeyWentDown(engine::Key::F1)) hud->ToggleKeyHelp();
   if (OnTitle()) {

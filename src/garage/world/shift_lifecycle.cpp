@@ -1,20 +1,23 @@
 // The controller's start-up, its notices and panels, saving, and what it
 // does when the game loses focus, is paused, quits or goes away.
 //
-//   start-up ........... OnCreate, Use, Start, LoadSeason, RestoreCarriedCases, CaptureScene
+//   start-up ........... OnCreate, Use, Start, LoadSeason, RestoreCarriedCases, CaptureScene,
+//                        RehearsePlay
 //   notices, panels .... Tell, Show, CancelPointers, EnterGame
-//   saving ............. Save, WriteCarriedCases
+//   saving ............. Save, WriteCarriedCases, TakeSaveOutcome, SettleSaves
 //   lifecycle .......... OnFocus, OnPause, OnQuit, OnDestroy, LeaveStaff, ResumeStaff, Close
 #include <algorithm>
 #include <cmath>
 
 #include "engine/camera.h"
 #include "engine/clock.h"
+#include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/audio.h"
 #include "engine/mover.h"
 #include "engine/render_layers.h"
 #include "engine/runtime.h"
+#include "engine/scene_renderer.h"
 #include "engine/screen.h"
 #include "garage/hud/garage_hud.h"
 #include "garage/hud/kit/gui_drawing.h"
@@ -31,10 +34,12 @@ namespace lomberhal {
 void GarageShift::Use(ShiftServices s) { services = std::move(s); }
 
 void GarageShift::OnCreate() {
+  const bool engineDrawing = !services.drawing;
   TakeEngineServices();
   Engine().SetTargetFrameRate(FrameRate);
   Engine().LetScreenSleep(true);
   Start();
+  if (engineDrawing) RehearsePlay();
 }
 
 // Whatever the test did not hand over comes from the engine.
@@ -146,6 +151,32 @@ void GarageShift::HideWorld(bool hidden) {
 
 void GarageShift::CaptureScene() { motion.Capture(scene); }
 
+// The first frame of play would draw the world and the overlay's play view
+// for the first time: the renderer's buffers grow, fonts open, texts are
+// rendered and glass is made, all in that one frame. Start-up draws both
+// once instead, into the picture that the first frame clears before the
+// title screen covers it: the player sees nothing of it, and entering play
+// finds it all made. (Texts not drawn again for a while are let go and made
+// again then, one by one.)
+void GarageShift::RehearsePlay() {
+  if (!hud) return;
+  engine::Runtime& rt = Engine();
+  if (scene.overview != nullptr) {
+    engine::SceneRenderer once;
+    once.Render(rt.Renderer(), rt.GetScene(), *scene.overview);
+  }
+  engine::GuiEvent repaint;
+  repaint.type = engine::GuiEventType::Repaint;
+  life.rehearsingPlay = true;
+  rt.GetGui().BeginPass(repaint);
+  hud->Paint();
+  rt.GetGui().EndPass();
+  life.rehearsingPlay = false;
+  // Back to the title's layout, with none of play's buttons left to tap.
+  hud->Layout();
+  hud->Clear();
+}
+
 // ---- Notices and panels -----------------------------------------------------------------
 
 void GarageShift::Tell(std::string_view message) {
@@ -197,6 +228,18 @@ void GarageShift::Save() {
   if (hud) hud->RefreshAgenda();
 }
 
+// A write that ended in the background shows its problem, or clears it.
+void GarageShift::TakeSaveOutcome() {
+  if (saving.TakeOutcome(false)) SaveWarning = saving.Message();
+}
+
+// The game may be closed or frozen once the callback returns: every save
+// handed over is on the disk by then, or its problem is known.
+void GarageShift::SettleSaves() {
+  saving.TakeOutcome(true);
+  if (saving.IsOpen()) SaveWarning = saving.Message();
+}
+
 // ---- Focus, pause, quit ---------------------------------------------------------------------
 
 void GarageShift::OnFocus(bool focused) {
@@ -206,18 +249,24 @@ void GarageShift::OnFocus(bool focused) {
   } else {
     stick.Cancel();
     LeaveStaff();
+    SettleSaves();
   }
 }
 
 void GarageShift::OnPause(bool paused) {
   life.Pause(paused);
-  if (paused)
+  if (paused) {
     LeaveStaff();
-  else
+    SettleSaves();
+  } else {
     ResumeStaff();
+  }
 }
 
-void GarageShift::OnQuit() { LeaveStaff(); }
+void GarageShift::OnQuit() {
+  LeaveStaff();
+  SettleSaves();
+}
 
 void GarageShift::OnDestroy() { Close(); }
 

@@ -47,6 +47,10 @@ class ShiftLifetime {
   void HideWorld(bool hidden, std::uint32_t& cullingMask);
   bool WorldHidden() const { return worldHidden; }
 
+  // While set, the overlay is shown play's view although the title screen
+  // is up: start-up paints it once, unseen (GarageShift::RehearsePlay).
+  bool rehearsingPlay = false;
+
   // 0 automatic, 1 portrait, 2 landscape.
   int orientationMode = 0;
   // When no engine runs the checker.

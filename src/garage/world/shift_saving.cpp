@@ -23,9 +23,11 @@ Season ShiftSaving::Open(const SavePlatform& platform, std::int32_t seed) {
 void ShiftSaving::Save(const Season& season) {
   if (!keeper) return;
   timer = 0.0;
-  keeper->Save(season);
+  keeper->SaveInBackground(season);
   ++saves;
 }
+
+bool ShiftSaving::TakeOutcome(bool wait) { return keeper && keeper->TakeOutcome(wait); }
 
 const std::string& ShiftSaving::Message() const {
   static const std::string none;

@@ -24,7 +24,7 @@ class GarageShift::HudLink final : public ShiftView, public ShiftCommands {
   // ---- The view -----------------------------------------------------------------
   const Season& State() const override { return g.State; }
   ShiftPanel Panel() const override { return g.Panel; }
-  bool OnTitle() const override { return g.OnTitle(); }
+  bool OnTitle() const override { return g.OnTitle() && !g.life.rehearsingPlay; }
   const GameUpdates* Updates() const override { return g.Updates; }
   const engine::Screen& Screen() const override { return g.GetScreen(); }
   const engine::Font* InterfaceFont() const override { return g.interfaceFont; }

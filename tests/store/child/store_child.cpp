@@ -8,6 +8,8 @@
 //   store_child play DIR         load; print the message, the season's Cash; save; print the message
 //   store_child once DIR N       save NumberedSeason(N) without loading; print both messages
 //   store_child loop DIR         save NumberedSeason(n), n+1, ... printing each n once saved
+//   store_child background-loop DIR   the same, each written on the store's writer thread and
+//                                printed once that save is complete
 //   store_child prefs FILE       open preferences; print the slot's Cash or "-"; flush; print the result
 //   store_child prefs-hold FILE  take the preferences for writing, print the problem, wait for stdin to close
 //   store_child garage FILE      the garage's keeper on the preferences: load, print the message and
@@ -122,12 +124,18 @@ int Run(const std::string& mode, const char* dir, const char* extra) {
     Say(Shown(store.Message()));
     return 0;
   }
-  if (mode == "loop") {
+  if (mode == "loop" || mode == "background-loop") {
+    const bool background = mode == "background-loop";
     lomberhal::Season s = store.Load();
     std::int32_t n = s.Cash - lomberhal::testing::kNumberedBase;
     for (;;) {
       ++n;
-      store.Save(lomberhal::testing::NumberedSeason(n));
+      if (background) {
+        store.SaveInBackground(lomberhal::testing::NumberedSeason(n));
+        store.TakeOutcome(true);
+      } else {
+        store.Save(lomberhal::testing::NumberedSeason(n));
+      }
       if (!store.Message().empty()) return 3;
       Say(std::to_string(n));
     }
