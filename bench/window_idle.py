@@ -21,6 +21,10 @@ there (ImageMagick's import), to look at.
   bench/window_idle.py before=/tmp/old/build/src/app/lomberhal \\
                        after=build/src/app/lomberhal --seconds 20 --repeats 3
 
+The same program may run under two labels with --game-env, e.g. the new
+build kept on GL (gl:SDL_RENDER_DRIVER=opengl) to tell the sleep's share
+from the renderer's.
+
 Needs Xvfb, python3 and the X libraries SDL uses anyway (libX11, libXtst);
 no window manager, no xdotool.
 """
@@ -192,7 +196,7 @@ def run_once(label, game, args, repeat):
         time.sleep(0.3)
         x = X(display)
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER=args.audio)
-        for pair in args.env:
+        for pair in args.env + [p.split(":", 1)[1] for p in args.game_env if p.split(":", 1)[0] == label]:
             k, _, v = pair.partition("=")
             env[k] = v
         command = [game, "--data-dir", data]
@@ -272,6 +276,8 @@ def main():
     parser.add_argument("--audio", default="dummy", help="SDL_AUDIODRIVER for the game (dummy)")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
                         help="more environment for every game (SDL_RENDER_DRIVER=software, ...)")
+    parser.add_argument("--game-env", action="append", default=[], metavar="LABEL:NAME=VALUE",
+                        help="environment for one build only (gl:SDL_RENDER_DRIVER=opengl)")
     parser.add_argument("--shots", help="folder for a screenshot of every state")
     args = parser.parse_args()
     games = []
@@ -291,19 +297,18 @@ def main():
 
     rows = STATES + ["rss title MB", "rss play MB"]
     labels = [label for label, _ in games]
+    ratios = [f"{label} / {labels[0]}" for label in labels[1:]]
     print()
     print(f"medians of {args.repeats}, {args.seconds:g} s per state; CPU in % of one core, peak RSS in MB")
-    print("| state | " + " | ".join(labels) + (" | ratio |" if len(labels) == 2 else " |"))
-    print("|---" * (len(labels) + 1 + (len(labels) == 2)) + "|")
+    print("| state | " + " | ".join(labels + ratios) + " |")
+    print("|---" * (1 + len(labels) + len(ratios)) + "|")
     for row in rows:
         values = [statistics.median(r[row] for r in results[label]) for label in labels]
-        line = f"| {row} | " + " | ".join(f"{v:.1f}" for v in values)
-        if len(labels) == 2:
-            line += f" | {values[1] / values[0]:.3f}" if values[0] > 0 else " | –"
-        print(line + " |")
-    print("| GL in the process | " + " | ".join(
-        "yes" if any(r["GL loaded"] for r in results[label]) else "no" for label in labels) +
-        (" | |" if len(labels) == 2 else " |"))
+        cells = [f"{v:.1f}" for v in values]
+        cells += [f"{v / values[0]:.3f}" if values[0] > 0 else "–" for v in values[1:]]
+        print(f"| {row} | " + " | ".join(cells) + " |")
+    gl = ["yes" if any(r["GL loaded"] for r in results[label]) else "no" for label in labels]
+    print("| GL in the process | " + " | ".join(gl + [""] * len(ratios)) + " |")
     return 0
 
 
