@@ -72,11 +72,10 @@ bool RendererProbeApplies() {
 
 #ifdef LOMBERHAL_RENDERER_PROBE
 
-std::optional<RendererReport> RunRendererProbe(const std::vector<std::string>& command,
-                                               std::chrono::milliseconds timeout) {
-  if (command.empty()) return std::nullopt;
+RendererProbe::RendererProbe(const std::vector<std::string>& command) {
+  if (command.empty()) return;
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  if (pipe2(fds, O_CLOEXEC) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -91,8 +90,23 @@ std::optional<RendererReport> RunRendererProbe(const std::vector<std::string>& c
   close(fds[1]);
   if (spawned != 0) {
     close(fds[0]);
-    return std::nullopt;
+    return;
   }
+  pid_ = pid;
+  output_ = fds[0];
+}
+
+RendererProbe::~RendererProbe() {
+  if (pid_ < 0) return;
+  close(output_);
+  kill(pid_, SIGKILL);
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+std::optional<RendererReport> RendererProbe::Wait(std::chrono::milliseconds timeout) {
+  if (pid_ < 0) return std::nullopt;
   // Read until the child closes its end or the time is up; a report is a
   // few dozen bytes, so more than 4 KB is no report.
   std::string text;
@@ -101,12 +115,12 @@ std::optional<RendererReport> RunRendererProbe(const std::vector<std::string>& c
   while (text.size() < 4096) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p{output_, POLLIN, 0};
     const int ready = poll(&p, 1, static_cast<int>(left.count()));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) break;
     char buffer[512];
-    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    const ssize_t n = read(output_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ended = n == 0;
@@ -114,30 +128,45 @@ std::optional<RendererReport> RunRendererProbe(const std::vector<std::string>& c
     }
     text.append(buffer, static_cast<std::size_t>(n));
   }
-  close(fds[0]);
+  close(output_);
+  if (!ended) kill(pid_, SIGKILL);  // hung, or talking nonsense: its word counts for nothing
   int status = 0;
-  if (!ended) kill(pid, SIGKILL);  // hung, or talking nonsense: its word counts for nothing
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
+  pid_ = -1;
   if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return ReadRendererReport(text);
 }
 
 #else
 
-std::optional<RendererReport> RunRendererProbe(const std::vector<std::string>&, std::chrono::milliseconds) {
-  return std::nullopt;
-}
+RendererProbe::RendererProbe(const std::vector<std::string>&) {}
+RendererProbe::~RendererProbe() = default;
+std::optional<RendererReport> RendererProbe::Wait(std::chrono::milliseconds) { return std::nullopt; }
 
 #endif
 
-RendererKind RendererForThisMachine(const std::string& program) {
+std::optional<RendererReport> RunRendererProbe(const std::vector<std::string>& command,
+                                               std::chrono::milliseconds timeout) {
+  RendererProbe probe(command);
+  return probe.Wait(timeout);
+}
+
+RendererChoice::RendererChoice(const std::string& probeProgram) {
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // the hint, else SDL_RENDER_DRIVER
   if (named != nullptr && *named != '\0')
-    return std::string_view(named) == "software" ? RendererKind::Software : RendererKind::Accelerated;
-  if (!RendererProbeApplies()) return RendererKind::Accelerated;
-  if (program.empty()) return ChooseRenderer(std::nullopt);
-  return ChooseRenderer(RunRendererProbe({program}, kRendererProbeTimeout));
+    kind_ = std::string_view(named) == "software" ? RendererKind::Software : RendererKind::Accelerated;
+  else if (!RendererProbeApplies())
+    kind_ = RendererKind::Accelerated;
+  else if (probeProgram.empty())
+    kind_ = ChooseRenderer(std::nullopt);
+  else
+    probe_.emplace(std::vector<std::string>{probeProgram});
+}
+
+RendererKind RendererChoice::Kind() {
+  if (!kind_) kind_ = ChooseRenderer(probe_->Wait(kRendererProbeTimeout));
+  return *kind_;
 }
 
 }  // namespace lomberhal::engine

@@ -35,10 +35,28 @@ RendererKind ChooseRenderer(const std::optional<RendererReport>& report);
 // second (may be missing). Nothing when the first line is empty.
 std::optional<RendererReport> ReadRendererReport(std::string_view text);
 
-// Runs `command` (the program and its arguments) with its output in a pipe
-// and reads its report; nothing when it cannot start, ends with a failure
-// or has not ended within `timeout` (it is then killed). Only where the
-// platform can start processes this way (not Windows, not a browser page).
+// A probe under way: the child starts at construction, so that the game
+// opens SDL's video and its window meanwhile, and is read by Wait. Only
+// where the platform starts processes this way (not Windows, not a
+// browser page); elsewhere, or when it cannot start, Wait gives nothing.
+class RendererProbe {
+ public:
+  // `command`: the program and its arguments.
+  explicit RendererProbe(const std::vector<std::string>& command);
+  ~RendererProbe();  // a child never waited for is killed and reaped
+  RendererProbe(const RendererProbe&) = delete;
+  RendererProbe& operator=(const RendererProbe&) = delete;
+
+  // Its report: nothing when it ended with a failure, said too much or has
+  // not ended within `timeout` from now (it is then killed).
+  std::optional<RendererReport> Wait(std::chrono::milliseconds timeout);
+
+ private:
+  int pid_ = -1;
+  int output_ = -1;
+};
+
+// Starts `command` and waits for its report.
 std::optional<RendererReport> RunRendererProbe(const std::vector<std::string>& command,
                                                std::chrono::milliseconds timeout);
 
@@ -51,10 +69,19 @@ inline constexpr std::chrono::milliseconds kRendererProbeTimeout{4000};
 bool RendererProbeApplies();
 
 // The whole choice for a real window on this machine: the player's named
-// SDL driver (as accelerated: SDL honours the name), else, where the probe
-// applies, the rule over the child's report (the probe program of the
-// game's own, `program`; a missing program is a failed probe), else
-// accelerated.
-RendererKind RendererForThisMachine(const std::string& program);
+// SDL driver (as accelerated: SDL honours the name; "software" as
+// software), else, where the probe applies, the rule over the report of
+// `probeProgram` (the game's own probe; none or a missing one is a failed
+// probe), else accelerated. The child starts at construction and is
+// waited for by the first Kind.
+class RendererChoice {
+ public:
+  explicit RendererChoice(const std::string& probeProgram);
+  RendererKind Kind();
+
+ private:
+  std::optional<RendererKind> kind_;
+  std::optional<RendererProbe> probe_;
+};
 
 }  // namespace lomberhal::engine

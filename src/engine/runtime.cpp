@@ -50,6 +50,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     ownClock_ = std::make_unique<SystemClock>();
     clock_ = ownClock_.get();
   }
+  // The renderer's probe runs beside SDL's start and the window's.
+  std::optional<RendererChoice> choice;
+  if (!options_.softwareRenderer) choice.emplace(RendererProbeProgram().string());
   SetVideoHints();
   PrepareWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -78,8 +81,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   SDL_SetWindowMinimumSize(window_, options_.minWidth, options_.minHeight);
   SetWindowIcon(window_, options_.paths.assetsDir);
   if (options_.placement && options_.placement->fullscreen) SetFullscreen(true);
-  const RendererKind kind =
-      options_.softwareRenderer ? RendererKind::Software : RendererForThisMachine(RendererProbeProgram().string());
+  const RendererKind kind = choice ? choice->Kind() : RendererKind::Software;
   if (kind == RendererKind::Accelerated) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = CreateSoftwareRenderer(window_);
   if (renderer_ == nullptr) {

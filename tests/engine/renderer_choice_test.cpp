@@ -57,12 +57,12 @@ TEST(RendererChoice, AReportIsTheDriverLineThenTheGlLine) {
 // The player's own choice through SDL's hint goes before any probe.
 TEST(RendererChoice, ADriverNamedToSdlDecidesWithoutAProbe) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  EXPECT_EQ(RendererForThisMachine("/nonexistent/probe"), RendererKind::Software);
+  EXPECT_EQ(RendererChoice("/nonexistent/probe").Kind(), RendererKind::Software);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  EXPECT_EQ(RendererForThisMachine("/nonexistent/probe"), RendererKind::Accelerated);
+  EXPECT_EQ(RendererChoice("/nonexistent/probe").Kind(), RendererKind::Accelerated);
   SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
   // Without a name, a missing probe program is a failed probe where it applies.
-  EXPECT_EQ(RendererForThisMachine(""),
+  EXPECT_EQ(RendererChoice("").Kind(),
             RendererProbeApplies() ? RendererKind::Software : RendererKind::Accelerated);
 }
 

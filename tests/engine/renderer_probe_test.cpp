@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/temp_folder.h"
 #include "engine/app_paths.h"
 #include "engine/renderer_choice.h"
 
@@ -62,6 +65,31 @@ TEST(RendererProbe, TheGamesProbeProgramAnswers) {
   const auto report = RunRendererProbe({program.string()}, kRendererProbeTimeout);
   ASSERT_TRUE(report);
   EXPECT_FALSE(report->driver.empty());
+}
+
+}  // namespace
+}  // namespace lomberhal::engine
+
+namespace lomberhal::engine {
+namespace {
+
+// A game that gives up on its probe (its start failed) does not wait for
+// the child, nor leave it behind.
+TEST(RendererProbe, AProbeNeverWaitedForIsEndedAtOnce) {
+  testing::TempFolder folder;
+  const std::filesystem::path pidFile = folder.Path() / "pid";
+  const auto start = std::chrono::steady_clock::now();
+  {
+    // exec: the shell becomes the sleeping child itself.
+    RendererProbe probe(Shell("echo $$ > '" + pidFile.string() + "'; exec sleep 30"));
+    while (!std::filesystem::exists(pidFile) && std::chrono::steady_clock::now() - start < 3s)
+      std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  std::ifstream in(pidFile);
+  int pid = 0;
+  ASSERT_TRUE(in >> pid);
+  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid))) << "the child is ended and reaped";
 }
 
 }  // namespace
