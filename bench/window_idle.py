@@ -13,7 +13,8 @@ input (XTEST), and measures for --seconds each:
 
 The processor time is the game process's own (utime + stime from
 /proc/PID/stat, all its threads) over the state's wall time, in % of one
-core; peak memory is VmHWM after the title and at the end of play. Each
+core; the frames a second are the pictures that reached the window, as the
+X server's DAMAGE extension reports them to this script; peak memory is VmHWM after the title and at the end of play. Each
 build runs --repeats times, the builds taking turns, and the table gives
 medians side by side. With --shots DIR the screen of each state is written
 there (ImageMagick's import), to look at.
@@ -25,7 +26,8 @@ The same program may run under two labels with --game-env, e.g. the new
 build kept on GL (gl:SDL_RENDER_DRIVER=opengl) to tell the sleep's share
 from the renderer's.
 
-Needs Xvfb, python3 and the X libraries SDL uses anyway (libX11, libXtst);
+Needs Xvfb, python3 and the X libraries SDL uses anyway (libX11, libXtst,
+libXdamage);
 no window manager, no xdotool.
 """
 
@@ -80,7 +82,17 @@ class X:
         L.XKeysymToKeycode.restype = ctypes.c_ubyte
         L.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         L.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        L.XFlush.argtypes = [ctypes.c_void_p]
         self.tst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.dmg = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
+        self.dmg.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                                   ctypes.POINTER(ctypes.c_int)]
+        self.dmg.XDamageCreate.restype = ctypes.c_ulong
+        self.dmg.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+        self.dmg.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+        self.dmg.XDamageDestroy.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        L.XPending.argtypes = [ctypes.c_void_p]
+        L.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         self.d = L.XOpenDisplay(display.encode())
         if not self.d:
             raise RuntimeError("cannot open display " + display)
@@ -113,6 +125,41 @@ class X:
         if children:
             self.lib.XFree(children)
         return found
+
+    def watch_damage(self, window):
+        """A damage object on the window: one report each time it is drawn
+        on after the last look (XDamageReportNonEmpty)."""
+        base, error = ctypes.c_int(), ctypes.c_int()
+        if not self.dmg.XDamageQueryExtension(self.d, ctypes.byref(base), ctypes.byref(error)):
+            raise RuntimeError("the X server has no DAMAGE extension")
+        self.damage_event = base.value  # + XDamageNotify, which is 0
+        damage = self.dmg.XDamageCreate(self.d, window, 3)
+        self.lib.XSync(self.d, 0)
+        return damage
+
+    def count_damage(self, damage, seconds):
+        """How many times the window was drawn on in `seconds`, looking
+        every millisecond (a frame's picture is one report)."""
+        event = (ctypes.c_long * 24)()
+        count = 0
+        self.lib.XSync(self.d, 0)
+        while self.lib.XPending(self.d):  # what came before the measurement
+            self.lib.XNextEvent(self.d, event)
+        self.dmg.XDamageSubtract(self.d, damage, 0, 0)
+        self.lib.XSync(self.d, 0)
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            seen = False
+            while self.lib.XPending(self.d):
+                self.lib.XNextEvent(self.d, event)
+                if ctypes.cast(event, ctypes.POINTER(ctypes.c_int))[0] == self.damage_event:
+                    seen = True
+                    count += 1
+            if seen:
+                self.dmg.XDamageSubtract(self.d, damage, 0, 0)
+                self.lib.XFlush(self.d)
+            time.sleep(0.001)
+        return count
 
     def focus(self, window):
         self.lib.XSetInputFocus(self.d, window, 1, 0)  # RevertToPointerRoot, CurrentTime
@@ -165,11 +212,12 @@ def gl_loaded(pid):
     return "libLLVM" in text or "libGLX_mesa" in text or "swrast_dri" in text
 
 
-def measure(pid, seconds):
+def measure(pid, seconds, x, damage):
+    """(CPU in % of one core, frames shown a second) over `seconds`."""
     c0, t0 = cpu_seconds(pid), time.monotonic()
-    time.sleep(seconds)
+    frames = x.count_damage(damage, seconds)
     c1, t1 = cpu_seconds(pid), time.monotonic()
-    return 100.0 * (c1 - c0) / (t1 - t0)
+    return 100.0 * (c1 - c0) / (t1 - t0), frames / (t1 - t0)
 
 
 def shot(display, shots, name):
@@ -211,6 +259,7 @@ def run_once(label, game, args, repeat):
                 raise RuntimeError(f"{label}: no game window came")
             time.sleep(0.1)
             window = x.window_of(pid)
+        damage = x.watch_damage(window)
         time.sleep(args.settle)
         x.focus(window)
         time.sleep(0.5)
@@ -220,7 +269,7 @@ def run_once(label, game, args, repeat):
             os.makedirs(shots, exist_ok=True)
         result = {}
         shot(display, shots, "title")
-        result["title"] = measure(pid, args.seconds)
+        result["title"], result["title fps"] = measure(pid, args.seconds, x, damage)
         result["rss title MB"] = status_kb(pid, "VmHWM") / 1024.0
 
         x.key("Return")  # "Spelen"
@@ -228,13 +277,13 @@ def run_once(label, game, args, repeat):
         x.key("space")  # the clock paused
         time.sleep(1.0)
         shot(display, shots, "paused")
-        result["paused"] = measure(pid, args.seconds)
+        result["paused"], result["paused fps"] = measure(pid, args.seconds, x, damage)
 
         other = x.other_window()
         x.focus(other)
         time.sleep(1.0)
         shot(display, shots, "unfocused")
-        result["unfocused"] = measure(pid, args.seconds)
+        result["unfocused"], result["unfocused fps"] = measure(pid, args.seconds, x, damage)
         x.lib.XDestroyWindow(x.d, other)
         x.focus(window)
         time.sleep(0.5)
@@ -242,7 +291,7 @@ def run_once(label, game, args, repeat):
         x.map(window, False)
         time.sleep(1.0)
         shot(display, shots, "minimised")
-        result["minimised"] = measure(pid, args.seconds)
+        result["minimised"], result["minimised fps"] = measure(pid, args.seconds, x, damage)
         x.map(window, True)
         time.sleep(0.5)
         x.focus(window)
@@ -295,11 +344,12 @@ def main():
             print(f"{label} #{repeat + 1}: " + ", ".join(
                 f"{k} {v:.1f}" if isinstance(v, float) else f"{k} {v}" for k, v in r.items()), flush=True)
 
-    rows = STATES + ["rss title MB", "rss play MB"]
+    rows = STATES + [state + " fps" for state in STATES] + ["rss title MB", "rss play MB"]
     labels = [label for label, _ in games]
     ratios = [f"{label} / {labels[0]}" for label in labels[1:]]
     print()
-    print(f"medians of {args.repeats}, {args.seconds:g} s per state; CPU in % of one core, peak RSS in MB")
+    print(f"medians of {args.repeats}, {args.seconds:g} s per state; CPU in % of one core, peak RSS in MB;")
+    print("fps: the frames that reached the window a second (the X server's damage reports)")
     print("| state | " + " | ".join(labels + ratios) + " |")
     print("|---" * (1 + len(labels) + len(ratios)) + "|")
     for row in rows:
