@@ -2,7 +2,7 @@
 # share/lomberhal/, the desktop entry, the icon in six sizes, the AppStream
 # metadata, the manual page and the package's copyright and changelog; the
 # headless driver rides along in libexec/lomberhal/ so that an installed game
-# can be played by script. `cpack -G DEB` packs the same tree, with the game
+# can be played by script, and the renderer probe the game starts. `cpack -G DEB` packs the same tree, with the game
 # moved to /usr/games as Debian keeps games.
 include(GNUInstallDirs)
 
@@ -18,6 +18,8 @@ set(LOMBERHAL_SCREENSHOT_URL "${LOMBERHAL_HOMEPAGE}/screenshots" CACHE STRING
 
 install(TARGETS lomberhal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS lomberhal_driver RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lomberhal)
+# The game asks it, for a moment at start, which renderer suits the machine.
+install(TARGETS lomberhal_renderer_probe RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lomberhal)
 install(DIRECTORY ${LOMBERHAL_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lomberhal
         FILES_MATCHING PATTERN "*.png" PATTERN "*.wav")
 install(FILES ${LOMBERHAL_ROOT}/packaging/${LOMBERHAL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -11,7 +11,7 @@ play=(
 )
 tests=(
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev googletest strace
-  desktop-file-utils appstream dpkg-dev lintian xvfb x11-utils
+  desktop-file-utils appstream dpkg-dev lintian xvfb x11-utils libxtst6
   g++-mingw-w64-x86-64-posix wine64 nsis zip unzip imagemagick
   emscripten node-acorn chromium python3-websocket
 )

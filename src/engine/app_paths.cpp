@@ -102,6 +102,24 @@ std::filesystem::path AppPaths::DefaultAssetsDir() {
   return LOMBERHAL_SOURCE_ASSETS;
 }
 
+std::filesystem::path RendererProbeProgram() {
+#ifdef LOMBERHAL_BUILT_RENDERER_PROBE
+  std::filesystem::path program;
+  if (char* base = SDL_GetBasePath()) {
+    program = base;
+    SDL_free(base);
+  }
+  if (program.empty()) return {};
+  if (InBuildTree(program)) return LOMBERHAL_BUILT_RENDERER_PROBE;
+  for (const char* candidate : {"lomberhal_renderer_probe", "../libexec/lomberhal/lomberhal_renderer_probe"}) {
+    const std::filesystem::path p = (program / candidate).lexically_normal();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+#endif
+  return {};
+}
+
 std::string OptionValue(std::span<char* const> args, std::string_view option, std::string fallback) {
   for (std::size_t i = 1; i + 1 < args.size(); ++i)
     if (args[i] && option == args[i] && args[i + 1]) return args[i + 1];

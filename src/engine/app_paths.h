@@ -26,6 +26,12 @@ struct AppPaths {
   static AppPaths FromArguments(std::span<char* const> args);
 };
 
+// The renderer probe (engine/renderer_choice.h): for the build tree's
+// programs the one the build made, else "lomberhal_renderer_probe" beside
+// the program or in libexec/lomberhal of its prefix. Empty when there is
+// none, or on a platform without it.
+std::filesystem::path RendererProbeProgram();
+
 // The value after `option` in the arguments ("--scene desk"), or `fallback`.
 std::string OptionValue(std::span<char* const> args, std::string_view option, std::string fallback = {});
 

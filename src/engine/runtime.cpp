@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/browser_page.h"
 #include "engine/camera.h"
 #include "engine/frame_loop.h"
 #include "engine/render_layers.h"
+#include "engine/renderer_choice.h"
 #include "engine/sdl_translate.h"
 #include "engine/video_hints.h"
 #include "engine/scene_renderer.h"
@@ -27,12 +29,30 @@ namespace lomberhal::engine {
 
 // --- set-up and shutdown ---
 
+namespace {
+
+// SDL's software renderer draws into the window's surface. Left to itself
+// SDL shows that surface through a texture of an accelerated renderer, which
+// loads GL after all; under X11 the window's own shared-memory image shows
+// it without. (The player's SDL_FRAMEBUFFER_ACCELERATION still wins.)
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (RendererProbeApplies() && video != nullptr && std::string_view(video) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   clock_ = options_.clock;
   if (clock_ == nullptr) {
     ownClock_ = std::make_unique<SystemClock>();
     clock_ = ownClock_.get();
   }
+  // The renderer's probe runs beside SDL's start and the window's.
+  std::optional<RendererChoice> choice;
+  if (!options_.softwareRenderer) choice.emplace(RendererProbeProgram().string());
   SetVideoHints();
   PrepareWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -61,8 +81,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   SDL_SetWindowMinimumSize(window_, options_.minWidth, options_.minHeight);
   SetWindowIcon(window_, options_.paths.assetsDir);
   if (options_.placement && options_.placement->fullscreen) SetFullscreen(true);
-  if (!options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  const RendererKind kind = choice ? choice->Kind() : RendererKind::Software;
+  if (kind == RendererKind::Accelerated) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = CreateSoftwareRenderer(window_);
   if (renderer_ == nullptr) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(window_);

@@ -7,14 +7,8 @@ set -euo pipefail
 game=$1
 scratch=$(mktemp -d)
 trap 'kill "${game_pid:-}" "${x_pid:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-# A display number of the server's own choosing, so that parallel runs never meet.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$scratch/display")
-# Until the server answers: on a loaded machine it may name its display first.
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/own_display.sh"
+own_display "$scratch"
 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "$game" --data-dir "$scratch/data" 2>"$scratch/errors" &
 game_pid=$!
 # The window is made first and given its icon a moment later: wait for both.

@@ -16,6 +16,7 @@ need() {
 }
 need bin/lomberhal
 need libexec/lomberhal/lomberhal_driver
+need libexec/lomberhal/lomberhal_renderer_probe
 for f in Depot.png Festival.png HandsetFrame.png BackstageWallpaper.png InspectionGear.png TitleWorkshop.png \
   TestSpeakerGoed.wav TestSpeakerDefect.wav TestSluitingGoed.wav TestSluitingDefect.wav; do
   need "share/lomberhal/$f"
