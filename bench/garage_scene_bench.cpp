@@ -65,10 +65,11 @@ struct GarageRig {
 
 void RunGarage(benchmark::State& state, bool overview) {
   GarageRig rig(overview);
-  const std::uint64_t before = bench::AllocationCount();
+  const bench::FrameAllocations before;
   for (auto _ : state) rig.Step();
-  state.counters["news_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["news_per_frame"] = before.NewsPer(frames);
+  state.counters["mallocs_per_frame"] = before.MallocsPer(frames);
 }
 
 // Following the player at the dock, as the street view mostly shows it.
