@@ -170,13 +170,23 @@ BENCHMARK(BM_GarageStartToFirstTitleFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The start probe beside this program when there is one (a copy of both
+// kept to compare with), else the one built with it.
+std::string StartProbe() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path beside = self.parent_path() / "lomberhal_start_probe";
+  if (!error && std::filesystem::exists(beside, error)) return beside.string();
+  return LOMBERHAL_START_PROBE;
+}
+
 // The same start from a process start, as the player's start is: from the
 // exec of a program that does just this (bench/start_probe) to its first
 // title frame presented, told through a pipe before the program tears down.
 // Median of ten starts.
 void BM_GarageProcessStartToFirstTitleFrame(benchmark::State& state) {
   const std::filesystem::path data = LaterDaySlot("lomberhal-garage-start-bench");
-  const std::string program = LOMBERHAL_START_PROBE;
+  const std::string program = StartProbe();
   for (auto _ : state) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
