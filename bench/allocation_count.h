@@ -23,17 +23,31 @@ bool MallocsCounted();
 void EnterWindowSystem();
 void LeaveWindowSystem();
 
-// What a stretch of frames allocated, per frame.
-struct FrameAllocations {
-  std::uint64_t news = AllocationCount();
-  std::uint64_t mallocs = MallocCount();
-  std::uint64_t windowMallocs = WindowSystemMallocCount();
-
-  double NewsPer(double frames) const { return static_cast<double>(AllocationCount() - news) / frames; }
-  double MallocsPer(double frames) const { return static_cast<double>(MallocCount() - mallocs) / frames; }
-  double WindowMallocsPer(double frames) const {
-    return static_cast<double>(WindowSystemMallocCount() - windowMallocs) / frames;
+// The three counts at one moment; the difference of two is what happened between.
+struct Allocations {
+  std::uint64_t news = 0, mallocs = 0, windowMallocs = 0;
+  static Allocations Now() { return {AllocationCount(), MallocCount(), WindowSystemMallocCount()}; }
+  Allocations operator-(const Allocations& o) const {
+    return {news - o.news, mallocs - o.mallocs, windowMallocs - o.windowMallocs};
   }
 };
+
+// What the steps of a benchmark loop allocate together, counted from the
+// first step's start to the last step's end: the benchmark library's own
+// work as its loop starts and ends stays out.
+template <class State, class Step>
+Allocations CountedSteps(State& state, Step&& step) {
+  Allocations first, last;
+  bool started = false;
+  for (auto _ : state) {
+    if (!started) {
+      first = Allocations::Now();
+      started = true;
+    }
+    step();
+    last = Allocations::Now();
+  }
+  return last - first;
+}
 
 }  // namespace lomberhal::bench

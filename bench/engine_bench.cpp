@@ -199,12 +199,11 @@ struct FrameRig {
 void RunFrames(benchmark::State& state, bool scene, bool gui) {
   FrameRig rig(scene, gui);
   const std::uint64_t createdBefore = rig.Created();
-  const bench::FrameAllocations before;
-  for (auto _ : state) rig.run->Frames(1);
+  const bench::Allocations made = bench::CountedSteps(state, [&rig] { rig.run->Frames(1); });
   const double frames = static_cast<double>(state.iterations());
-  state.counters["news_per_frame"] = before.NewsPer(frames);
-  state.counters["mallocs_per_frame"] = before.MallocsPer(frames);
-  state.counters["window_system_mallocs_per_frame"] = before.WindowMallocsPer(frames);
+  state.counters["news_per_frame"] = static_cast<double>(made.news) / frames;
+  state.counters["mallocs_per_frame"] = static_cast<double>(made.mallocs) / frames;
+  state.counters["window_system_mallocs_per_frame"] = static_cast<double>(made.windowMallocs) / frames;
   state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
 }
 

@@ -20,6 +20,7 @@
 // of a later day (goal under 300 ms), in this process and from a process
 // start (exec), beside each other; the band loop's synthesis, which runs once
 // at the first concert moment.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -78,12 +79,12 @@ engine::HeadlessOptions Options(const std::filesystem::path& dataDir = {}, Windo
 }
 
 // What the frames of a benchmark allocated, per frame.
-void CountAllocations(benchmark::State& state, const bench::FrameAllocations& before, const char* per = "frame") {
+void CountAllocations(benchmark::State& state, const bench::Allocations& made, const char* per = "frame") {
   const double frames = static_cast<double>(state.iterations());
   const std::string suffix = std::string("_per_") + per;
-  state.counters["news" + suffix] = before.NewsPer(frames);
-  state.counters["mallocs" + suffix] = before.MallocsPer(frames);
-  state.counters["window_system_mallocs" + suffix] = before.WindowMallocsPer(frames);
+  state.counters["news" + suffix] = static_cast<double>(made.news) / frames;
+  state.counters["mallocs" + suffix] = static_cast<double>(made.mallocs) / frames;
+  state.counters["window_system_mallocs" + suffix] = static_cast<double>(made.windowMallocs) / frames;
 }
 
 // Textures, fonts and glass made so far: none may be made in a steady frame.
@@ -115,9 +116,7 @@ struct TitleRig {
 template <class Rig>
 void SteadyFrames(benchmark::State& state, Rig& rig) {
   const std::uint64_t createdBefore = rig.Created();
-  const bench::FrameAllocations before;
-  for (auto _ : state) rig.run->Frames(1);
-  CountAllocations(state, before);
+  CountAllocations(state, bench::CountedSteps(state, [&rig] { rig.run->Frames(1); }));
   state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
 }
 
@@ -319,13 +318,17 @@ void BM_GarageStreetHud(benchmark::State& state) {
   GarageHud& hud = *rig.shift->Hud();
   const engine::GuiEvent repaint;
   const std::uint64_t createdBefore = rig.Created();
-  const bench::FrameAllocations before;
-  for (auto _ : state) {
+  const auto paint = [&] {
     gui.BeginPass(repaint);
     hud.Paint();
     gui.EndPass();
-  }
-  CountAllocations(state, before, "paint");
+    // SDL carries out the queued drawing outside the measure, so that its
+    // queue is used again as in a frame rather than growing paint by paint.
+    state.PauseTiming();
+    SDL_RenderFlush(gui.Renderer());
+    state.ResumeTiming();
+  };
+  CountAllocations(state, bench::CountedSteps(state, paint), "paint");
   state.counters["created_in_steady_paints"] = static_cast<double>(rig.Created() - createdBefore);
   state.counters["targets"] = static_cast<double>(hud.Targets().size());
 }
@@ -356,8 +359,7 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
   run->KeyDown(engine::Key::W);
   const engine::SceneObject* player = shift->walker->Owner();
   double walked = 0.0;
-  const bench::FrameAllocations before;
-  for (auto _ : state) {
+  const auto step = [&] {
     const glm::vec3 from = player->WorldPosition();
     if (++frame % 45 == 0) {
       state.PauseTiming();
@@ -368,8 +370,8 @@ void BM_GarageWalkingFrame(benchmark::State& state) {
     }
     run->Frames(1);
     walked += glm::distance(from, player->WorldPosition());
-  }
-  CountAllocations(state, before);
+  };
+  CountAllocations(state, bench::CountedSteps(state, step));
   // About 0.1 (4.35 units a second at 45 frames) while the player walks freely.
   state.counters["walked_per_frame"] = walked / static_cast<double>(state.iterations());
   state.counters["in_play"] = shift->OnTitle() ? 0 : 1;
@@ -485,9 +487,7 @@ void BM_GarageTableAgendaFrame(benchmark::State& state) {
   run->Frames(3);  // texts, styles, glass and the rows made
   const int builds = hud.AgendaBuilds();
   const std::uint64_t createdBefore = MadeSoFar(*run, *shift);
-  const bench::FrameAllocations before;
-  for (auto _ : state) run->Frames(1);
-  CountAllocations(state, before);
+  CountAllocations(state, bench::CountedSteps(state, [&run] { run->Frames(1); }));
   state.counters["created_in_steady_frames"] = static_cast<double>(MadeSoFar(*run, *shift) - createdBefore);
   state.counters["agenda_rebuilds"] = hud.AgendaBuilds() - builds;
   state.counters["rows"] = static_cast<double>(hud.CurrentAgenda().size());

@@ -65,11 +65,10 @@ struct GarageRig {
 
 void RunGarage(benchmark::State& state, bool overview) {
   GarageRig rig(overview);
-  const bench::FrameAllocations before;
-  for (auto _ : state) rig.Step();
+  const bench::Allocations made = bench::CountedSteps(state, [&rig] { rig.Step(); });
   const double frames = static_cast<double>(state.iterations());
-  state.counters["news_per_frame"] = before.NewsPer(frames);
-  state.counters["mallocs_per_frame"] = before.MallocsPer(frames);
+  state.counters["news_per_frame"] = static_cast<double>(made.news) / frames;
+  state.counters["mallocs_per_frame"] = static_cast<double>(made.mallocs) / frames;
 }
 
 // Following the player at the dock, as the street view mostly shows it.

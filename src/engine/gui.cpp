@@ -206,6 +206,18 @@ void DrawRoundedPieces(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, 
   FillPixels(r, kept, {d.x0 + px, d.y1 - px, d.x1 - px, d.y1}, fill, outW, outH);
 }
 
+// A stretched or flipped copy of a smoothly scaled texture kept at its drawn
+// size, or null. A texture scaled to the nearest texel (the white one) is
+// stretched without a temporary surface and needs none.
+SDL_Texture* KeptScaled(KeptPictures& kept, const Texture& t, const SDL_Rect& src, const PixelRect& d, int flip,
+                        Color tint) {
+  if (src.w == d.W() && src.h == d.H() && flip == 0) return nullptr;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(t.Native(), &mode);
+  if (mode == SDL_ScaleModeNearest && flip == 0) return nullptr;
+  return kept.Scaled(t, src, d.W(), d.H(), flip, ModulationOf(tint.ToBytes()));
+}
+
 }  // namespace
 
 Gui::Gui(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -299,11 +311,18 @@ void Gui::DrawTextureUV(const Rect& r, const Texture& t, const Rect& uv) {
   const int sy0 = static_cast<int>(std::lround((1 - std::clamp(v1, 0.0f, 1.0f)) * th));
   const int sy1 = static_cast<int>(std::lround((1 - std::clamp(v0, 0.0f, 1.0f)) * th));
   if (sx1 <= sx0 || sy1 <= sy0) return;
-  Modulate(t.Native(), tint_);
   // A texture drawn with v upside down shows its rows top to bottom: SDL's vertical flip.
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  CopyCut(renderer_, t.Native(), {sx0, sy0, sx1 - sx0, sy1 - sy0}, {d.x0, d.y0, d.W(), d.H()}, flip, outWidth_,
-       outHeight_);
+  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  if (SDL_Texture* kept = KeptScaled(*kept_, t, src, d, flip, tint_)) {
+    // One to one: SDL cuts it at the window's edges exactly.
+    Modulate(kept, tint_);
+    const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
+    SDL_RenderCopy(renderer_, kept, nullptr, &dst);
+    return;
+  }
+  Modulate(t.Native(), tint_);
+  CopyCut(renderer_, t.Native(), src, {d.x0, d.y0, d.W(), d.H()}, flip, outWidth_, outHeight_);
 }
 
 void Gui::DrawTextureRotated(const Rect& r, const Texture& t, float degrees) {

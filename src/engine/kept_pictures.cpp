@@ -52,22 +52,25 @@ void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, i
 
 void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst) {
   const int from = std::clamp(p.solidFrom, 0, dst.h), to = std::clamp(p.solidTo, from, dst.h);
-  if (to == from) {
+  if (to == from || p.solid == nullptr) {
     SDL_RenderCopy(r, p.texture, nullptr, &dst);
     return;
   }
-  // Each copy takes the blend mode the texture has when it is queued.
-  const auto band = [&](int y0, int y1, SDL_BlendMode mode) {
+  const auto band = [&](SDL_Texture* t, int y0, int y1, int srcY) {
     if (y1 <= y0) return;
-    SDL_SetTextureBlendMode(p.texture, mode);
-    const SDL_Rect src{0, y0, dst.w, y1 - y0}, to{dst.x, dst.y + y0, dst.w, y1 - y0};
-    SDL_RenderCopy(r, p.texture, &src, &to);
+    const SDL_Rect src{0, srcY, dst.w, y1 - y0}, to{dst.x, dst.y + y0, dst.w, y1 - y0};
+    SDL_RenderCopy(r, t, &src, &to);
   };
-  band(0, from, SDL_BLENDMODE_BLEND);
-  band(from, to, SDL_BLENDMODE_NONE);
-  band(to, dst.h, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  // The solid texture carries the colour modulation the picture has.
+  Uint8 cr = 255, cg = 255, cb = 255;
+  SDL_GetTextureColorMod(p.texture, &cr, &cg, &cb);
+  SDL_SetTextureColorMod(p.solid, cr, cg, cb);
+  band(p.texture, 0, from, 0);
+  band(p.solid, from, to, 0);
+  band(p.texture, to, dst.h, to);
 }
+
+int ModulationOf(Rgba8 tint) { return (tint.r != 255 || tint.g != 255 || tint.b != 255 ? 1 : 0) | (tint.a != 255 ? 2 : 0); }
 
 // The distance of the pixel's centre beyond the straight edges, measured to
 // the corner circle's centre, against the radius; half a pixel of blend.
@@ -113,7 +116,7 @@ bool KeptPictures::Fits(int w, int h) {
           (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
         oldest = it;
     if (oldest == entries_.end()) return false;
-    pixels_ -= std::int64_t{oldest->second.picture.Width()} * oldest->second.picture.Height();
+    pixels_ -= PixelsOf(oldest->second);
     entries_.erase(oldest);
   }
   return true;
@@ -123,7 +126,10 @@ KeptPictures::Entry* KeptPictures::Keep(const Key& key, Texture picture, std::pa
   if (!picture) return nullptr;
   pixels_ += std::int64_t{picture.Width()} * picture.Height();
   ++created_;
-  return &entries_.insert_or_assign(key, Entry{std::move(picture), frame_, solid.first, solid.second}).first->second;
+  Entry& e = entries_[key];
+  pixels_ -= PixelsOf(e);  // a picture kept under the key before is replaced
+  e = Entry{std::move(picture), frame_, solid.first, solid.second, {}};
+  return &e;
 }
 
 void KeptPictures::EndFrame() {
@@ -133,7 +139,7 @@ void KeptPictures::EndFrame() {
   std::erase_if(entries_, [this](auto& entry) {
     const Entry& e = entry.second;
     const bool stale = frame_ - e.lastUsed > kKeepFrames;
-    if (stale) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
+    if (stale) pixels_ -= PixelsOf(e);
     return stale;
   });
 }
@@ -279,6 +285,24 @@ const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degree
   return e ? &e->picture : nullptr;
 }
 
+SDL_Texture* KeptPictures::Scaled(const Texture& t, const SDL_Rect& src, int w, int h, int flip, int modulation) {
+  if (!software_) return nullptr;
+  const Key key{Kind::Scaled, t.Id(), w, h, {src.x, src.y, src.w, src.h, flip, modulation}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(w, h)) return nullptr;
+  const SDL_Rect whole{0, 0, w, h};
+  // Unblended and unmodulated, SDL stretches straight into the picture, as
+  // it stretches into its temporary surface when it draws the copy itself.
+  auto draw = [&] {
+    if (flip == 0)
+      SDL_RenderCopy(renderer_, t.Native(), &src, &whole);
+    else
+      SDL_RenderCopyEx(renderer_, t.Native(), &src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  };
+  return Native(Keep(key, Render(t, w, h, draw)));
+}
+
 bool KeptPictures::ReadRounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
   const SDL_Rect whole{0, 0, w, h};
   if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), &src, &whole); })) return false;
@@ -322,6 +346,21 @@ int Packed(Rgba8 c) { return static_cast<int>(Uint32{c.r} << 24 | Uint32{c.g} <<
 
 }  // namespace
 
+KeptPictures::Entry* KeptPictures::KeepRounded(const Key& key, int w, int h) {
+  const auto rows = SolidRows(read_, w, h);
+  Entry* e = Keep(key, Upload(w, h, read_), rows);
+  if (e == nullptr || rows.second <= rows.first || !Fits(w, rows.second - rows.first)) return e;
+  // Fits may have made room by dropping others; this one was drawn this frame and stays.
+  const auto first = read_.begin() + static_cast<std::ptrdiff_t>(rows.first) * w;
+  turned_.assign(first, first + static_cast<std::ptrdiff_t>(rows.second - rows.first) * w);
+  e->solid = Upload(w, rows.second - rows.first, turned_);
+  if (e->solid) {
+    SDL_SetTextureBlendMode(e->solid.Native(), SDL_BLENDMODE_NONE);
+    pixels_ += std::int64_t{w} * (rows.second - rows.first);  // one kept picture in two textures
+  }
+  return e;
+}
+
 KeptPicture KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius, Rgba8 tint) {
   if (!targets_) return {};
   const Rgba8 white{255, 255, 255, 255};
@@ -332,14 +371,14 @@ KeptPicture KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, 
     if (Entry* e = Find(key, before)) return Shown(*e, true);
     if (before && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
       Multiply(read_, tint);
-      if (Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h))) return Shown(*e, true);
+      if (Entry* e = KeepRounded(key, w, h)) return Shown(*e, true);
     }
   }
   // The untinted picture, kept at once: the first frame must already look right.
   const Key key{Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(white)}};
   if (Entry* e = Find(key, before)) return Shown(*e, false);
   if (!Fits(w, h) || !ReadRounded(t, src, w, h, radius)) return {};
-  Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h));
+  Entry* e = KeepRounded(key, w, h);
   return e ? Shown(*e, false) : KeptPicture{};
 }
 
