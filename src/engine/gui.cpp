@@ -239,6 +239,7 @@ void Gui::BeginPass(const GuiEvent& e) {
   transform_ = {};
   tint_ = {};
   SDL_GetRendererOutputSize(renderer_, &outWidth_, &outHeight_);
+  kept_->SetScreen(outWidth_, outHeight_);
 }
 
 void Gui::EndPass() {

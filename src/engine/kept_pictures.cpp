@@ -108,8 +108,8 @@ KeptPictures::Entry* KeptPictures::Find(const Key& key, bool& askedBefore) {
 bool KeptPictures::Fits(int w, int h) {
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
   const std::int64_t needed = std::int64_t{w} * h;
-  if (needed > kMaxPixels) return false;
-  while (pixels_ + needed > kMaxPixels) {
+  if (needed > maxPixels_) return false;
+  while (pixels_ + needed > maxPixels_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
       if (it->second.picture && it->second.lastUsed < frame_ - 1 &&
@@ -130,6 +130,12 @@ KeptPictures::Entry* KeptPictures::Keep(const Key& key, Texture picture, std::pa
   pixels_ -= PixelsOf(e);  // a picture kept under the key before is replaced
   e = Entry{std::move(picture), frame_, solid.first, solid.second, {}};
   return &e;
+}
+
+void KeptPictures::SetScreen(int w, int h) {
+  const double screen = static_cast<double>(std::max(w, 0)) * std::max(h, 0);
+  // A smaller window lets pictures beyond the budget go as frames stop drawing them.
+  maxPixels_ = std::max(kMaxPixels, static_cast<std::int64_t>(kScreensKept * screen));
 }
 
 void KeptPictures::EndFrame() {

@@ -70,7 +70,11 @@ float RoundedCoverage(int x, int y, int w, int h, int r);
 // modulated and keeps nothing.
 class KeptPictures {
  public:
-  static constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept pictures at most
+  static constexpr std::int64_t kMaxPixels = 6'000'000;  // about 24 MB of kept pictures at least
+  // On a large screen the budget grows with it: the phone's frame and
+  // wallpaper alone cover most of it, and a picture not kept is drawn the
+  // slow way every frame.
+  static constexpr double kScreensKept = 2.5;
   static constexpr int kTileW = 256, kTileH = 64;
 
   explicit KeptPictures(SDL_Renderer* renderer);
@@ -111,9 +115,12 @@ class KeptPictures {
   // software renderer's fast path. Null as FillTile.
   SDL_Texture* Corners(int radius, Rgba8 colour);
 
+  // The window's size in pixels, told at every pass: the budget follows it.
+  void SetScreen(int w, int h);
+  std::int64_t MaxPixels() const { return maxPixels_; }
   void EndFrame();
   std::uint64_t Created() const { return created_; }
-  // Pixels of all the pictures kept now, at most kMaxPixels.
+  // Pixels of all the pictures kept now, at most MaxPixels().
   std::int64_t Pixels() const { return pixels_; }
 
  private:
@@ -175,7 +182,7 @@ class KeptPictures {
   bool software_ = false, targets_ = false;
   std::map<Key, Entry> entries_;
   std::vector<Key> asked_, askedBefore_;
-  std::int64_t frame_ = 0, pixels_ = 0;
+  std::int64_t frame_ = 0, pixels_ = 0, maxPixels_ = kMaxPixels;
   std::uint64_t created_ = 0;
   std::vector<Uint32> read_, turned_;  // scratch of the pictures being built
 };
