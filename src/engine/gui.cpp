@@ -368,12 +368,8 @@ void Gui::DrawTextureRounded(const Rect& r, const Texture& t, float radius) {
   if (px > 0) {
     const KeptPicture kept = kept_->Rounded(t, src, d.W(), d.H(), px, tint_.ToBytes());
     if (kept.texture) {
-      Modulate(kept.texture, kept.tinted ? Color{} : tint_);
       const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
-      if (kept.tinted || tint_.ToBytes().a == 255)
-        CopyBanded(renderer_, kept, dst);
-      else
-        SDL_RenderCopy(renderer_, kept.texture, nullptr, &dst);
+      CopyBanded(renderer_, kept, dst, (kept.tinted ? Color{} : tint_).ToBytes());
       return;
     }
   }

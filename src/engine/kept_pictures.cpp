@@ -50,24 +50,29 @@ void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, i
               {x0 + l.dx[col], y0 + l.dy[row], l.dw[col], l.dh[row]}, 0, outW, outH);
 }
 
-void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst) {
+void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst, Rgba8 modulation) {
+  const auto modulate = [&](SDL_Texture* t) {
+    SDL_SetTextureColorMod(t, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(t, modulation.a);
+  };
+  modulate(p.texture);
   const int from = std::clamp(p.solidFrom, 0, dst.h), to = std::clamp(p.solidTo, from, dst.h);
   if (to == from || p.solid == nullptr) {
     SDL_RenderCopy(r, p.texture, nullptr, &dst);
     return;
   }
-  const auto band = [&](SDL_Texture* t, int y0, int y1, int srcY) {
+  const auto band = [&](SDL_Texture* t, int srcY, int y0, int y1) {
     if (y1 <= y0) return;
     const SDL_Rect src{0, srcY, dst.w, y1 - y0}, to{dst.x, dst.y + y0, dst.w, y1 - y0};
     SDL_RenderCopy(r, t, &src, &to);
   };
-  // The solid texture carries the colour modulation the picture has.
-  Uint8 cr = 255, cg = 255, cb = 255;
-  SDL_GetTextureColorMod(p.texture, &cr, &cg, &cb);
-  SDL_SetTextureColorMod(p.solid, cr, cg, cb);
-  band(p.texture, 0, from, 0);
-  band(p.solid, from, to, 0);
-  band(p.texture, to, dst.h, to);
+  modulate(p.solid);
+  const bool fade = modulation.a < 255;
+  if (fade) SDL_SetTextureBlendMode(p.solid, SDL_BLENDMODE_BLEND);
+  band(p.texture, 0, 0, from);
+  band(p.solid, 0, from, to);
+  band(p.texture, from, to, dst.h);  // the rows below follow the rows above
+  if (fade) SDL_SetTextureBlendMode(p.solid, SDL_BLENDMODE_NONE);
 }
 
 int ModulationOf(Rgba8 tint) { return (tint.r != 255 || tint.g != 255 || tint.b != 255 ? 1 : 0) | (tint.a != 255 ? 2 : 0); }
@@ -353,17 +358,20 @@ int Packed(Rgba8 c) { return static_cast<int>(Uint32{c.r} << 24 | Uint32{c.g} <<
 }  // namespace
 
 KeptPictures::Entry* KeptPictures::KeepRounded(const Key& key, int w, int h) {
-  const auto rows = SolidRows(read_, w, h);
-  Entry* e = Keep(key, Upload(w, h, read_), rows);
-  if (e == nullptr || rows.second <= rows.first || !Fits(w, rows.second - rows.first)) return e;
-  // Fits may have made room by dropping others; this one was drawn this frame and stays.
-  const auto first = read_.begin() + static_cast<std::ptrdiff_t>(rows.first) * w;
-  turned_.assign(first, first + static_cast<std::ptrdiff_t>(rows.second - rows.first) * w);
-  e->solid = Upload(w, rows.second - rows.first, turned_);
-  if (e->solid) {
-    SDL_SetTextureBlendMode(e->solid.Native(), SDL_BLENDMODE_NONE);
-    pixels_ += std::int64_t{w} * (rows.second - rows.first);  // one kept picture in two textures
-  }
+  const auto [from, to] = SolidRows(read_, w, h);
+  if (to <= from || to - from == h) return Keep(key, Upload(w, h, read_));
+  // The opaque rows in a texture of their own; the others, above and below, in one.
+  const auto row = [&](int y) { return read_.begin() + static_cast<std::ptrdiff_t>(y) * w; };
+  turned_.assign(row(from), row(to));
+  Texture solid = Upload(w, to - from, turned_);
+  turned_.assign(row(0), row(from));
+  turned_.insert(turned_.end(), row(to), row(h));
+  Entry* e = Keep(key, Upload(w, h - (to - from), turned_), {from, to});
+  if (e == nullptr) return nullptr;
+  if (!solid) return Keep(key, Upload(w, h, read_));  // no room for two: blended whole
+  SDL_SetTextureBlendMode(solid.Native(), SDL_BLENDMODE_NONE);
+  pixels_ += std::int64_t{solid.Width()} * solid.Height();  // the two together are the picture's size
+  e->solid = std::move(solid);
   return e;
 }
 

@@ -34,20 +34,23 @@ void CopyCut(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_Rect dst, int fl
 void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, int y0, int outW, int outH);
 
 // A kept picture with the rows [solidFrom, solidTo) wholly opaque, and
-// whether its tint is baked in (else the caller modulates it). `solid` holds
-// those rows again, copied unblended: a texture keeps one blend mode, since
-// SDL maps a surface anew (and allocates) whenever its blend mode changes.
+// whether its tint is baked in (else the caller modulates it). With opaque
+// rows it lies in two textures: `solid` holds those rows, copied unblended,
+// and `texture` the rows above them followed by the rows below. A texture
+// keeps one blend mode: SDL maps a surface anew (and allocates) whenever its
+// blend mode changes.
 struct KeptPicture {
   SDL_Texture* texture = nullptr;
   SDL_Texture* solid = nullptr;
   bool tinted = false;
   int solidFrom = 0, solidTo = 0;
 };
-// The whole picture unscaled at dst: its opaque rows copied unblended (the
-// software renderer copies those several times faster than it blends them),
-// the rest blended. Opaque rows look the same either way, so the caller asks
-// for it only when it modulates no alpha.
-void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst);
+// The whole picture unscaled at dst, modulated by the colour: its opaque rows
+// copied unblended (the software renderer copies those several times faster
+// than it blends them), the rest blended. With an alpha below 255 every row
+// is blended (a fade: the opaque rows' texture changes its blend mode and
+// back, which costs a mapping in SDL).
+void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst, Rgba8 modulation);
 
 // Which modulations a draw in this colour makes (1 colour, 2 alpha): the
 // software renderer maps a texture anew (and allocates) whenever that
@@ -142,7 +145,7 @@ class KeptPictures {
     Texture picture;
     std::int64_t lastUsed;
     int solidFrom = 0, solidTo = 0;  // its opaque rows
-    Texture solid;                   // those rows, unblended
+    Texture solid;                   // those rows, unblended; then `picture` holds the others
   };
   // Keys asked for in a frame without a picture kept, remembered for the
   // next frame in reserved room: a tint new every frame allocates nothing.

@@ -191,12 +191,10 @@ TEST_F(KeptTints, AChangingTintKeepsTheCacheWithinItsBound) {
       gui.FillRect({150, 90, 100, 40}, {static_cast<float>(i) / 130.0f, 0.2f, 0.2f, 0.5f});
     });
   // The fill tiles of the two colours that stay, the pulsing box's corners
-  // in its colour (its alpha modulated), and the untinted picture with its
-  // opaque rows (all but the 10 of each rounded corner) kept apart, unblended.
+  // in its colour (its alpha modulated), and the untinted picture.
   EXPECT_EQ(Created(), before + 4);
   EXPECT_LT(KeptPixels(), full);
-  EXPECT_EQ(KeptPixels(),
-            2 * std::int64_t{KeptPictures::kTileW} * KeptPictures::kTileH + 28 * 28 + 100 * 60 + 100 * (60 - 2 * 10));
+  EXPECT_EQ(KeptPixels(), 2 * std::int64_t{KeptPictures::kTileW} * KeptPictures::kTileH + 28 * 28 + 100 * 60);
 }
 
 TEST_F(KeptTints, PicturesNoLongerDrawnMakeRoomWhenTheBudgetIsFull) {

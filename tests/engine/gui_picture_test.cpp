@@ -173,6 +173,25 @@ TEST_F(GuiPictures, ARoundedPictureBlendsItsAlphaAndTheTint) {
   EXPECT_TRUE(SameColor(f.At(10, 10), {0, 0, 200, 255}));        // the corner cut away
 }
 
+// An opaque rounded picture keeps its opaque rows unblended; faded it blends
+// every row, and back at full strength it covers again, frame after frame.
+TEST_F(GuiPictures, AnOpaqueRoundedPictureFadesAndComesBackWhole) {
+  Texture red;
+  paint.Draw([&](Gui& gui) { red = gui.CreateTexture(2, 2, std::vector<Rgba8>(4, kRed)); });
+  for (int frame = 0; frame < 6; ++frame) {
+    const float alpha = frame % 2 == 0 ? 1.0f : 0.5f;
+    const auto& f = paint.Draw([&](Gui& gui) {
+      gui.FillRect({0, 0, 64, 48}, Color::FromBytes(0, 0, 200));
+      gui.SetTint({1, 1, 1, alpha});
+      gui.DrawTextureRounded({10, 6, 40, 36}, red, 6);
+    });
+    const Rgba8 expected = alpha == 1.0f ? kRed : Rgba8{128, 0, 100, 255};
+    for (const int y : {8, 24, 40})  // the rows of the corners and the opaque rows between
+      EXPECT_TRUE(SameColor(f.At(30, y), expected, 3)) << "frame " << frame << " row " << y;
+    EXPECT_TRUE(SameColor(f.At(10, 6), {0, 0, 200, 255})) << "frame " << frame;  // the corner cut away
+  }
+}
+
 TEST_F(GuiPictures, SteadyFramesMakeNoTexture) {
   auto frame = [&](Gui& gui) {
     gui.DrawTextureRotated({20, 4, 16, 32}, quad, -90);
