@@ -17,6 +17,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/blend_fill.h"
 #include "engine/fonts.h"
 #include "engine/kept_pictures.h"
 #include "engine/text_cache.h"
@@ -155,6 +156,8 @@ void DrawNineSlice(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, cons
 // than it blends a filled rectangle.
 void FillPixels(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, Rgba8 fill, int outW, int outH) {
   if (d.W() <= 0 || d.H() <= 0 || fill.a == 0) return;
+  // Faster still: the tile's own blend, straight into the window's picture.
+  if (fill.a < 255 && BlendFillDirect(r, {d.x0, d.y0, d.W(), d.H()}, fill)) return;
   if (SDL_Texture* tile = fill.a < 255 ? kept.FillTile(fill) : nullptr) {
     const int x0 = std::max(d.x0, 0), y0 = std::max(d.y0, 0);
     const int x1 = std::min(d.x1, outW), y1 = std::min(d.y1, outH);

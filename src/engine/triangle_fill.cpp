@@ -6,6 +6,8 @@
 //   the list ...... two triangles making an upright rectangle, as SDL finds them
 #include "engine/triangle_fill.h"
 
+#include "engine/window_picture.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -37,18 +39,12 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // The window's picture, as SDL_MapRGBA packs a colour into it.
-struct Picture {
-  Uint8* pixels;
-  int pitch;
-  SDL_Rect bounds, clip;
-  const SDL_PixelFormat* format;
-
+struct Picture : WindowPicture {
   Uint32 Pack(int r, int g, int b, int a) const {
     const SDL_PixelFormat& f = *format;
     return static_cast<Uint32>((r >> f.Rloss) << f.Rshift | (g >> f.Gloss) << f.Gshift | (b >> f.Bloss) << f.Bshift) |
            (static_cast<Uint32>(a >> f.Aloss) << f.Ashift & f.Amask);
   }
-  Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch); }
 };
 
 // One channel of the shaded colour along a row: (w0 c0 + w1 c1 + w2 c2) / area
@@ -155,25 +151,11 @@ void FillRectangle(const Picture& pic, const SDL_FPoint& a, const SDL_FPoint& b,
 }  // namespace
 
 bool FillTrianglesDirect(SDL_Renderer* renderer, std::span<const SDL_Vertex> v, std::span<const int> indices) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
-  if (SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) return false;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(renderer, &sx, &sy);
-  if (sx != 1.0f || sy != 1.0f) return false;
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer, &viewport);
-  SDL_Window* window = SDL_RenderGetWindow(renderer);
-  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-  if (surface == nullptr || viewport.x != 0 || viewport.y != 0 || SDL_MUSTLOCK(surface) ||
-      surface->format->BytesPerPixel != 4 || surface->format->palette != nullptr)
-    return false;
-  if (indices.size() % 3 != 0) return false;
+  if (indices.size() % 3 != 0 || SDL_RenderIsClipEnabled(renderer)) return false;
   for (const int i : indices)
     if (i < 0 || static_cast<std::size_t>(i) >= v.size()) return false;
-  SDL_RenderFlush(renderer);  // what SDL has queued (the clear) goes first
-  const Picture pic{static_cast<Uint8*>(surface->pixels), surface->pitch, {0, 0, surface->w, surface->h},
-                    viewport, surface->format};
+  Picture pic;
+  if (!OpenWindowPicture(renderer, pic)) return false;  // the clear SDL has queued goes first
 
   const auto triangle = [&](const int* k) {
     FillTriangle(pic, Fixed(v[k[0]].position), Fixed(v[k[1]].position), Fixed(v[k[2]].position), v[k[0]].color,
