@@ -70,10 +70,8 @@ WindowSize SizeOf(const benchmark::State& state) {
 }
 
 engine::HeadlessOptions Options(const std::filesystem::path& dataDir = {}, WindowSize size = {}) {
-  // Chosen outright, as the engine's benchmark does; LOMBERHAL_BENCH_VIDEO
-  // names another driver for a run in a real window (x11 under a display).
-  const char* video = std::getenv("LOMBERHAL_BENCH_VIDEO");
-  setenv("SDL_VIDEODRIVER", video != nullptr && *video != 0 ? video : "offscreen", 1);
+  // Chosen outright, as the engine's benchmark does.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::HeadlessOptions o{size.w, size.h};
   o.paths.dataDir = dataDir;
