@@ -348,6 +348,15 @@ bool SceneRenderer::Frame::TurnedOutlinesOverlap(const Drawable& a, const Drawab
 int SceneRenderer::Frame::Order() {
   int rings = 0;
   const int n = static_cast<int>(drawables.size());
+  // Room to spare once a scene shows more meshes than before (a car comes
+  // into view): assign and resize take only the room they are asked for, so
+  // a count creeping up would allocate anew in frame after frame.
+  if (static_cast<int>(byLeft.capacity()) < n) {
+    const std::size_t room = static_cast<std::size_t>(n) * 3 / 2 + 16;
+    for (auto* list : {&byLeft, &incoming, &order, &heap}) list->reserve(room);
+    placed.reserve(room);
+    edgeStart.reserve(room + 1);
+  }
   byLeft.resize(n);
   for (int i = 0; i < n; ++i) byLeft[i] = i;
   std::sort(byLeft.begin(), byLeft.end(),
