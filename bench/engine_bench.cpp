@@ -2,7 +2,8 @@
 // a lit 3D scene of 200 boxes under 200 nine-slice panels and 300 labels,
 // and a phone lying on its side (a rounded wallpaper under a turned frame).
 // Besides the time it reports what a steady frame allocates (operator new
-// calls) and creates (textures, font objects): both should stay at zero.
+// calls and every malloc) and creates (textures, font objects): all should
+// stay at zero.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -198,10 +199,11 @@ struct FrameRig {
 void RunFrames(benchmark::State& state, bool scene, bool gui) {
   FrameRig rig(scene, gui);
   const std::uint64_t createdBefore = rig.Created();
-  const std::uint64_t newsBefore = g_news.load();
-  for (auto _ : state) rig.run->Frames(1);
+  const bench::Allocations made = bench::CountedSteps(state, [&rig] { rig.run->Frames(1); });
   const double frames = static_cast<double>(state.iterations());
-  state.counters["news_per_frame"] = static_cast<double>(g_news.load() - newsBefore) / frames;
+  state.counters["news_per_frame"] = static_cast<double>(made.news) / frames;
+  state.counters["mallocs_per_frame"] = static_cast<double>(made.mallocs) / frames;
+  state.counters["window_system_mallocs_per_frame"] = static_cast<double>(made.windowMallocs) / frames;
   state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
 }
 

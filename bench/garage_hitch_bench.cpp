@@ -22,7 +22,7 @@
 #include "engine/mover.h"
 #include "garage/world/garage_binding.h"
 #include "garage/world/garage_shift.h"
-#include "malloc_count.h"
+#include "allocation_count.h"
 #include "model/season.h"
 #include "store/garage_slot.h"
 
@@ -37,12 +37,14 @@ struct FrameCost {
 
 template <class Step>
 FrameCost Timed(Step&& step) {
-  const std::uint64_t before = bench::ThreadMallocCount();
+  // Every malloc of this thread, the window system's calls included: a hitch is the whole frame.
+  const auto mallocs = [] { return bench::MallocCount() + bench::WindowSystemMallocCount(); };
+  const std::uint64_t before = mallocs();
   const auto start = std::chrono::steady_clock::now();
   step();
   const auto end = std::chrono::steady_clock::now();
   return {std::chrono::duration<double, std::milli>(end - start).count(),
-          static_cast<double>(bench::ThreadMallocCount() - before)};
+          static_cast<double>(mallocs() - before)};
 }
 
 double Median(std::vector<double> values) {

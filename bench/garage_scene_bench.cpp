@@ -65,10 +65,10 @@ struct GarageRig {
 
 void RunGarage(benchmark::State& state, bool overview) {
   GarageRig rig(overview);
-  const std::uint64_t before = bench::AllocationCount();
-  for (auto _ : state) rig.Step();
-  state.counters["news_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  const bench::Allocations made = bench::CountedSteps(state, [&rig] { rig.Step(); });
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["news_per_frame"] = static_cast<double>(made.news) / frames;
+  state.counters["mallocs_per_frame"] = static_cast<double>(made.mallocs) / frames;
 }
 
 // Following the player at the dock, as the street view mostly shows it.

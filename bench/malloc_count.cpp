@@ -1,77 +1,78 @@
-// The allocator of the benchmark program: the C library's own, with each
-// call counted for the thread that makes it. glibc lets a program replace
-// malloc, free, calloc and realloc (and the aligned forms) by defining them;
-// its own versions stay reachable under their __libc_ names, so every block
-// still comes from and goes back to the one heap.
-#include "malloc_count.h"
+// Every malloc, calloc, realloc and aligned allocation of the benchmark
+// program is counted per thread, SDL's and the fonts' included: the program
+// defines the C allocator's entry points itself and hands each call on to
+// glibc's own. What happens inside the window system's calls
+// (window_system_count.cpp) is counted apart.
 
-#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 
+#include "allocation_count.h"
+
+#if defined(__GLIBC__)
 extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-void* __libc_memalign(std::size_t alignment, std::size_t size);
-void* __libc_valloc(std::size_t size);
-void* __libc_pvalloc(std::size_t size);
-void __libc_free(void* block);
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void __libc_free(void*);
 }
 
 namespace {
-// In the program itself, so the thread's slot is reached without any call
-// that could allocate.
+// Initial-exec thread locals of the program itself: reading them allocates nothing.
 thread_local std::uint64_t t_mallocs = 0;
+thread_local std::uint64_t t_windowMallocs = 0;
+thread_local int t_inWindowSystem = 0;
+
+inline void Count() {
+  if (t_inWindowSystem > 0)
+    ++t_windowMallocs;
+  else
+    ++t_mallocs;
+}
 }  // namespace
 
-std::uint64_t lomberhal::bench::ThreadMallocCount() { return t_mallocs; }
-
 extern "C" {
-
 void* malloc(std::size_t size) {
-  ++t_mallocs;
+  Count();
   return __libc_malloc(size);
 }
-
-void* calloc(std::size_t count, std::size_t size) {
-  ++t_mallocs;
-  return __libc_calloc(count, size);
+void* calloc(std::size_t n, std::size_t size) {
+  Count();
+  return __libc_calloc(n, size);
 }
-
-void* realloc(void* block, std::size_t size) {
-  ++t_mallocs;
-  return __libc_realloc(block, size);
+void* realloc(void* p, std::size_t size) {
+  Count();
+  return __libc_realloc(p, size);
 }
-
-void free(void* block) { __libc_free(block); }
-
+void free(void* p) { __libc_free(p); }
 void* memalign(std::size_t alignment, std::size_t size) {
-  ++t_mallocs;
+  Count();
   return __libc_memalign(alignment, size);
 }
-
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
-  ++t_mallocs;
+  Count();
   return __libc_memalign(alignment, size);
 }
-
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-  if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
-  ++t_mallocs;
-  void* block = __libc_memalign(alignment, size);
-  if (block == nullptr && size != 0) return ENOMEM;
-  *out = block;
+  Count();
+  if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return 22;  // EINVAL
+  void* p = __libc_memalign(alignment, size);
+  if (p == nullptr) return 12;  // ENOMEM
+  *out = p;
   return 0;
 }
-
-void* valloc(std::size_t size) {
-  ++t_mallocs;
-  return __libc_valloc(size);
 }
 
-void* pvalloc(std::size_t size) {
-  ++t_mallocs;
-  return __libc_pvalloc(size);
-}
-
-}  // extern "C"
+void lomberhal::bench::EnterWindowSystem() { ++t_inWindowSystem; }
+void lomberhal::bench::LeaveWindowSystem() { --t_inWindowSystem; }
+std::uint64_t lomberhal::bench::MallocCount() { return t_mallocs; }
+std::uint64_t lomberhal::bench::WindowSystemMallocCount() { return t_windowMallocs; }
+bool lomberhal::bench::MallocsCounted() { return true; }
+#else
+void lomberhal::bench::EnterWindowSystem() {}
+void lomberhal::bench::LeaveWindowSystem() {}
+std::uint64_t lomberhal::bench::MallocCount() { return 0; }
+std::uint64_t lomberhal::bench::WindowSystemMallocCount() { return 0; }
+bool lomberhal::bench::MallocsCounted() { return false; }
+#endif

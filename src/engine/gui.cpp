@@ -17,6 +17,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/blend_fill.h"
 #include "engine/fonts.h"
 #include "engine/kept_pictures.h"
 #include "engine/text_cache.h"
@@ -155,6 +156,8 @@ void DrawNineSlice(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, cons
 // than it blends a filled rectangle.
 void FillPixels(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, Rgba8 fill, int outW, int outH) {
   if (d.W() <= 0 || d.H() <= 0 || fill.a == 0) return;
+  // Faster still: the tile's own blend, straight into the window's picture.
+  if (fill.a < 255 && BlendFillDirect(r, {d.x0, d.y0, d.W(), d.H()}, fill)) return;
   if (SDL_Texture* tile = fill.a < 255 ? kept.FillTile(fill) : nullptr) {
     const int x0 = std::max(d.x0, 0), y0 = std::max(d.y0, 0);
     const int x1 = std::min(d.x1, outW), y1 = std::min(d.y1, outH);
@@ -206,6 +209,18 @@ void DrawRoundedPieces(SDL_Renderer* r, KeptPictures& kept, const PixelRect& d, 
   FillPixels(r, kept, {d.x0 + px, d.y1 - px, d.x1 - px, d.y1}, fill, outW, outH);
 }
 
+// A stretched or flipped copy of a smoothly scaled texture kept at its drawn
+// size, or null. A texture scaled to the nearest texel (the white one) is
+// stretched without a temporary surface and needs none.
+SDL_Texture* KeptScaled(KeptPictures& kept, const Texture& t, const SDL_Rect& src, const PixelRect& d, int flip,
+                        Color tint) {
+  if (src.w == d.W() && src.h == d.H() && flip == 0) return nullptr;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(t.Native(), &mode);
+  if (mode == SDL_ScaleModeNearest && flip == 0) return nullptr;
+  return kept.Scaled(t, src, d.W(), d.H(), flip, ModulationOf(tint.ToBytes()));
+}
+
 }  // namespace
 
 Gui::Gui(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -227,6 +242,7 @@ void Gui::BeginPass(const GuiEvent& e) {
   transform_ = {};
   tint_ = {};
   SDL_GetRendererOutputSize(renderer_, &outWidth_, &outHeight_);
+  kept_->SetScreen(outWidth_, outHeight_);
 }
 
 void Gui::EndPass() {
@@ -299,11 +315,18 @@ void Gui::DrawTextureUV(const Rect& r, const Texture& t, const Rect& uv) {
   const int sy0 = static_cast<int>(std::lround((1 - std::clamp(v1, 0.0f, 1.0f)) * th));
   const int sy1 = static_cast<int>(std::lround((1 - std::clamp(v0, 0.0f, 1.0f)) * th));
   if (sx1 <= sx0 || sy1 <= sy0) return;
-  Modulate(t.Native(), tint_);
   // A texture drawn with v upside down shows its rows top to bottom: SDL's vertical flip.
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  CopyCut(renderer_, t.Native(), {sx0, sy0, sx1 - sx0, sy1 - sy0}, {d.x0, d.y0, d.W(), d.H()}, flip, outWidth_,
-       outHeight_);
+  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  if (SDL_Texture* kept = KeptScaled(*kept_, t, src, d, flip, tint_)) {
+    // One to one: SDL cuts it at the window's edges exactly.
+    Modulate(kept, tint_);
+    const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
+    SDL_RenderCopy(renderer_, kept, nullptr, &dst);
+    return;
+  }
+  Modulate(t.Native(), tint_);
+  CopyCut(renderer_, t.Native(), src, {d.x0, d.y0, d.W(), d.H()}, flip, outWidth_, outHeight_);
 }
 
 void Gui::DrawTextureRotated(const Rect& r, const Texture& t, float degrees) {
@@ -348,12 +371,8 @@ void Gui::DrawTextureRounded(const Rect& r, const Texture& t, float radius) {
   if (px > 0) {
     const KeptPicture kept = kept_->Rounded(t, src, d.W(), d.H(), px, tint_.ToBytes());
     if (kept.texture) {
-      Modulate(kept.texture, kept.tinted ? Color{} : tint_);
       const SDL_Rect dst{d.x0, d.y0, d.W(), d.H()};
-      if (kept.tinted || tint_.ToBytes().a == 255)
-        CopyBanded(renderer_, kept, dst);
-      else
-        SDL_RenderCopy(renderer_, kept.texture, nullptr, &dst);
+      CopyBanded(renderer_, kept, dst, (kept.tinted ? Color{} : tint_).ToBytes());
       return;
     }
   }

@@ -50,24 +50,32 @@ void DrawSlices(SDL_Renderer* r, SDL_Texture* t, const SliceLayout& l, int x0, i
               {x0 + l.dx[col], y0 + l.dy[row], l.dw[col], l.dh[row]}, 0, outW, outH);
 }
 
-void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst) {
+void CopyBanded(SDL_Renderer* r, const KeptPicture& p, const SDL_Rect& dst, Rgba8 modulation) {
+  const auto modulate = [&](SDL_Texture* t) {
+    SDL_SetTextureColorMod(t, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(t, modulation.a);
+  };
+  modulate(p.texture);
   const int from = std::clamp(p.solidFrom, 0, dst.h), to = std::clamp(p.solidTo, from, dst.h);
-  if (to == from) {
+  if (to == from || p.solid == nullptr) {
     SDL_RenderCopy(r, p.texture, nullptr, &dst);
     return;
   }
-  // Each copy takes the blend mode the texture has when it is queued.
-  const auto band = [&](int y0, int y1, SDL_BlendMode mode) {
+  const auto band = [&](SDL_Texture* t, int srcY, int y0, int y1) {
     if (y1 <= y0) return;
-    SDL_SetTextureBlendMode(p.texture, mode);
-    const SDL_Rect src{0, y0, dst.w, y1 - y0}, to{dst.x, dst.y + y0, dst.w, y1 - y0};
-    SDL_RenderCopy(r, p.texture, &src, &to);
+    const SDL_Rect src{0, srcY, dst.w, y1 - y0}, to{dst.x, dst.y + y0, dst.w, y1 - y0};
+    SDL_RenderCopy(r, t, &src, &to);
   };
-  band(0, from, SDL_BLENDMODE_BLEND);
-  band(from, to, SDL_BLENDMODE_NONE);
-  band(to, dst.h, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  modulate(p.solid);
+  const bool fade = modulation.a < 255;
+  if (fade) SDL_SetTextureBlendMode(p.solid, SDL_BLENDMODE_BLEND);
+  band(p.texture, 0, 0, from);
+  band(p.solid, 0, from, to);
+  band(p.texture, from, to, dst.h);  // the rows below follow the rows above
+  if (fade) SDL_SetTextureBlendMode(p.solid, SDL_BLENDMODE_NONE);
 }
+
+int ModulationOf(Rgba8 tint) { return (tint.r != 255 || tint.g != 255 || tint.b != 255 ? 1 : 0) | (tint.a != 255 ? 2 : 0); }
 
 // The distance of the pixel's centre beyond the straight edges, measured to
 // the corner circle's centre, against the radius; half a pixel of blend.
@@ -105,15 +113,15 @@ KeptPictures::Entry* KeptPictures::Find(const Key& key, bool& askedBefore) {
 bool KeptPictures::Fits(int w, int h) {
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
   const std::int64_t needed = std::int64_t{w} * h;
-  if (needed > kMaxPixels) return false;
-  while (pixels_ + needed > kMaxPixels) {
+  if (needed > maxPixels_) return false;
+  while (pixels_ + needed > maxPixels_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
       if (it->second.picture && it->second.lastUsed < frame_ - 1 &&
           (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
         oldest = it;
     if (oldest == entries_.end()) return false;
-    pixels_ -= std::int64_t{oldest->second.picture.Width()} * oldest->second.picture.Height();
+    pixels_ -= PixelsOf(oldest->second);
     entries_.erase(oldest);
   }
   return true;
@@ -123,7 +131,16 @@ KeptPictures::Entry* KeptPictures::Keep(const Key& key, Texture picture, std::pa
   if (!picture) return nullptr;
   pixels_ += std::int64_t{picture.Width()} * picture.Height();
   ++created_;
-  return &entries_.insert_or_assign(key, Entry{std::move(picture), frame_, solid.first, solid.second}).first->second;
+  Entry& e = entries_[key];
+  pixels_ -= PixelsOf(e);  // a picture kept under the key before is replaced
+  e = Entry{std::move(picture), frame_, solid.first, solid.second, {}};
+  return &e;
+}
+
+void KeptPictures::SetScreen(int w, int h) {
+  const double screen = static_cast<double>(std::max(w, 0)) * std::max(h, 0);
+  // A smaller window lets pictures beyond the budget go as frames stop drawing them.
+  maxPixels_ = std::max(kMaxPixels, static_cast<std::int64_t>(kScreensKept * screen));
 }
 
 void KeptPictures::EndFrame() {
@@ -133,7 +150,7 @@ void KeptPictures::EndFrame() {
   std::erase_if(entries_, [this](auto& entry) {
     const Entry& e = entry.second;
     const bool stale = frame_ - e.lastUsed > kKeepFrames;
-    if (stale) pixels_ -= std::int64_t{e.picture.Width()} * e.picture.Height();
+    if (stale) pixels_ -= PixelsOf(e);
     return stale;
   });
 }
@@ -279,6 +296,24 @@ const Texture* KeptPictures::Tilted(const Texture& t, int w, int h, float degree
   return e ? &e->picture : nullptr;
 }
 
+SDL_Texture* KeptPictures::Scaled(const Texture& t, const SDL_Rect& src, int w, int h, int flip, int modulation) {
+  if (!software_) return nullptr;
+  const Key key{Kind::Scaled, t.Id(), w, h, {src.x, src.y, src.w, src.h, flip, modulation}};
+  bool before = false;
+  if (Entry* e = Find(key, before)) return e->picture.Native();
+  if (!before || !Fits(w, h)) return nullptr;
+  const SDL_Rect whole{0, 0, w, h};
+  // Unblended and unmodulated, SDL stretches straight into the picture, as
+  // it stretches into its temporary surface when it draws the copy itself.
+  auto draw = [&] {
+    if (flip == 0)
+      SDL_RenderCopy(renderer_, t.Native(), &src, &whole);
+    else
+      SDL_RenderCopyEx(renderer_, t.Native(), &src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  };
+  return Native(Keep(key, Render(t, w, h, draw)));
+}
+
 bool KeptPictures::ReadRounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius) {
   const SDL_Rect whole{0, 0, w, h};
   if (!Read(t, w, h, [&] { SDL_RenderCopy(renderer_, t.Native(), &src, &whole); })) return false;
@@ -322,6 +357,24 @@ int Packed(Rgba8 c) { return static_cast<int>(Uint32{c.r} << 24 | Uint32{c.g} <<
 
 }  // namespace
 
+KeptPictures::Entry* KeptPictures::KeepRounded(const Key& key, int w, int h) {
+  const auto [from, to] = SolidRows(read_, w, h);
+  if (to <= from || to - from == h) return Keep(key, Upload(w, h, read_));
+  // The opaque rows in a texture of their own; the others, above and below, in one.
+  const auto row = [&](int y) { return read_.begin() + static_cast<std::ptrdiff_t>(y) * w; };
+  turned_.assign(row(from), row(to));
+  Texture solid = Upload(w, to - from, turned_);
+  turned_.assign(row(0), row(from));
+  turned_.insert(turned_.end(), row(to), row(h));
+  Entry* e = Keep(key, Upload(w, h - (to - from), turned_), {from, to});
+  if (e == nullptr) return nullptr;
+  if (!solid) return Keep(key, Upload(w, h, read_));  // no room for two: blended whole
+  SDL_SetTextureBlendMode(solid.Native(), SDL_BLENDMODE_NONE);
+  pixels_ += std::int64_t{solid.Width()} * solid.Height();  // the two together are the picture's size
+  e->solid = std::move(solid);
+  return e;
+}
+
 KeptPicture KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, int h, int radius, Rgba8 tint) {
   if (!targets_) return {};
   const Rgba8 white{255, 255, 255, 255};
@@ -332,14 +385,14 @@ KeptPicture KeptPictures::Rounded(const Texture& t, const SDL_Rect& src, int w, 
     if (Entry* e = Find(key, before)) return Shown(*e, true);
     if (before && Fits(w, h) && ReadRounded(t, src, w, h, radius)) {
       Multiply(read_, tint);
-      if (Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h))) return Shown(*e, true);
+      if (Entry* e = KeepRounded(key, w, h)) return Shown(*e, true);
     }
   }
   // The untinted picture, kept at once: the first frame must already look right.
   const Key key{Kind::Rounded, t.Id(), w, h, {radius, src.x, src.y, src.w, src.h, Packed(white)}};
   if (Entry* e = Find(key, before)) return Shown(*e, false);
   if (!Fits(w, h) || !ReadRounded(t, src, w, h, radius)) return {};
-  Entry* e = Keep(key, Upload(w, h, read_), SolidRows(read_, w, h));
+  Entry* e = KeepRounded(key, w, h);
   return e ? Shown(*e, false) : KeptPicture{};
 }
 

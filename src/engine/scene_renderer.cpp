@@ -13,7 +13,8 @@
 //      a turned box (a figure's leg, a turning van) by its own faces rather
 //      than by the world box around it keeps it from interlocking with its
 //      neighbours. Boxes that stand square to the world take a shorter road.
-//   3. Drawing: one SDL_RenderGeometry call in that order.
+//   3. Drawing: one SDL_RenderGeometry call in that order, or on the software
+//      renderer's window the same pixels filled directly (triangle_fill.h).
 #include "engine/scene_renderer.h"
 
 #include <SDL.h>
@@ -23,6 +24,7 @@
 
 #include "engine/light.h"
 #include "engine/mesh.h"
+#include "engine/triangle_fill.h"
 
 namespace lomberhal::engine {
 
@@ -346,6 +348,15 @@ bool SceneRenderer::Frame::TurnedOutlinesOverlap(const Drawable& a, const Drawab
 int SceneRenderer::Frame::Order() {
   int rings = 0;
   const int n = static_cast<int>(drawables.size());
+  // Room to spare once a scene shows more meshes than before (a car comes
+  // into view): assign and resize take only the room they are asked for, so
+  // a count creeping up would allocate anew in frame after frame.
+  if (static_cast<int>(byLeft.capacity()) < n) {
+    const std::size_t room = static_cast<std::size_t>(n) * 3 / 2 + 16;
+    for (auto* list : {&byLeft, &incoming, &order, &heap}) list->reserve(room);
+    placed.reserve(room);
+    edgeStart.reserve(room + 1);
+  }
   byLeft.resize(n);
   for (int i = 0; i < n; ++i) byLeft[i] = i;
   std::sort(byLeft.begin(), byLeft.end(),
@@ -492,7 +503,9 @@ bool SceneRenderer::Render(SDL_Renderer* renderer, const Scene& scene, Camera& c
   stats_.meshes = static_cast<int>(f.drawables.size());
   stats_.triangles = static_cast<int>(f.painted.size() / 3);
 
-  if (!f.painted.empty()) {
+  // Opaque, on the software renderer's window, the triangles are filled
+  // straight into its picture, as SDL would fill them but several times faster.
+  if (!f.painted.empty() && (translucent || !FillTrianglesDirect(renderer, f.vertices, f.painted))) {
     SDL_SetRenderDrawBlendMode(renderer, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     ok = SDL_RenderGeometry(renderer, nullptr, f.vertices.data(), static_cast<int>(f.vertices.size()),
                             f.painted.data(), static_cast<int>(f.painted.size())) == 0 &&

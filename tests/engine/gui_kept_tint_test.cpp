@@ -63,7 +63,7 @@ TEST_F(KeptTints, ATranslucentFillLooksTheSameTiledAsFilled) {
     const std::vector<Rgba8> tiled = paint.Draw(frame).pixels;
     EXPECT_LE(WorstDifference(filled, tiled), 2) << "frame " << i;
   }
-  EXPECT_EQ(Created(), before + 1);  // one tile, made in the second frame
+  EXPECT_EQ(Created(), before);  // no tile: the window's picture is blended straight (blend_fill.h)
   // At fixed points: the dim over the stripe below it.
   for (const int x : {0, 5, 137, 299}) {
     const Rgba8 under = StripeAt(x), dimBytes = dim.ToBytes(), seen = paint.run.Pixel(x, 70);
@@ -190,11 +190,12 @@ TEST_F(KeptTints, AChangingTintKeepsTheCacheWithinItsBound) {
       gui.DrawRounded({150, 20, 100, 60}, {1.0f, 0.63f, 0.12f, 0.17f + static_cast<float>(i % 60) / 100.0f}, 14);
       gui.FillRect({150, 90, 100, 40}, {static_cast<float>(i) / 130.0f, 0.2f, 0.2f, 0.5f});
     });
-  // The fill tiles of the two colours that stay, the pulsing box's corners
-  // in its colour (its alpha modulated), and the untinted picture.
-  EXPECT_EQ(Created(), before + 4);
+  // The pulsing box's corners in its colour (its alpha modulated) and the
+  // untinted picture; the translucent fills need no tiles, blended straight
+  // into the window's picture.
+  EXPECT_EQ(Created(), before + 2);
   EXPECT_LT(KeptPixels(), full);
-  EXPECT_EQ(KeptPixels(), 2 * std::int64_t{KeptPictures::kTileW} * KeptPictures::kTileH + 28 * 28 + 100 * 60);
+  EXPECT_EQ(KeptPixels(), 28 * 28 + 100 * 60);
 }
 
 TEST_F(KeptTints, PicturesNoLongerDrawnMakeRoomWhenTheBudgetIsFull) {

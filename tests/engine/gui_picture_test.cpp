@@ -173,6 +173,25 @@ TEST_F(GuiPictures, ARoundedPictureBlendsItsAlphaAndTheTint) {
   EXPECT_TRUE(SameColor(f.At(10, 10), {0, 0, 200, 255}));        // the corner cut away
 }
 
+// An opaque rounded picture keeps its opaque rows unblended; faded it blends
+// every row, and back at full strength it covers again, frame after frame.
+TEST_F(GuiPictures, AnOpaqueRoundedPictureFadesAndComesBackWhole) {
+  Texture red;
+  paint.Draw([&](Gui& gui) { red = gui.CreateTexture(2, 2, std::vector<Rgba8>(4, kRed)); });
+  for (int frame = 0; frame < 6; ++frame) {
+    const float alpha = frame % 2 == 0 ? 1.0f : 0.5f;
+    const auto& f = paint.Draw([&](Gui& gui) {
+      gui.FillRect({0, 0, 64, 48}, Color::FromBytes(0, 0, 200));
+      gui.SetTint({1, 1, 1, alpha});
+      gui.DrawTextureRounded({10, 6, 40, 36}, red, 6);
+    });
+    const Rgba8 expected = alpha == 1.0f ? kRed : Rgba8{128, 0, 100, 255};
+    for (const int y : {8, 24, 40})  // the rows of the corners and the opaque rows between
+      EXPECT_TRUE(SameColor(f.At(30, y), expected, 3)) << "frame " << frame << " row " << y;
+    EXPECT_TRUE(SameColor(f.At(10, 6), {0, 0, 200, 255})) << "frame " << frame;  // the corner cut away
+  }
+}
+
 TEST_F(GuiPictures, SteadyFramesMakeNoTexture) {
   auto frame = [&](Gui& gui) {
     gui.DrawTextureRotated({20, 4, 16, 32}, quad, -90);
@@ -194,6 +213,56 @@ TEST_F(GuiPictures, SteadyFramesMakeNoTexture) {
   // A new size is a new picture; drawn no more, pictures are let go.
   paint.Draw([&](Gui& gui) { gui.DrawTextureRounded({2, 2, 31, 20}, quad, 5); });
   EXPECT_EQ(Created(), after + 1);
+}
+
+// A stretched picture (an icon at its size on the screen) and a flipped one
+// (the speech tip pointing up) are kept at their drawn size from their
+// second frame, and look as the first frame drew them straight; a picture
+// drawn both plain and tinted is kept once for each, so that neither texture
+// changes how SDL blends it.
+TEST_F(GuiPictures, StretchedAndFlippedPicturesAreKeptAtTheirSizeAndLookTheSame) {
+  Texture glyph;
+  std::vector<Rgba8> texels(12 * 12);
+  for (int i = 0; i < 144; ++i)
+    texels[i] = {static_cast<std::uint8_t>(20 * (i % 12)), static_cast<std::uint8_t>(20 * (i / 12)), 90,
+                 static_cast<std::uint8_t>(i % 5 == 0 ? 0 : 60 + i)};
+  paint.Draw([&](Gui& gui) { glyph = gui.CreateTexture(12, 12, texels); });
+  auto frame = [&](Gui& gui) {
+    gui.FillRect({0, 0, 64, 48}, Color::FromBytes(30, 60, 90));
+    gui.DrawTexture({3, 3, 29, 23}, glyph);
+    gui.SetTint({0.6f, 1.0f, 0.8f, 0.7f});
+    gui.DrawTexture({3, 3, 29, 23}, glyph);
+    gui.DrawTextureUV({36, 5, 21, 37}, glyph, {0, 1, 1, -1});
+    gui.SetTint({});
+    gui.DrawTexture({-9, 30, 30, 30}, glyph);  // partly beyond the window's edge
+  };
+  // The picture cut at the window's edge shows what the same picture shows whole, one to one.
+  const std::vector<Rgba8> whole = paint.Draw([&](Gui& gui) {
+    gui.FillRect({0, 0, 64, 48}, Color::FromBytes(30, 60, 90));
+    gui.DrawTexture({20, 10, 30, 30}, glyph);
+  }).pixels;
+  paint.Draw([](Gui&) {});  // a frame between: the first frame below draws straight
+  const std::uint64_t before = Created();
+  const std::vector<Rgba8> direct = paint.Draw(frame).pixels;
+  EXPECT_EQ(Created(), before);
+  paint.Draw(frame);
+  EXPECT_EQ(Created(), before + 4);
+  for (int i = 0; i < 3; ++i) {
+    const auto& kept = paint.Draw(frame);
+    ASSERT_EQ(kept.pixels.size(), direct.size());
+    int differences = 0, cutDifferences = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const Rgba8 shown = kept.At(x, y);
+        if (x < 21 && y >= 30)
+          cutDifferences += SameColor(shown, whole[static_cast<std::size_t>(y - 20) * 64 + x + 29], 1) ? 0 : 1;
+        else
+          differences += SameColor(shown, direct[static_cast<std::size_t>(y) * 64 + x], 1) ? 0 : 1;
+      }
+    EXPECT_EQ(differences, 0) << "frame " << i;
+    EXPECT_EQ(cutDifferences, 0) << "frame " << i;
+  }
+  EXPECT_EQ(Created(), before + 4);
 }
 
 TEST_F(GuiPictures, NothingIsDrawnOutsideARepaintOrFromAnEmptyTexture) {
