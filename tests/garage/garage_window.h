@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "common/temp_folder.h"
 #include "engine/headless.h"
 #include "garage/hud/control_id.h"
 #include "garage/world/garage_binding.h"
@@ -29,6 +30,15 @@ inline std::filesystem::path ShotsFolder() {
 
 // A window size the screens are photographed at, and where its picture of
 // a screen goes: "NAME-WxH.png" in the screenshots folder.
+// A season stored in a data folder of its own before a window opens on it.
+struct StoredSeason {
+  TempFolder data;
+  explicit StoredSeason(const Season& season) {
+    FilePreferences earlier(data.Path() / "preferences.json");
+    WriteSlot(earlier, season);
+  }
+};
+
 struct WindowShot {
   int width, height;
   const char* size;

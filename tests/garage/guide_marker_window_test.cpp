@@ -24,14 +24,6 @@
 namespace lomberhal::testing {
 namespace {
 
-struct StoredSeason {
-  TempFolder data;
-  explicit StoredSeason(const Season& season) {
-    FilePreferences earlier(data.Path() / "preferences.json");
-    WriteSlot(earlier, season);
-  }
-};
-
 // The figure's outline on the canvas: the screen box of every mesh drawn
 // under the player's body.
 struct Box {

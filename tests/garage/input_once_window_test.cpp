@@ -22,15 +22,6 @@
 namespace lomberhal::testing {
 namespace {
 
-// The season stored in the data folder before the window opens on it.
-struct StoredSeason {
-  TempFolder data;
-  explicit StoredSeason(const Season& season) {
-    FilePreferences earlier(data.Path() / "preferences.json");
-    WriteSlot(earlier, season);
-  }
-};
-
 struct OnceWindow : StoredSeason {
   GarageWindow window;
   engine::Headless* run = window.run.get();

@@ -10,7 +10,7 @@
 
 #include "engine/gui.h"
 #include "engine/resources.h"
-#include "garage/hud/kit/gui_drawing.h"
+#include "passing_drawing.h"
 
 namespace lomberhal::testing {
 
@@ -22,9 +22,9 @@ struct SetText {
   bool button = false;
 };
 
-class LabelAudit final : public HudDrawing {
+class LabelAudit final : public PassingDrawing {
  public:
-  LabelAudit(engine::Gui& gui, engine::Resources& resources) : gui_(gui), real_(gui, resources) {}
+  LabelAudit(engine::Gui& gui, engine::Resources& resources) : PassingDrawing(gui, resources), gui_(gui) {}
 
   std::vector<SetText> texts;  // since the last Forget
 
@@ -35,10 +35,6 @@ class LabelAudit final : public HudDrawing {
     return nullptr;
   }
 
-  engine::GuiTransform Transform() const override { return real_.Transform(); }
-  void SetTransform(const engine::GuiTransform& t) override { real_.SetTransform(t); }
-  void Fill(const engine::Rect& r, engine::Color c) override { real_.Fill(r, c); }
-  void Round(const engine::Rect& r, engine::Color c, float radius) override { real_.Round(r, c, radius); }
   void Label(const engine::Rect& r, std::string_view text, const engine::TextStyle& style) override {
     SetText set;
     set.text = std::string(text);
@@ -47,30 +43,13 @@ class LabelAudit final : public HudDrawing {
     set.button = buttonOpen_ && Inside(r, button_);
     buttonOpen_ = false;
     texts.push_back(std::move(set));
-    real_.Label(r, text, style);
+    PassingDrawing::Label(r, text, style);
   }
   void Surface(const engine::Rect& r, Finish finish) override {
     buttonOpen_ = finish == Finish::Control || finish == Finish::Amber || finish == Finish::Muted;
     button_ = r;
-    real_.Surface(r, finish);
+    PassingDrawing::Surface(r, finish);
   }
-  void Icon(Glyph glyph, const engine::Rect& r, engine::Color tint) override { real_.Icon(glyph, r, tint); }
-  void Picture(const engine::Rect& r, const engine::Texture& t, const engine::Rect& uv) override {
-    real_.Picture(r, t, uv);
-  }
-  void PictureFit(const engine::Rect& r, const engine::Texture& t) override { real_.PictureFit(r, t); }
-  void SpeechTip(const engine::Rect& r, bool pointsUp) override { real_.SpeechTip(r, pointsUp); }
-  glm::vec2 Measure(std::string_view text, const engine::TextStyle& style, float wrapWidth) override {
-    return real_.Measure(text, style, wrapWidth);
-  }
-  void PictureCover(const engine::Rect& r, const engine::Texture& t, float radius, engine::Color tint) override {
-    real_.PictureCover(r, t, radius, tint);
-  }
-  void PictureTurned(const engine::Rect& r, const engine::Texture& t, float degrees) override {
-    real_.PictureTurned(r, t, degrees);
-  }
-  const engine::Texture* FindPicture(std::string_view name) override { return real_.FindPicture(name); }
-  void Dispose() override { real_.Dispose(); }
 
  private:
   static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
@@ -78,7 +57,6 @@ class LabelAudit final : public HudDrawing {
            inner.y + inner.h <= outer.y + outer.h + 0.01f;
   }
   engine::Gui& gui_;
-  GuiDrawing real_;
   bool buttonOpen_ = false;
   engine::Rect button_{};
 };

@@ -17,14 +17,6 @@
 namespace lomberhal::testing {
 namespace {
 
-struct StoredSeason {
-  TempFolder data;
-  explicit StoredSeason(const Season& season) {
-    FilePreferences earlier(data.Path() / "preferences.json");
-    WriteSlot(earlier, season);
-  }
-};
-
 struct KeysWindow : StoredSeason {
   GarageWindow window;
   engine::Headless* run = window.run.get();

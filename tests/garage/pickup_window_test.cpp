@@ -68,15 +68,6 @@ Season BookedPickup() {
   return s;
 }
 
-// The season stored in the data folder before the window opens on it.
-struct StoredSeason {
-  TempFolder data;
-  explicit StoredSeason(const Season& season) {
-    FilePreferences earlier(data.Path() / "preferences.json");
-    WriteSlot(earlier, season);
-  }
-};
-
 struct CounterWindow : StoredSeason {
   GarageWindow window;
   engine::Headless* run = window.run.get();

@@ -19,10 +19,10 @@
 #include "engine/mover.h"
 #include "engine/runtime.h"
 #include "garage/hud/control_id.h"
-#include "garage/hud/kit/gui_drawing.h"
 #include "garage_window.h"
 #include "office_builders.h"
 #include "offer_states.h"
+#include "passing_drawing.h"
 #include "store/garage_slot.h"
 #include "store/player_settings.h"
 
@@ -43,47 +43,24 @@ struct DrawnText {
 
 // The engine's drawing with every text written down as it is drawn and
 // measured under the transform in force, the way the GUI sets it.
-class MeasuringDrawing final : public HudDrawing {
+class MeasuringDrawing final : public PassingDrawing {
  public:
   MeasuringDrawing(engine::Runtime& rt, std::vector<DrawnText>& log)
-      : inner(rt.GetGui(), rt.GetResources()), log(log) {}
+      : PassingDrawing(rt.GetGui(), rt.GetResources()), log(log) {}
 
-  engine::GuiTransform Transform() const override { return inner.Transform(); }
-  void SetTransform(const engine::GuiTransform& t) override { inner.SetTransform(t); }
-  void Fill(const engine::Rect& r, engine::Color c) override { inner.Fill(r, c); }
-  void Round(const engine::Rect& r, engine::Color c, float radius) override { inner.Round(r, c, radius); }
   void Label(const engine::Rect& r, std::string_view text, const engine::TextStyle& style) override {
-    inner.Label(r, text, style);
+    PassingDrawing::Label(r, text, style);
     if (text.empty()) return;
-    const glm::vec2 m = inner.Measure(text, style, r.w);
-    const engine::GuiTransform t = inner.Transform();
+    const glm::vec2 m = Measure(text, style, r.w);
+    const engine::GuiTransform t = Transform();
     const int a = static_cast<int>(style.anchor);
     const float ax = 0.5f * static_cast<float>(a % 3), ay = 0.5f * static_cast<float>(a / 3);
     const engine::Rect inkBox{r.x + ax * (r.w - m.x), r.y + ay * (r.h - m.y), m.x, m.y};
     log.push_back({std::string(text), t.Apply(r), t.Apply(inkBox), m.x <= r.w + 0.5f && m.y <= r.h + 0.5f,
                    static_cast<float>(style.fontSize) * t.scale.y});
   }
-  void Surface(const engine::Rect& r, Finish finish) override { inner.Surface(r, finish); }
-  void Icon(Glyph glyph, const engine::Rect& r, engine::Color tint) override { inner.Icon(glyph, r, tint); }
-  void Picture(const engine::Rect& r, const engine::Texture& p, const engine::Rect& uv) override {
-    inner.Picture(r, p, uv);
-  }
-  void PictureFit(const engine::Rect& r, const engine::Texture& p) override { inner.PictureFit(r, p); }
-  void SpeechTip(const engine::Rect& r, bool pointsUp) override { inner.SpeechTip(r, pointsUp); }
-  glm::vec2 Measure(std::string_view text, const engine::TextStyle& style, float wrapWidth) override {
-    return inner.Measure(text, style, wrapWidth);
-  }
-  void PictureCover(const engine::Rect& r, const engine::Texture& p, float radius, engine::Color tint) override {
-    inner.PictureCover(r, p, radius, tint);
-  }
-  void PictureTurned(const engine::Rect& r, const engine::Texture& p, float degrees) override {
-    inner.PictureTurned(r, p, degrees);
-  }
-  const engine::Texture* FindPicture(std::string_view name) override { return inner.FindPicture(name); }
-  void Dispose() override { inner.Dispose(); }
 
  private:
-  GuiDrawing inner;
   std::vector<DrawnText>& log;
 };
 
