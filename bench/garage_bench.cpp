@@ -70,11 +70,21 @@ WindowSize SizeOf(const benchmark::State& state) {
   return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
+// LOMBERHAL_BENCH_WINDOW=1 measures every view in a real window on the
+// video driver SDL picks (bench/window_frames.sh runs it under Xvfb), with
+// the window system's own calls counted apart; otherwise offscreen.
+bool InRealWindow() {
+  const char* window = std::getenv("LOMBERHAL_BENCH_WINDOW");
+  return window != nullptr && std::string_view(window) == "1";
+}
+
 engine::HeadlessOptions Options(const std::filesystem::path& dataDir = {}, WindowSize size = {}) {
   // Chosen outright, as the engine's benchmark does.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const bool window = InRealWindow();
+  if (!window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::HeadlessOptions o{size.w, size.h};
+  o.realWindow = window;
   o.paths.dataDir = dataDir;
   return o;
 }
@@ -122,6 +132,9 @@ void SteadyFrames(benchmark::State& state, Rig& rig) {
   const std::uint64_t createdBefore = rig.Created();
   CountAllocations(state, bench::CountedSteps(state, [&rig] { rig.run->Frames(1); }));
   state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
+  // Which window the frames went to: "offscreen", or the real one's driver ("x11").
+  const char* driver = SDL_GetCurrentVideoDriver();
+  state.SetLabel(driver != nullptr ? driver : "none");
 }
 
 // Repeated for a median; each repetition is a fresh rig, so its first frames are not measured.

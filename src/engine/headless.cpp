@@ -53,12 +53,14 @@ int SdlButton(MouseButton b) {
 Headless::Headless(HeadlessOptions options) : clock_(options.utcStart) {
   if (options.seed) clock_.HoldTickCount(*options.seed);
   // Set outright: newer SDL builds no longer fall back to these by themselves.
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  // The window's pixels stay in memory: no GL context behind the software renderer.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  if (!options.realWindow) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // The window's pixels stay in memory: no GL context behind the software renderer.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  }
   AppPaths paths = options.paths;
   if (paths.dataDir.empty()) {
     paths.dataDir = MakeTempDir();
@@ -72,7 +74,7 @@ Headless::Headless(HeadlessOptions options) : clock_(options.utcStart) {
   ro.height = options.height;
   ro.minWidth = ro.minHeight = 1;
   ro.resizable = false;
-  ro.hidden = true;
+  ro.hidden = !options.realWindow;
   ro.softwareRenderer = true;
   ro.paths = paths;
   ro.clock = &clock_;

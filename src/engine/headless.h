@@ -42,6 +42,11 @@ struct HeadlessOptions {
   // As a real window: asleep while away, few frames without the focus (for
   // the tests of that; the driver's runs keep every frame).
   bool sleepWhileAway = false;
+  // A real window on the video driver SDL picks itself (under an X display,
+  // x11), shown, with the renderer and window set-up the game's own window
+  // has: for measuring frames as a player's screen shows them. Off: SDL's
+  // offscreen driver, no window shown.
+  bool realWindow = false;
 };
 
 class Headless {
