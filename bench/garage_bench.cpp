@@ -96,6 +96,9 @@ void CountAllocations(benchmark::State& state, const bench::Allocations& made, c
   state.counters["news" + suffix] = static_cast<double>(made.news) / frames;
   state.counters["mallocs" + suffix] = static_cast<double>(made.mallocs) / frames;
   state.counters["window_system_mallocs" + suffix] = static_cast<double>(made.windowMallocs) / frames;
+  // Which window the frames went to: "offscreen", or the real one's driver ("x11").
+  const char* driver = SDL_GetCurrentVideoDriver();
+  state.SetLabel(driver != nullptr ? driver : "none");
 }
 
 // Textures, fonts and glass made so far: none may be made in a steady frame.
@@ -132,9 +135,6 @@ void SteadyFrames(benchmark::State& state, Rig& rig) {
   const std::uint64_t createdBefore = rig.Created();
   CountAllocations(state, bench::CountedSteps(state, [&rig] { rig.run->Frames(1); }));
   state.counters["created_in_steady_frames"] = static_cast<double>(rig.Created() - createdBefore);
-  // Which window the frames went to: "offscreen", or the real one's driver ("x11").
-  const char* driver = SDL_GetCurrentVideoDriver();
-  state.SetLabel(driver != nullptr ? driver : "none");
 }
 
 // Repeated for a median; each repetition is a fresh rig, so its first frames are not measured.

@@ -4,6 +4,12 @@ Markdown table: every benchmark's median time before and after, their
 ratio, and what a steady frame allocated (mallocs, operator new) and made.
 
     side_by_side.py BEFORE.json AFTER.json > table.md
+
+With --window, OFFSCREEN.json beside WINDOW.json (bench/window_frames.sh):
+every view's median time in both and its mallocs per frame, the game's own
+and the window system's apart.
+
+    side_by_side.py --window OFFSCREEN.json WINDOW.json > table.md
 """
 import json
 import re
@@ -37,7 +43,25 @@ def counter(run, *names):
     return ""
 
 
+def offscreen_beside_window(offscreen, window):
+    print("| view | offscreen ms | window ms | window / offscreen | mallocs/frame offscreen: own / window system "
+          "| mallocs/frame window: own / window system | made in steady frames (window) | driver |")
+    print("|---|---:|---:|---:|---:|---:|---:|---|")
+    for name in window:
+        w, o = window[name], offscreen.get(name)
+        own = ("mallocs_per_frame", "mallocs_per_paint")
+        system = ("window_system_mallocs_per_frame", "window_system_mallocs_per_paint")
+        ratio = f"{ms(w) / ms(o):.2f}" if o and ms(o) > 0 else ""
+        print(f"| {name} | {f'{ms(o):.2f}' if o else ''} | {ms(w):.2f} | {ratio} | "
+              f"{counter(o, *own) if o else ''} / {counter(o, *system) if o else ''} | "
+              f"{counter(w, *own)} / {counter(w, *system)} | "
+              f"{counter(w, 'created_in_steady_frames', 'created_in_steady_paints')} | {w.get('label', '')} |")
+
+
 def main():
+    if sys.argv[1] == "--window":
+        offscreen_beside_window(medians(sys.argv[2]), medians(sys.argv[3]))
+        return
     before, after = medians(sys.argv[1]), medians(sys.argv[2])
     print("| benchmark | before ms | after ms | after / before | mallocs/frame before → after | news/frame after | made in steady frames after |")
     print("|---|---:|---:|---:|---:|---:|---:|")
