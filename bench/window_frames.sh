@@ -8,7 +8,8 @@
 #
 # Both runs go at once, each pinned to a core of its own, Xvfb to a third
 # (WINDOW_FRAMES_CPUS="offscreen window xvfb", default "10 11 12");
-# WINDOW_FRAMES_SIZE picks the size (default w:1280/h:800). Writes
+# WINDOW_FRAMES_SIZE picks the size (default w:1280/h:800), WINDOW_FRAMES_VIEWS
+# the benchmarks (a pattern, default every BM_Garage view). Writes
 # offscreen.json, window.json and the table window_frames.md into OUT_DIR.
 set -euo pipefail
 
@@ -20,28 +21,25 @@ bench="$build/bench/lomberhal_bench"
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 
-# A display nobody holds yet.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-taskset -c "$cpu_xvfb" Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
-[ -e "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not start on :$display" >&2; exit 1; }
+# An X server of its own (1280 × 800: a larger window reaches past its
+# edge, where X draws nothing), on its own core.
+source "$here/../tests/app/own_display.sh"
+trap 'kill "${x_pid:-}" 2>/dev/null || true' EXIT
+own_display "$out"
+taskset -pc "$cpu_xvfb" "$x_pid" >/dev/null
+window_display=$DISPLAY
+unset DISPLAY
 
-filter="BM_Garage.*/$size(/|$)"
+filter="${WINDOW_FRAMES_VIEWS:-BM_Garage.*}/$size(/|$)"
 run() {  # cpu, json, environment...
   local cpu=$1 json=$2
   shift 2
   env "$@" taskset -c "$cpu" "$bench" --benchmark_filter="$filter" --benchmark_min_time=0.2 \
     --benchmark_out="$json" --benchmark_out_format=json >/dev/null
 }
-run "$cpu_offscreen" "$out/offscreen.json" DISPLAY= &
+run "$cpu_offscreen" "$out/offscreen.json" LOMBERHAL_BENCH_WINDOW= &
 offscreen=$!
-run "$cpu_window" "$out/window.json" DISPLAY=":$display" LOMBERHAL_BENCH_WINDOW=1 &
+run "$cpu_window" "$out/window.json" DISPLAY="$window_display" LOMBERHAL_BENCH_WINDOW=1 &
 window=$!
 wait "$offscreen"
 wait "$window"
