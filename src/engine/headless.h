@@ -2,7 +2,8 @@
 // software renderer, the dummy audio driver and a fake clock in a window of
 // the size asked for (a script may resize it), plays input as a player
 // would and takes screenshots. Tests script scenes with it in-process;
-// tools/driver runs scripts from files.
+// tools/driver runs scripts from files. The benchmarks may ask for a real
+// window instead of the offscreen one (realWindow).
 //
 // The script format (one step a line, "#" starts a comment, coordinates in
 // window pixels from the top-left) is the table ScriptHelp() prints, which
