@@ -7,7 +7,8 @@
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-WINDOW_FRAMES_CPUS="0 0 0" WINDOW_FRAMES_SIZE=w:800/h:500 WINDOW_FRAMES_VIEWS=BM_GarageTitleFrame \
+cpu=$(taskset -pc $$ | sed "s/.*: //; s/[,-].*//")  # the first core this run may use
+WINDOW_FRAMES_CPUS="$cpu $cpu $cpu" WINDOW_FRAMES_SIZE=w:800/h:500 WINDOW_FRAMES_VIEWS=BM_GarageTitleFrame \
   bash "$(dirname "$0")/window_frames.sh" "$1" "$scratch" >/dev/null 2>"$scratch/errors" ||
   { cat "$scratch/errors" >&2; exit 1; }
 python3 - "$scratch/offscreen.json" "$scratch/window.json" <<'PY'
