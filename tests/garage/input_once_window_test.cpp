@@ -80,6 +80,19 @@ Season Finished() {
   return s;
 }
 
+// A request to quote, and an accepted one to plan.
+Season ToQuoteAndPlan() {
+  Season s = OfficeSeason(3);
+  s.SoftwareOwned = true;
+  s.LicenseDay = 3;
+  AddRequest(s, 5);
+  Booking& planned = AddRequest(s, 9);
+  planned.QuoteDay = 3;
+  planned.Reply = QuoteReply::Accepted;
+  planned.ReferenceFee = 400;
+  return s;
+}
+
 struct ReplacedCase {
   const char* name;
   Season (*season)();
@@ -128,21 +141,71 @@ const ReplacedCase kReplaced[] = {
      [](const GarageShift& g) { return g.Panel == ShiftPanel::CloseDay && g.State.Day == 3; }},
     {"restart asked, season kept", Finished, [](GarageShift& g) { g.Show(ShiftPanel::Result); }, Labelled("Nieuw seizoen"),
      Labelled("Opnieuw beginnen"), [](const GarageShift& g) { return g.Panel == ShiftPanel::Restart && g.State.Finished; }},
+    {"agenda job followed, not unfollowed", ToQuoteAndPlan, [](GarageShift& g) { g.Hud()->OpenAgenda(); },
+     Labelled("Volg klus"), Labelled("Gevolgd"), [](const GarageShift& g) { return g.State.PinnedJob != 0; }},
+    {"quote sent once", ToQuoteAndPlan,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->OpenDocument(App::Quotes, g.State.Find(5));
+     },
+     // the sheet then tells of the wait, with no button where this one was
+     Named(Control::SendQuote), ControlId{},
+     [](const GarageShift& g) { return g.State.Find(5)->QuoteDay == 3; }},
+    {"thread's quote opened, not sent", ToQuoteAndPlan,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(g.State.Find(5)->ByMail() ? App::Mail : App::Calls);
+       g.Hud()->opened = 5;
+       g.Hud()->requestView = RequestView::Brief;
+     },
+     // "Offerte opstellen"; the quote sheet's send button comes above, not in its place
+     Numbered(Control::Row, 318), ControlId{},
+     [](const GarageShift& g) { return g.Hud()->requestView == RequestView::Quote && g.State.Find(5)->QuoteDay == 0; }},
+    {"rental menu's requests opened, none picked", ToQuoteAndPlan,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Rental);
+     },
+     Labelled("Opdrachten"), ControlId{}, [](const GarageShift& g) { return g.Hud()->app == App::Requests && g.Hud()->opened == 0; }},
+    {"van bought, the row now in use", Quiet,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Business);
+       g.Hud()->teamPage = false;
+       g.Hud()->page = 1;
+     },
+     // "Koop · € …", then "In gebruik", shown but not pressable
+     Numbered(Control::Row, 258), ControlId{},
+     [](const GarageShift& g) { return ((g.State.FleetMask >> 1) & 1) != 0 && g.State.SelectedVehicle == 1; }},
 };
+
+// One row in a window of its own; a row that fails leaves the others to run.
+void PlayReplaced(const ReplacedCase& c) {
+  OnceWindow win(c.season());
+  c.open(win.g);
+  win.run->Frames(1);
+  const GarageHud::Target* before = win.g.Hud()->FindControl(c.control);
+  ASSERT_NE(before, nullptr);
+  const glm::vec2 centre{before->rect.x + before->rect.w / 2, before->rect.y + before->rect.h / 2};
+  ASSERT_TRUE(win.DoubleClick(c.control));
+  EXPECT_TRUE(c.once(win.g));
+  if (c.replacement == ControlId{}) {
+    EXPECT_FALSE(win.g.Hud()->HasButton(centre)) << "nothing pressable took its place";
+    return;
+  }
+  // The button that came in its place stands unpressed under the pointer.
+  const GarageHud::Target* after = win.g.Hud()->FindControl(c.replacement);
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(after->rect.Contains(centre)) << "it came in the same place";
+  // After the player's moment it answers as usual.
+  win.run->Wait(0.4);
+  EXPECT_TRUE(win.g.Hud()->Tap({after->rect.x + 5, after->rect.y + 5}, {after->rect.x + 5, after->rect.y + 5}));
+}
 
 TEST(InputOnceWindow, ADoubleClickOnAButtonReplacedInPlacePressesOnlyTheFirst) {
   for (const ReplacedCase& c : kReplaced) {
     SCOPED_TRACE(c.name);
-    OnceWindow win(c.season());
-    c.open(win.g);
-    ASSERT_TRUE(win.DoubleClick(c.control));
-    EXPECT_TRUE(c.once(win.g));
-    // The button that came in its place stands unpressed under the pointer.
-    const GarageHud::Target* after = win.g.Hud()->FindControl(c.replacement);
-    ASSERT_NE(after, nullptr);
-    // After the player's moment it answers as usual.
-    win.run->Wait(0.4);
-    EXPECT_TRUE(win.g.Hud()->Tap({after->rect.x + 5, after->rect.y + 5}, {after->rect.x + 5, after->rect.y + 5}));
+    PlayReplaced(c);
   }
 }
 
@@ -197,19 +260,6 @@ TEST(InputOnceWindow, ADoubleClickOnTheCountersTestTestsTheCaseWithoutSortingIt)
 }
 
 // ---- Steppers ---------------------------------------------------------------------------------
-
-// A request to quote, and an accepted one to plan.
-Season ToQuoteAndPlan() {
-  Season s = OfficeSeason(3);
-  s.SoftwareOwned = true;
-  s.LicenseDay = 3;
-  AddRequest(s, 5);
-  Booking& planned = AddRequest(s, 9);
-  planned.QuoteDay = 3;
-  planned.Reply = QuoteReply::Accepted;
-  planned.ReferenceFee = 400;
-  return s;
-}
 
 TEST(InputOnceWindow, AStepperPressedTwiceQuicklyStepsTwice) {
   // The price: two steps up, as two single presses would give.
@@ -315,3 +365,4 @@ TEST(InputOnceWindow, AFastSecondEAtTheDockTheCounterAndAShelfWaitsForTheNewProm
 
 }  // namespace
 }  // namespace lomberhal::testing
+
