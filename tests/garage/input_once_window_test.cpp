@@ -93,6 +93,13 @@ Season ToQuoteAndPlan() {
   return s;
 }
 
+// A speaker taken from its shelf for care.
+Season SpeakerForCare() {
+  Season s = OfficeSeason(3);
+  s.HandItem = 1;
+  return s;
+}
+
 struct ReplacedCase {
   const char* name;
   Season (*season)();
@@ -177,6 +184,13 @@ const ReplacedCase kReplaced[] = {
      // "Koop · € …", then "In gebruik", shown but not pressable
      Numbered(Control::Row, 258), ControlId{},
      [](const GarageShift& g) { return ((g.State.FleetMask >> 1) & 1) != 0 && g.State.SelectedVehicle == 1; }},
+    {"agenda row's accepted quote opened, not planned", ToQuoteAndPlan, [](GarageShift& g) { g.Hud()->OpenAgenda(); },
+     Labelled("Open de afspraak"), ControlId{},
+     [](const GarageShift& g) { return g.Panel == ShiftPanel::Phone && g.State.Find(9)->PlannedDay == 0; }},
+    {"speaker's cleaning started once", SpeakerForCare, [](GarageShift& g) { g.Show(ShiftPanel::Repairs); },
+     // the board then shows the work's progress
+     Labelled("Schoonmaken \u00b7 10 min"), ControlId{},
+     [](const GarageShift& g) { return g.State.HandTask == CareKind::Cleaning; }},
 };
 
 // One row in a window of its own; a row that fails leaves the others to run.
