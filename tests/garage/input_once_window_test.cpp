@@ -16,6 +16,7 @@
 #include "garage/world/pickup_bay.h"
 #include "garage_window.h"
 #include "office_builders.h"
+#include "pickup_rig.h"
 #include "shift_rig.h"
 #include "store/garage_slot.h"
 
@@ -97,6 +98,20 @@ Season ToQuoteAndPlan() {
 Season SpeakerForCare() {
   Season s = OfficeSeason(3);
   s.HandItem = 1;
+  return s;
+}
+
+// A pickup back and inspected, all in order: the deposit slip is next.
+Season DepositDue() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  auto job = ComingBack(s.NextId, 3, CollectionVehicle::Auto, {1, 0, 0});
+  job->Stage = Stage::Inspection;
+  job->DepositReceived = 150;
+  job->ReturnSlot = 120;
+  job->InspectedCount = 1;
+  s.NextId = job->Id + 1;
+  s.Jobs.push_back(std::move(job));
   return s;
 }
 
@@ -191,6 +206,10 @@ const ReplacedCase kReplaced[] = {
      // the board then shows the work's progress
      Labelled("Schoonmaken \u00b7 10 min"), ControlId{},
      [](const GarageShift& g) { return g.State.HandTask == CareKind::Cleaning; }},
+    {"deposit given back once", DepositDue, [](GarageShift& g) { g.Show(ShiftPanel::Inspection); },
+     // the slip closes onto the street, nothing pressable under the pointer
+     Labelled("Geef \u20ac 150 terug"), ControlId{},
+     [](const GarageShift& g) { return g.Panel == ShiftPanel::Street && g.Notice == "Bram Olthof krijgt \u20ac 150 borg terug. Verrekend \u20ac 0."; }},
 };
 
 // One row in a window of its own; a row that fails leaves the others to run.
