@@ -115,6 +115,14 @@ Season DepositDue() {
   return s;
 }
 
+// Short of cash at the tool board: the neighbour's cable work is on offer.
+Season ShortOfCash() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  s.Cash = -50;
+  return s;
+}
+
 struct ReplacedCase {
   const char* name;
   Season (*season)();
@@ -210,6 +218,10 @@ const ReplacedCase kReplaced[] = {
      // the slip closes onto the street, nothing pressable under the pointer
      Labelled("Geef \u20ac 150 terug"), ControlId{},
      [](const GarageShift& g) { return g.Panel == ShiftPanel::Street && g.Notice == "Bram Olthof krijgt \u20ac 150 borg terug. Verrekend \u20ac 0."; }},
+    {"cable work taken once", ShortOfCash, [](GarageShift& g) { g.Show(ShiftPanel::Repairs); },
+     // the board's foot then tells the day's care work
+     Labelled("Test 2 haspels voor de buurman \u00b7 20 min \u00b7 +\u20ac 75"), ControlId{},
+     [](const GarageShift& g) { return g.State.CableWorkDay == 3 && g.State.ServiceIncome == 75; }},
 };
 
 // One row in a window of its own; a row that fails leaves the others to run.
