@@ -126,9 +126,9 @@ Season ShortOfCash() {
 struct ReplacedCase {
   const char* name;
   Season (*season)();
-  void (*open)(GarageShift&);  // the screen the button is on
-  ControlId control;           // the button
-  ControlId replacement;       // what shows in its place after one click
+  void (*open)(GarageShift&);        // the screen the button is on
+  ControlId control;                 // the button
+  ControlId replacement;             // what shows in its place after one click; none: nothing pressable
   bool (*once)(const GarageShift&);  // the state after exactly one press
 };
 
@@ -140,25 +140,30 @@ const ReplacedCase kReplaced[] = {
      },
      // "Conceptfactuur maken", then "Factuur versturen" on the same row
      Numbered(Control::Row, 272), Numbered(Control::Row, 272),
-     [](const GarageShift& g) { return g.State.Find(7)->InvoiceDay != 0 && g.State.Find(7)->InvoiceSentDay == 0; }},
+     [](const GarageShift& g) {
+       return g.State.Find(7)->InvoiceDay != 0 && g.State.Find(7)->InvoiceSentDay == 0;
+     }},
     {"speed set once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
        g.Hud()->Go(App::Settings);
      },
-     Labelled("Spelsnelheid \u00b7 1\u00d7"), Labelled("Spelsnelheid \u00b7 3\u00d7"), [](const GarageShift& g) { return g.State.FastClock; }},
+     Labelled("Spelsnelheid \u00b7 1\u00d7"), Labelled("Spelsnelheid \u00b7 3\u00d7"),
+     [](const GarageShift& g) { return g.State.FastClock; }},
     {"clock paused once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
        g.Hud()->Go(App::Settings);
      },
-     Labelled("Tijd pauzeren"), Labelled("Tijd hervatten"), [](const GarageShift& g) { return g.State.ClockPaused; }},
+     Labelled("Tijd pauzeren"), Labelled("Tijd hervatten"),
+     [](const GarageShift& g) { return g.State.ClockPaused; }},
     {"guide marker hidden once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
        g.Hud()->Go(App::Settings);
      },
-     Labelled("Markering \u00b7 aan"), Labelled("Markering \u00b7 uit"), [](const GarageShift& g) { return g.State.HideGuide; }},
+     Labelled("Markering \u00b7 aan"), Labelled("Markering \u00b7 uit"),
+     [](const GarageShift& g) { return g.State.HideGuide; }},
     {"camera switched once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
@@ -169,8 +174,9 @@ const ReplacedCase kReplaced[] = {
     {"close-day panel opened, day not closed", Quiet, [](GarageShift& g) { g.Show(ShiftPanel::Season); },
      Labelled("Dag afsluiten"), Labelled("Bevestigen"),
      [](const GarageShift& g) { return g.Panel == ShiftPanel::CloseDay && g.State.Day == 3; }},
-    {"restart asked, season kept", Finished, [](GarageShift& g) { g.Show(ShiftPanel::Result); }, Labelled("Nieuw seizoen"),
-     Labelled("Opnieuw beginnen"), [](const GarageShift& g) { return g.Panel == ShiftPanel::Restart && g.State.Finished; }},
+    {"restart asked, season kept", Finished, [](GarageShift& g) { g.Show(ShiftPanel::Result); },
+     Labelled("Nieuw seizoen"), Labelled("Opnieuw beginnen"),
+     [](const GarageShift& g) { return g.Panel == ShiftPanel::Restart && g.State.Finished; }},
     {"agenda job followed, not unfollowed", ToQuoteAndPlan, [](GarageShift& g) { g.Hud()->OpenAgenda(); },
      Labelled("Volg klus"), Labelled("Gevolgd"), [](const GarageShift& g) { return g.State.PinnedJob != 0; }},
     {"quote sent once", ToQuoteAndPlan,
@@ -190,13 +196,16 @@ const ReplacedCase kReplaced[] = {
      },
      // "Offerte opstellen"; the quote sheet's send button comes above, not in its place
      Numbered(Control::Row, 318), ControlId{},
-     [](const GarageShift& g) { return g.Hud()->requestView == RequestView::Quote && g.State.Find(5)->QuoteDay == 0; }},
+     [](const GarageShift& g) {
+       return g.Hud()->requestView == RequestView::Quote && g.State.Find(5)->QuoteDay == 0;
+     }},
     {"rental menu's requests opened, none picked", ToQuoteAndPlan,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
        g.Hud()->Go(App::Rental);
      },
-     Labelled("Opdrachten"), ControlId{}, [](const GarageShift& g) { return g.Hud()->app == App::Requests && g.Hud()->opened == 0; }},
+     Labelled("Opdrachten"), ControlId{},
+     [](const GarageShift& g) { return g.Hud()->app == App::Requests && g.Hud()->opened == 0; }},
     {"van bought, the row now in use", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
@@ -206,9 +215,11 @@ const ReplacedCase kReplaced[] = {
      },
      // "Koop · € …", then "In gebruik", shown but not pressable
      Numbered(Control::Row, 258), ControlId{},
-     [](const GarageShift& g) { return ((g.State.FleetMask >> 1) & 1) != 0 && g.State.SelectedVehicle == 1; }},
-    {"agenda row's accepted quote opened, not planned", ToQuoteAndPlan, [](GarageShift& g) { g.Hud()->OpenAgenda(); },
-     Labelled("Open de afspraak"), ControlId{},
+     [](const GarageShift& g) {
+       return ((g.State.FleetMask >> 1) & 1) != 0 && g.State.SelectedVehicle == 1;
+     }},
+    {"agenda row's accepted quote opened, not planned", ToQuoteAndPlan,
+     [](GarageShift& g) { g.Hud()->OpenAgenda(); }, Labelled("Open de afspraak"), ControlId{},
      [](const GarageShift& g) { return g.Panel == ShiftPanel::Phone && g.State.Find(9)->PlannedDay == 0; }},
     {"speaker's cleaning started once", SpeakerForCare, [](GarageShift& g) { g.Show(ShiftPanel::Repairs); },
      // the board then shows the work's progress
@@ -217,7 +228,10 @@ const ReplacedCase kReplaced[] = {
     {"deposit given back once", DepositDue, [](GarageShift& g) { g.Show(ShiftPanel::Inspection); },
      // the slip closes onto the street, nothing pressable under the pointer
      Labelled("Geef \u20ac 150 terug"), ControlId{},
-     [](const GarageShift& g) { return g.Panel == ShiftPanel::Street && g.Notice == "Bram Olthof krijgt \u20ac 150 borg terug. Verrekend \u20ac 0."; }},
+     [](const GarageShift& g) {
+       return g.Panel == ShiftPanel::Street &&
+              g.Notice == "Bram Olthof krijgt \u20ac 150 borg terug. Verrekend \u20ac 0.";
+     }},
     {"cable work taken once", ShortOfCash, [](GarageShift& g) { g.Show(ShiftPanel::Repairs); },
      // the board's foot then tells the day's care work
      Labelled("Test 2 haspels voor de buurman \u00b7 20 min \u00b7 +\u20ac 75"), ControlId{},
@@ -244,7 +258,8 @@ void PlayReplaced(const ReplacedCase& c) {
   EXPECT_TRUE(after->rect.Contains(centre)) << "it came in the same place";
   // After the player's moment it answers as usual.
   win.run->Wait(0.4);
-  EXPECT_TRUE(win.g.Hud()->Tap({after->rect.x + 5, after->rect.y + 5}, {after->rect.x + 5, after->rect.y + 5}));
+  EXPECT_TRUE(
+      win.g.Hud()->Tap({after->rect.x + 5, after->rect.y + 5}, {after->rect.x + 5, after->rect.y + 5}));
 }
 
 TEST(InputOnceWindow, ADoubleClickOnAButtonReplacedInPlacePressesOnlyTheFirst) {
@@ -391,7 +406,8 @@ TEST(InputOnceWindow, AFastSecondEAtTheDockTheCounterAndAShelfWaitsForTheNewProm
     ASSERT_EQ(win.g.Prompt().value_or(""), "Aan klant meegeven");
     win.DoubleE();
     EXPECT_EQ(job->Stage, Stage::Away) << win.g.Notice;
-    EXPECT_EQ(win.g.Panel, ShiftPanel::Street) << "the second E waits: the counter now offers the request list";
+    EXPECT_EQ(win.g.Panel, ShiftPanel::Street)
+        << "the second E waits: the counter now offers the request list";
   }
   {
     SCOPED_TRACE("shelf: a speaker taken for care, not put back at once");
@@ -410,4 +426,3 @@ TEST(InputOnceWindow, AFastSecondEAtTheDockTheCounterAndAShelfWaitsForTheNewProm
 
 }  // namespace
 }  // namespace lomberhal::testing
-

@@ -23,7 +23,8 @@ void GarageHud::FocusPanel(std::size_t first) {
   // The outline keeps the gap all round: its corners follow the button's own.
   const engine::Rect r = at->rect;
   const int radius = glass::SurfaceRadius(r.w, r.h) + RingGap;
-  glass->Ring({r.x - RingGap, r.y - RingGap, r.w + 2.0f * RingGap, r.h + 2.0f * RingGap}, radius, RingWidth, Gold);
+  glass->Ring({r.x - RingGap, r.y - RingGap, r.w + 2.0f * RingGap, r.h + 2.0f * RingGap}, radius, RingWidth,
+              Gold);
 }
 
 // The button the focus names, else the panel's first primary button.
