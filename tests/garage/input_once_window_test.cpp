@@ -236,6 +236,18 @@ const ReplacedCase kReplaced[] = {
      // the board's foot then tells the day's care work
      Labelled("Test 2 haspels voor de buurman \u00b7 20 min \u00b7 +\u20ac 75"), ControlId{},
      [](const GarageShift& g) { return g.State.CableWorkDay == 3 && g.State.ServiceIncome == 75; }},
+    {"thread's invoice opened, not drafted", ToInvoice,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(g.State.Find(7)->ByMail() ? App::Mail : App::Calls);
+       g.Hud()->opened = 7;
+       g.Hud()->requestView = RequestView::Brief;
+     },
+     // "Factuur openen"; the sheet's "Conceptfactuur maken" comes above, not in its place
+     Numbered(Control::Row, 318), ControlId{},
+     [](const GarageShift& g) {
+       return g.Hud()->requestView == RequestView::Invoice && g.State.Find(7)->InvoiceDay == 0;
+     }},
 };
 
 // One row in a window of its own; a row that fails leaves the others to run.
