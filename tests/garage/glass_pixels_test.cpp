@@ -192,5 +192,25 @@ TEST(GlassBytes, RoundToNearestWithTiesToEven) {
   EXPECT_EQ(glass::ToByte(1.7f), 255);
 }
 
+// The keys' focus ring: a 12-texel square for radius 5, two texels thick.
+TEST(RingPixels, ARoundedOutlineOfTheGivenThickness) {
+  const auto px = glass::RingPixels(5, 2);
+  ASSERT_EQ(px.size(), 144u);
+  const auto at = [&px](int row, int col) { return px[static_cast<std::size_t>(row * 12 + col)].a; };
+  EXPECT_EQ(at(0, 6), 255);  // the straight edge, both texels of it
+  EXPECT_EQ(at(1, 6), 255);
+  EXPECT_EQ(at(2, 6), 0);  // inside the line the button shows through
+  EXPECT_EQ(at(6, 6), 0);
+  EXPECT_EQ(at(0, 0), 0);    // the square corner stays clear: the line bends
+  EXPECT_EQ(at(1, 1), 140);  // on the bend, partly covered
+  // Every side alike.
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(at(k, 0), at(0, k));
+    EXPECT_EQ(at(11 - k, 11), at(0, k));
+    EXPECT_EQ(at(11, k), at(0, k));
+  }
+  EXPECT_EQ(px[0].r, 255);
+}
+
 }  // namespace
 }  // namespace lomberhal

@@ -16,6 +16,7 @@
 #include "garage/world/pickup_bay.h"
 #include "garage_window.h"
 #include "office_builders.h"
+#include "pickup_rig.h"
 #include "shift_rig.h"
 #include "store/garage_slot.h"
 
@@ -80,12 +81,54 @@ Season Finished() {
   return s;
 }
 
+// A request to quote, and an accepted one to plan.
+Season ToQuoteAndPlan() {
+  Season s = OfficeSeason(3);
+  s.SoftwareOwned = true;
+  s.LicenseDay = 3;
+  AddRequest(s, 5);
+  Booking& planned = AddRequest(s, 9);
+  planned.QuoteDay = 3;
+  planned.Reply = QuoteReply::Accepted;
+  planned.ReferenceFee = 400;
+  return s;
+}
+
+// A speaker taken from its shelf for care.
+Season SpeakerForCare() {
+  Season s = OfficeSeason(3);
+  s.HandItem = 1;
+  return s;
+}
+
+// A pickup back and inspected, all in order: the deposit slip is next.
+Season DepositDue() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  auto job = ComingBack(s.NextId, 3, CollectionVehicle::Auto, {1, 0, 0});
+  job->Stage = Stage::Inspection;
+  job->DepositReceived = 150;
+  job->ReturnSlot = 120;
+  job->InspectedCount = 1;
+  s.NextId = job->Id + 1;
+  s.Jobs.push_back(std::move(job));
+  return s;
+}
+
+// Short of cash at the tool board: the neighbour's cable work is on offer.
+Season ShortOfCash() {
+  Season s = OfficeSeason(3);
+  s.WorkMinutes = 120.0f;
+  s.Cash = -50;
+  return s;
+}
+
 struct ReplacedCase {
   const char* name;
   Season (*season)();
-  void (*open)(GarageShift&);  // the screen the button is on
-  ControlId control;           // the button
-  ControlId replacement;       // what shows in its place after one click
+  void (*open)(GarageShift&);        // the screen the button is on
+  ControlId control;                 // the button
+  ControlId replacement;             // what shows in its place after one click; none: nothing pressable
   bool (*once)(const GarageShift&);  // the state after exactly one press
 };
 
@@ -97,25 +140,30 @@ const ReplacedCase kReplaced[] = {
      },
      // "Conceptfactuur maken", then "Factuur versturen" on the same row
      Numbered(Control::Row, 272), Numbered(Control::Row, 272),
-     [](const GarageShift& g) { return g.State.Find(7)->InvoiceDay != 0 && g.State.Find(7)->InvoiceSentDay == 0; }},
+     [](const GarageShift& g) {
+       return g.State.Find(7)->InvoiceDay != 0 && g.State.Find(7)->InvoiceSentDay == 0;
+     }},
     {"speed set once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
        g.Hud()->Go(App::Settings);
      },
-     Labelled("Spelsnelheid \u00b7 1\u00d7"), Labelled("Spelsnelheid \u00b7 3\u00d7"), [](const GarageShift& g) { return g.State.FastClock; }},
+     Labelled("Spelsnelheid \u00b7 1\u00d7"), Labelled("Spelsnelheid \u00b7 3\u00d7"),
+     [](const GarageShift& g) { return g.State.FastClock; }},
     {"clock paused once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
        g.Hud()->Go(App::Settings);
      },
-     Labelled("Tijd pauzeren"), Labelled("Tijd hervatten"), [](const GarageShift& g) { return g.State.ClockPaused; }},
+     Labelled("Tijd pauzeren"), Labelled("Tijd hervatten"),
+     [](const GarageShift& g) { return g.State.ClockPaused; }},
     {"guide marker hidden once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
        g.Hud()->Go(App::Settings);
      },
-     Labelled("Markering \u00b7 aan"), Labelled("Markering \u00b7 uit"), [](const GarageShift& g) { return g.State.HideGuide; }},
+     Labelled("Markering \u00b7 aan"), Labelled("Markering \u00b7 uit"),
+     [](const GarageShift& g) { return g.State.HideGuide; }},
     {"camera switched once", Quiet,
      [](GarageShift& g) {
        g.Hud()->OpenPhone();
@@ -126,23 +174,110 @@ const ReplacedCase kReplaced[] = {
     {"close-day panel opened, day not closed", Quiet, [](GarageShift& g) { g.Show(ShiftPanel::Season); },
      Labelled("Dag afsluiten"), Labelled("Bevestigen"),
      [](const GarageShift& g) { return g.Panel == ShiftPanel::CloseDay && g.State.Day == 3; }},
-    {"restart asked, season kept", Finished, [](GarageShift& g) { g.Show(ShiftPanel::Result); }, Labelled("Nieuw seizoen"),
-     Labelled("Opnieuw beginnen"), [](const GarageShift& g) { return g.Panel == ShiftPanel::Restart && g.State.Finished; }},
+    {"restart asked, season kept", Finished, [](GarageShift& g) { g.Show(ShiftPanel::Result); },
+     Labelled("Nieuw seizoen"), Labelled("Opnieuw beginnen"),
+     [](const GarageShift& g) { return g.Panel == ShiftPanel::Restart && g.State.Finished; }},
+    {"agenda job followed, not unfollowed", ToQuoteAndPlan, [](GarageShift& g) { g.Hud()->OpenAgenda(); },
+     Labelled("Volg klus"), Labelled("Gevolgd"), [](const GarageShift& g) { return g.State.PinnedJob != 0; }},
+    {"quote sent once", ToQuoteAndPlan,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->OpenDocument(App::Quotes, g.State.Find(5));
+     },
+     // the sheet then tells of the wait, with no button where this one was
+     Named(Control::SendQuote), ControlId{},
+     [](const GarageShift& g) { return g.State.Find(5)->QuoteDay == 3; }},
+    {"thread's quote opened, not sent", ToQuoteAndPlan,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(g.State.Find(5)->ByMail() ? App::Mail : App::Calls);
+       g.Hud()->opened = 5;
+       g.Hud()->requestView = RequestView::Brief;
+     },
+     // "Offerte opstellen"; the quote sheet's send button comes above, not in its place
+     Numbered(Control::Row, 318), ControlId{},
+     [](const GarageShift& g) {
+       return g.Hud()->requestView == RequestView::Quote && g.State.Find(5)->QuoteDay == 0;
+     }},
+    {"rental menu's requests opened, none picked", ToQuoteAndPlan,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Rental);
+     },
+     Labelled("Opdrachten"), ControlId{},
+     [](const GarageShift& g) { return g.Hud()->app == App::Requests && g.Hud()->opened == 0; }},
+    {"van bought, the row now in use", Quiet,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(App::Business);
+       g.Hud()->teamPage = false;
+       g.Hud()->page = 1;
+     },
+     // "Koop · € …", then "In gebruik", shown but not pressable
+     Numbered(Control::Row, 258), ControlId{},
+     [](const GarageShift& g) {
+       return ((g.State.FleetMask >> 1) & 1) != 0 && g.State.SelectedVehicle == 1;
+     }},
+    {"agenda row's accepted quote opened, not planned", ToQuoteAndPlan,
+     [](GarageShift& g) { g.Hud()->OpenAgenda(); }, Labelled("Open de afspraak"), ControlId{},
+     [](const GarageShift& g) { return g.Panel == ShiftPanel::Phone && g.State.Find(9)->PlannedDay == 0; }},
+    {"speaker's cleaning started once", SpeakerForCare, [](GarageShift& g) { g.Show(ShiftPanel::Repairs); },
+     // the board then shows the work's progress
+     Labelled("Schoonmaken \u00b7 10 min"), ControlId{},
+     [](const GarageShift& g) { return g.State.HandTask == CareKind::Cleaning; }},
+    {"deposit given back once", DepositDue, [](GarageShift& g) { g.Show(ShiftPanel::Inspection); },
+     // the slip closes onto the street, nothing pressable under the pointer
+     Labelled("Geef \u20ac 150 terug"), ControlId{},
+     [](const GarageShift& g) {
+       return g.Panel == ShiftPanel::Street &&
+              g.Notice == "Bram Olthof krijgt \u20ac 150 borg terug. Verrekend \u20ac 0.";
+     }},
+    {"cable work taken once", ShortOfCash, [](GarageShift& g) { g.Show(ShiftPanel::Repairs); },
+     // the board's foot then tells the day's care work
+     Labelled("Test 2 haspels voor de buurman \u00b7 20 min \u00b7 +\u20ac 75"), ControlId{},
+     [](const GarageShift& g) { return g.State.CableWorkDay == 3 && g.State.ServiceIncome == 75; }},
+    {"thread's invoice opened, not drafted", ToInvoice,
+     [](GarageShift& g) {
+       g.Hud()->OpenPhone();
+       g.Hud()->Go(g.State.Find(7)->ByMail() ? App::Mail : App::Calls);
+       g.Hud()->opened = 7;
+       g.Hud()->requestView = RequestView::Brief;
+     },
+     // "Factuur openen"; the sheet's "Conceptfactuur maken" comes above, not in its place
+     Numbered(Control::Row, 318), ControlId{},
+     [](const GarageShift& g) {
+       return g.Hud()->requestView == RequestView::Invoice && g.State.Find(7)->InvoiceDay == 0;
+     }},
 };
+
+// One row in a window of its own; a row that fails leaves the others to run.
+void PlayReplaced(const ReplacedCase& c) {
+  OnceWindow win(c.season());
+  c.open(win.g);
+  win.run->Frames(1);
+  const GarageHud::Target* before = win.g.Hud()->FindControl(c.control);
+  ASSERT_NE(before, nullptr);
+  const glm::vec2 centre{before->rect.x + before->rect.w / 2, before->rect.y + before->rect.h / 2};
+  ASSERT_TRUE(win.DoubleClick(c.control));
+  EXPECT_TRUE(c.once(win.g));
+  if (c.replacement == ControlId{}) {
+    EXPECT_FALSE(win.g.Hud()->HasButton(centre)) << "nothing pressable took its place";
+    return;
+  }
+  // The button that came in its place stands unpressed under the pointer.
+  const GarageHud::Target* after = win.g.Hud()->FindControl(c.replacement);
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(after->rect.Contains(centre)) << "it came in the same place";
+  // After the player's moment it answers as usual.
+  win.run->Wait(0.4);
+  EXPECT_TRUE(
+      win.g.Hud()->Tap({after->rect.x + 5, after->rect.y + 5}, {after->rect.x + 5, after->rect.y + 5}));
+}
 
 TEST(InputOnceWindow, ADoubleClickOnAButtonReplacedInPlacePressesOnlyTheFirst) {
   for (const ReplacedCase& c : kReplaced) {
     SCOPED_TRACE(c.name);
-    OnceWindow win(c.season());
-    c.open(win.g);
-    ASSERT_TRUE(win.DoubleClick(c.control));
-    EXPECT_TRUE(c.once(win.g));
-    // The button that came in its place stands unpressed under the pointer.
-    const GarageHud::Target* after = win.g.Hud()->FindControl(c.replacement);
-    ASSERT_NE(after, nullptr);
-    // After the player's moment it answers as usual.
-    win.run->Wait(0.4);
-    EXPECT_TRUE(win.g.Hud()->Tap({after->rect.x + 5, after->rect.y + 5}, {after->rect.x + 5, after->rect.y + 5}));
+    PlayReplaced(c);
   }
 }
 
@@ -197,19 +332,6 @@ TEST(InputOnceWindow, ADoubleClickOnTheCountersTestTestsTheCaseWithoutSortingIt)
 }
 
 // ---- Steppers ---------------------------------------------------------------------------------
-
-// A request to quote, and an accepted one to plan.
-Season ToQuoteAndPlan() {
-  Season s = OfficeSeason(3);
-  s.SoftwareOwned = true;
-  s.LicenseDay = 3;
-  AddRequest(s, 5);
-  Booking& planned = AddRequest(s, 9);
-  planned.QuoteDay = 3;
-  planned.Reply = QuoteReply::Accepted;
-  planned.ReferenceFee = 400;
-  return s;
-}
 
 TEST(InputOnceWindow, AStepperPressedTwiceQuicklyStepsTwice) {
   // The price: two steps up, as two single presses would give.
@@ -296,7 +418,8 @@ TEST(InputOnceWindow, AFastSecondEAtTheDockTheCounterAndAShelfWaitsForTheNewProm
     ASSERT_EQ(win.g.Prompt().value_or(""), "Aan klant meegeven");
     win.DoubleE();
     EXPECT_EQ(job->Stage, Stage::Away) << win.g.Notice;
-    EXPECT_EQ(win.g.Panel, ShiftPanel::Street) << "the second E waits: the counter now offers the request list";
+    EXPECT_EQ(win.g.Panel, ShiftPanel::Street)
+        << "the second E waits: the counter now offers the request list";
   }
   {
     SCOPED_TRACE("shelf: a speaker taken for care, not put back at once");

@@ -83,6 +83,22 @@ TEST(PanelKeysWindow, ReturnPressesThePrimaryArrowsMoveTheFocusEscapeGoesBack) {
     EXPECT_EQ(win.Focused(), spot);
     win.run->Frames(2);
     EXPECT_TRUE(win.run->Screenshot(ShotsFolder() / (std::string("panel-focus-repair-") + size.name + ".png")));
+    {
+      // The ring is a rounded outline: gold along its edge, clear at the
+      // square corner of its box, as round as the button inside it.
+      const GarageHud::Target* at = g.Hud()->FindControl(spot);
+      ASSERT_NE(at, nullptr);
+      const auto seen = [&win](glm::vec2 canvas) {
+        const glm::vec2 p = win.window.Pixel(canvas);
+        return win.run->Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+      };
+      const auto gold = [](engine::Rgba8 c) { return c.r > 170 && c.g > 130 && c.b < 150; };
+      const engine::Rect r = at->rect;
+      EXPECT_TRUE(gold(seen({r.x + r.w / 2, r.y - 2.0f}))) << "the top edge";
+      EXPECT_TRUE(gold(seen({r.x - 2.0f, r.y + r.h / 2}))) << "the left edge";
+      EXPECT_FALSE(gold(seen({r.x - 2.5f, r.y - 2.5f}))) << "the corner of its box";
+      EXPECT_FALSE(gold(seen({r.x + r.w + 2.5f, r.y + r.h + 2.5f}))) << "the opposite corner";
+    }
     win.Key(engine::Key::Return);
     EXPECT_EQ(g.State.Broken[1], 0) << g.Notice;
 

@@ -25,6 +25,9 @@ class PassingDrawing : public HudDrawing {
   }
   void Surface(const engine::Rect& r, Finish finish) override { real_.Surface(r, finish); }
   void Icon(Glyph glyph, const engine::Rect& r, engine::Color tint) override { real_.Icon(glyph, r, tint); }
+  void Ring(const engine::Rect& r, int radius, int width, engine::Color c) override {
+    real_.Ring(r, radius, width, c);
+  }
   void Picture(const engine::Rect& r, const engine::Texture& t, const engine::Rect& uv) override {
     real_.Picture(r, t, uv);
   }

@@ -14,7 +14,7 @@
 namespace lomberhal::testing {
 
 struct HudOp {
-  enum Kind { FillOp, RoundOp, TextOp, SurfaceOp, IconOp, PictureOp, TipOp } kind = FillOp;
+  enum Kind { FillOp, RoundOp, TextOp, SurfaceOp, IconOp, PictureOp, TipOp, RingOp } kind = FillOp;
   engine::Rect rect;  // canvas units
   engine::Color color;
   std::string text;
@@ -54,6 +54,11 @@ class RecordingDrawing final : public HudDrawing {
     HudOp& op = Add(HudOp::IconOp, r);
     op.glyph = glyph;
     op.color = tint;
+  }
+  void Ring(const engine::Rect& r, int radius, int, engine::Color c) override {
+    HudOp& op = Add(HudOp::RingOp, r);
+    op.color = c;
+    op.radius = static_cast<float>(radius);
   }
   void Picture(const engine::Rect& r, const engine::Texture& t, const engine::Rect&) override {
     Add(HudOp::PictureOp, r).picture = &t;

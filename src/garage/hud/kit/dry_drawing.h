@@ -25,6 +25,7 @@ class DryDrawing final : public HudDrawing {
   void Label(const engine::Rect&, std::string_view, const engine::TextStyle&) override {}
   void Surface(const engine::Rect&, Finish) override {}
   void Icon(Glyph, const engine::Rect&, engine::Color) override {}
+  void Ring(const engine::Rect&, int, int, engine::Color) override {}
   void Picture(const engine::Rect&, const engine::Texture&, const engine::Rect&) override {}
   void PictureFit(const engine::Rect&, const engine::Texture&) override {}
   void SpeechTip(const engine::Rect&, bool) override {}

@@ -2,6 +2,8 @@
 // (glass_pixels) the first time it is asked for.
 #include "garage/hud/kit/garage_glass.h"
 
+#include <algorithm>
+
 namespace lomberhal {
 
 namespace {
@@ -71,9 +73,27 @@ void GarageGlass::SpeechTip(const engine::Rect& rect, bool pointsUp) {
   gui.SetTint(saved);
 }
 
+void GarageGlass::Ring(const engine::Rect& rect, int radius, int width, engine::Color tint) {
+  width = std::clamp(width, 1, 15);
+  radius = std::clamp(radius, width, 64);
+  const int key = width + 16 * radius;
+  auto found = rings.find(key);
+  if (found == rings.end()) {
+    const auto pixels = glass::RingPixels(radius, width);
+    const int side = glass::RingSide(radius);
+    const engine::Texture& t = Keep(side, side, pixels);
+    found = rings.emplace(key, engine::BoxStyle{&t, radius, radius, radius, radius}).first;
+  }
+  const engine::Color saved = gui.Tint();
+  gui.SetTint(tint);
+  gui.DrawBox(rect, found->second);
+  gui.SetTint(saved);
+}
+
 void GarageGlass::Dispose() {
   // The caches point into `owned`: they go first, so nothing draws a freed texture.
   surfaces.clear();
+  rings.clear();
   symbols.fill(nullptr);
   speechTip = nullptr;
   for (engine::Texture& t : owned) {

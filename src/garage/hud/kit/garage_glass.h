@@ -44,6 +44,9 @@ class GarageGlass {
   void Icon(Glyph glyph, const engine::Rect& rect, engine::Color tint);
   // The speech bubble's tip, pointing down, or up under a bubble below it.
   void SpeechTip(const engine::Rect& rect, bool pointsUp);
+  // A rounded outline `width` units thick along the rectangle's edge, its
+  // corners rounded at `radius` units, in the tint.
+  void Ring(const engine::Rect& rect, int radius, int width, engine::Color tint);
   // Destroys every texture made, once each, in the order they were made.
   void Dispose();
 
@@ -69,6 +72,7 @@ class GarageGlass {
   std::array<const engine::Texture*, kGlyphCount> symbols{};
   std::deque<engine::Texture> owned;  // every texture made, in order; a deque keeps them in place
   const engine::Texture* speechTip = nullptr;
+  std::unordered_map<int, engine::BoxStyle> rings;  // by width + 16 · radius
 };
 
 }  // namespace lomberhal

@@ -4,6 +4,7 @@
 //   glass surface ........ SurfacePixels
 //   glyphs ............... the design table, GlyphPixels, Segment
 //   speech tip ........... SpeechTipPixels
+//   focus ring ........... RingPixels
 #include "garage/hud/kit/glass_pixels.h"
 
 #include <algorithm>
@@ -208,6 +209,27 @@ std::vector<Rgba8> SpeechTipPixels() {
       const float a = (i + 0.5f) * 0.875f - std::abs(j + 0.5f - kTipWidth / 2.0f) + 0.5f;
       // Truncated, not rounded, unlike the other textures.
       pixels[i * kTipWidth + j] = {255, 255, 255, static_cast<std::uint8_t>(std::floor(Clamp01(a) * 255.0f))};
+    }
+  }
+  return pixels;
+}
+
+// --- focus ring ---
+
+std::vector<Rgba8> RingPixels(int radius, int width) {
+  const int n = RingSide(radius);
+  const float outer = static_cast<float>(radius), inner = static_cast<float>(radius - width);
+  std::vector<Rgba8> pixels(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      // Distance from the texel's centre to the square the corner circles are centred on.
+      const float x = j + 0.5f, y = i + 0.5f;
+      const float dx = std::max({outer - x, 0.0f, x - (n - outer)});
+      const float dy = std::max({outer - y, 0.0f, y - (n - outer)});
+      const float d = std::hypot(dx, dy);
+      // Half a texel of soft edge inside and out.
+      const float a = Clamp01(outer - d + 0.5f) * Clamp01(d - inner + 0.5f);
+      pixels[static_cast<std::size_t>(i * n + j)] = {255, 255, 255, ToByte(a)};
     }
   }
   return pixels;

@@ -88,6 +88,11 @@ std::vector<engine::Rgba8> SurfacePixels(Finish finish, int radius, int height);
 std::vector<engine::Rgba8> GlyphPixels(Glyph glyph);
 // The kTipWidth × kTipHeight white triangle of the speech bubble, point at the bottom.
 std::vector<engine::Rgba8> SpeechTipPixels();
+// A RingSide(radius) square of white texels tracing a rounded outline
+// `width` texels thick, its corners rounded at `radius` texels: nine-sliced
+// with `radius`-texel borders it outlines any rectangle.
+constexpr int RingSide(int radius) { return 2 * radius + 2; }
+std::vector<engine::Rgba8> RingPixels(int radius, int width);
 
 // Distance from p to the segment a–b.
 float Segment(Point p, Point a, Point b);

@@ -22,6 +22,9 @@ class GuiDrawing final : public HudDrawing {
   }
   void Surface(const engine::Rect& r, Finish finish) override { glass_.Surface(r, finish); }
   void Icon(Glyph glyph, const engine::Rect& r, engine::Color tint) override { glass_.Icon(glyph, r, tint); }
+  void Ring(const engine::Rect& r, int radius, int width, engine::Color c) override {
+    glass_.Ring(r, radius, width, c);
+  }
   void Picture(const engine::Rect& r, const engine::Texture& picture, const engine::Rect& uv) override {
     gui_.DrawTextureUV(r, picture, uv);
   }

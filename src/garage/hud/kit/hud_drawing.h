@@ -34,6 +34,8 @@ class HudDrawing {
   // The glass textures of the overlay.
   virtual void Surface(const engine::Rect& r, Finish finish) = 0;
   virtual void Icon(Glyph glyph, const engine::Rect& r, engine::Color tint) = 0;
+  // A rounded outline `width` units thick inside the rectangle's edge.
+  virtual void Ring(const engine::Rect& r, int radius, int width, engine::Color c) = 0;
   // Part of a picture (uv from the bottom-left, 0..1) stretched over the
   // rectangle; PictureFit draws the whole picture inside it, aspect kept.
   virtual void Picture(const engine::Rect& r, const engine::Texture& picture, const engine::Rect& uv) = 0;

@@ -9,7 +9,7 @@
 namespace lomberhal {
 
 namespace {
-constexpr float RingGap = 3.0f, RingWidth = 2.0f;
+constexpr int RingGap = 3, RingWidth = 2;
 }  // namespace
 
 void GarageHud::FocusPanel(std::size_t first) {
@@ -20,12 +20,11 @@ void GarageHud::FocusPanel(std::size_t first) {
   focus.clears = clears;
   const Target* at = FocusedTarget();
   if (at == nullptr || !focus.shown) return;
+  // The outline keeps the gap all round: its corners follow the button's own.
   const engine::Rect r = at->rect;
-  const float x = r.x - RingGap, y = r.y - RingGap, rw = r.w + 2 * RingGap, rh = r.h + 2 * RingGap;
-  Fill(x, y, rw, RingWidth, Gold);
-  Fill(x, y + rh - RingWidth, rw, RingWidth, Gold);
-  Fill(x, y + RingWidth, RingWidth, rh - 2 * RingWidth, Gold);
-  Fill(x + rw - RingWidth, y + RingWidth, RingWidth, rh - 2 * RingWidth, Gold);
+  const int radius = glass::SurfaceRadius(r.w, r.h) + RingGap;
+  glass->Ring({r.x - RingGap, r.y - RingGap, r.w + 2.0f * RingGap, r.h + 2.0f * RingGap}, radius, RingWidth,
+              Gold);
 }
 
 // The button the focus names, else the panel's first primary button.
