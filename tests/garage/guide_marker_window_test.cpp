@@ -20,6 +20,7 @@
 #include "office_builders.h"
 #include "shift_rig.h"
 #include "store/garage_slot.h"
+#include "walking_keys.h"
 
 namespace lomberhal::testing {
 namespace {
@@ -51,7 +52,7 @@ struct MarkerWindow : StoredSeason {
   GarageWindow window;
   engine::Headless* run = window.run.get();
   GarageShift& g = *window.shift;
-  bool w = false, a = false, s = false, d = false;
+  WalkingKeys keys{run};
 
   explicit MarkerWindow(const Season& season, int width = 1280, int height = 800)
       : StoredSeason(season), window(data.Path(), width, height, engine::kFakeUtcStart, BuildGarage) {
@@ -71,20 +72,7 @@ struct MarkerWindow : StoredSeason {
     return glm::dot(d, d) <= 81.0f;
   }
 
-  void Hold(engine::Key key, bool& held, bool want) {
-    if (want == held) return;
-    held = want;
-    if (want)
-      run->KeyDown(key);
-    else
-      run->KeyUp(key);
-  }
-  void Stop() {
-    Hold(engine::Key::W, w, false);
-    Hold(engine::Key::S, s, false);
-    Hold(engine::Key::D, d, false);
-    Hold(engine::Key::A, a, false);
-  }
+  void Stop() { keys.Stop(); }
   // Walks with the keys towards a floor point until the marker lies on the
   // figure (true), or the player got there or stuck without it (false).
   bool WalkUntilCovered(glm::vec2 target) {
@@ -101,14 +89,7 @@ struct MarkerWindow : StoredSeason {
       still = glm::length(glm::vec2(at.x, at.z) - last) < 0.001f ? still + 1 : 0;
       if (still > 20) break;
       last = {at.x, at.z};
-      const glm::vec3 f = g.overview->Forward(), r = g.overview->Right();
-      const glm::vec2 forward = glm::normalize(glm::vec2(f.x, f.z)), right = glm::vec2(r.x, r.z);
-      const glm::vec2 way = glm::normalize(to);
-      const float ahead = glm::dot(way, forward), aside = glm::dot(way, right);
-      Hold(engine::Key::W, w, ahead > 0.38f);
-      Hold(engine::Key::S, s, ahead < -0.38f);
-      Hold(engine::Key::D, d, aside > 0.38f);
-      Hold(engine::Key::A, a, aside < -0.38f);
+      keys.Toward(to, *g.overview);
       run->Frames(1);
     }
     Stop();

@@ -15,6 +15,7 @@
 #include "garage_window.h"
 #include "shift_rig.h"
 #include "store/garage_slot.h"
+#include "walking_keys.h"
 
 namespace lomberhal::testing {
 namespace {
@@ -24,18 +25,10 @@ struct WalkWindow {
   GarageWindow window{data.Path(), 1280, 800, engine::kFakeUtcStart, BuildGarage};
   engine::Headless* run = window.run.get();
   GarageShift* shift = window.shift;
-  bool w = false, a = false, s = false, d = false;
+  WalkingKeys keys{run};
 
   glm::vec3 At() const { return shift->walker->Owner()->WorldPosition(); }
 
-  void Hold(engine::Key key, bool& held, bool want) {
-    if (want == held) return;
-    held = want;
-    if (want)
-      run->KeyDown(key);
-    else
-      run->KeyUp(key);
-  }
 
   // Walks with the keys towards a floor point; false if it was not reached.
   bool WalkTo(glm::vec2 target, float within = 0.25f) {
@@ -46,24 +39,14 @@ struct WalkWindow {
         Stop();
         return true;
       }
-      const glm::vec3 f = shift->overview->Forward(), r = shift->overview->Right();
-      const glm::vec2 forward = glm::normalize(glm::vec2(f.x, f.z)), right = glm::vec2(r.x, r.z);
-      const glm::vec2 way = glm::normalize(to);
-      const float ahead = glm::dot(way, forward), aside = glm::dot(way, right);
-      Hold(engine::Key::W, w, ahead > 0.38f);
-      Hold(engine::Key::S, s, ahead < -0.38f);
-      Hold(engine::Key::D, d, aside > 0.38f);
-      Hold(engine::Key::A, a, aside < -0.38f);
+      keys.Toward(to, *shift->overview);
       run->Frames(1);
     }
     Stop();
     return false;
   }
   void Stop() {
-    Hold(engine::Key::W, w, false);
-    Hold(engine::Key::S, s, false);
-    Hold(engine::Key::D, d, false);
-    Hold(engine::Key::A, a, false);
+    keys.Stop();
     run->Wait(0.3);  // the camera catches up
   }
   void Shot(const char* name) { EXPECT_TRUE(run->Screenshot(ShotsFolder() / name)) << name; }
